@@ -1,0 +1,36 @@
+include(GoogleTest)
+
+duskwend_library(test_support FOLDERS tests/support PUBLIC client_core GTest::gmock GTest::gtest)
+target_include_directories(test_support PUBLIC tests)
+
+# One test program for each folder of tests/.
+function(duskwend_tests area)
+    duskwend_sources(sources tests/${area})
+    if(NOT sources)
+        return()
+    endif()
+    add_executable(${area}_tests ${sources})
+    target_include_directories(${area}_tests PRIVATE tests)
+    target_link_libraries(${area}_tests PRIVATE ${ARGN} GTest::gmock_main)
+    add_dependencies(${area}_tests content)
+    duskwend_precompile(${area}_tests <gmock/gmock.h> <gtest/gtest.h>)
+    gtest_discover_tests(${area}_tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
+        PROPERTIES TIMEOUT 900 LABELS ${area})
+endfunction()
+
+duskwend_tests(platform platform)
+duskwend_tests(master master_core PkgConfig::HTTPLIB)
+foreach(area device shell data battle net ui tutorial content journeys)
+    duskwend_tests(${area} test_support)
+endforeach()
+
+duskwend_program(duskwend-bench FOLDERS bench LINKS test_support benchmark::benchmark)
+
+# These start the other programs.
+foreach(user journeys_tests duskwend-bench)
+    foreach(program duskwend duskwend-master duskwend-room)
+        if(TARGET ${user} AND TARGET ${program})
+            add_dependencies(${user} ${program})
+        endif()
+    endforeach()
+endforeach()

@@ -1,0 +1,96 @@
+#pragma once
+
+#include <concepts>
+#include <cstdint>
+#include <initializer_list>
+#include <span>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+namespace platform {
+
+/// A JSON value with a forgiving reader: an absent member or element is null, and null, like any value of the wrong
+/// kind, reads as 0, false or "". So `answer["data"]["gold"].asInt()` is safe on any text a peer may send. Numbers and
+/// texts that hold numbers read as each other. Objects keep the order of their members.
+class Json {
+public:
+    using Member = std::pair<std::string, Json>;
+
+    Json();
+    Json(bool value);
+    template <std::integral T>
+    Json(T value) : Json(Whole{static_cast<std::int64_t>(value)}) {}
+    Json(double value);
+    /// Keeps the float's shortest decimal form: 0.1f is written as 0.1.
+    Json(float value);
+    Json(std::string value);
+    Json(std::string_view value);
+    Json(const char* value);
+    Json(const Json&);
+    Json(Json&&) noexcept;
+    Json& operator=(const Json&);
+    Json& operator=(Json&&) noexcept;
+    ~Json();
+
+    static Json array(std::initializer_list<Json> items = {});
+    static Json object(std::initializer_list<Member> members = {});
+
+    /// Null when the text is empty or not JSON.
+    static Json parse(std::string_view text);
+    /// For files written by hand: allows comments, and throws an Error naming `source`, the line and the column.
+    static Json parseDocument(std::string_view text, std::string_view source);
+
+    bool isNull() const { return std::holds_alternative<std::monostate>(value_); }
+    bool isBool() const { return std::holds_alternative<bool>(value_); }
+    bool isInteger() const { return std::holds_alternative<std::int64_t>(value_); }
+    bool isNumber() const { return isInteger() || std::holds_alternative<double>(value_); }
+    bool isString() const { return std::holds_alternative<std::string>(value_); }
+    bool isArray() const { return std::holds_alternative<Array>(value_); }
+    bool isObject() const { return std::holds_alternative<Object>(value_); }
+
+    /// Fractions are cut off and values out of range saturate.
+    int asInt(int fallback = 0) const;
+    std::int64_t asInt64(std::int64_t fallback = 0) const;
+    float asFloat(float fallback = 0) const;
+    double asDouble(double fallback = 0) const;
+    bool asBool(bool fallback = false) const;
+    std::string asString(std::string_view fallback = {}) const;
+
+    const Json& operator[](std::string_view key) const;
+    const Json& operator[](int index) const;
+    /// Whether the member is there and not null.
+    bool has(std::string_view key) const { return !(*this)[key].isNull(); }
+    /// The number of elements or members.
+    int size() const;
+    std::span<const Json> items() const;
+    std::span<const Member> members() const;
+
+    /// The member to change, added as null when absent. Any other kind of value first becomes an empty object.
+    Json& edit(std::string_view key);
+    Json& set(std::string_view key, Json value);
+    void erase(std::string_view key);
+    /// Appends an element. Any other kind of value first becomes an empty array.
+    Json& push(Json value);
+    std::span<Json> editItems();
+    std::span<Member> editMembers();
+
+    /// Compact text without spaces. `Json(text).dump()` quotes and escapes a string.
+    std::string dump() const;
+
+    bool operator==(const Json& other) const;
+
+private:
+    using Array = std::vector<Json>;
+    using Object = std::vector<Member>;
+    struct Whole {
+        std::int64_t value;
+    };
+
+    explicit Json(Whole whole);
+
+    std::variant<std::monostate, bool, std::int64_t, double, std::string, Array, Object> value_;
+};
+
+}  // namespace platform

@@ -1,0 +1,87 @@
+#include "platform/scene/scene.h"
+
+#include <fmt/core.h>
+
+namespace platform {
+namespace {
+
+const Node* findNamed(const Node& parent, std::string_view name) {
+    for (const auto& child : parent.childNodes()) {
+        if (child->name() == name) return child.get();
+    }
+    for (const auto& child : parent.childNodes()) {
+        if (const Node* found = findNamed(*child, name)) return found;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+Scene::Scene() : root_(new Node("")) {
+    root_->activeInScene_ = true;
+}
+
+Node& Scene::createDormant(std::string name, Node& parent) {
+    Node& node = *parent.children_.emplace_back(new Node(std::move(name)));
+    node.parent_ = &parent;
+    return node;
+}
+
+NodeRef Scene::find(std::string_view path) const {
+    const std::size_t slash = path.find('/');
+    const Node* first = findNamed(*root_, path.substr(0, slash));
+    if (!first) return NodeRef::missing(fmt::format("the scene has no \"{}\"", path));
+    return first->find(slash == std::string_view::npos ? "" : path.substr(slash + 1));
+}
+
+void Scene::runStarts() {
+    // A start may spawn more, and those start in the same pass.
+    for (std::size_t i = 0; i < unstarted_.size(); ++i) {
+        Component* component = unstarted_[i].get();
+        if (!component || !component->live_ || std::exchange(component->started_, true)) continue;
+        started_.emplace_back(component);
+        guarded(*component, [&] { component->start(); });
+    }
+    unstarted_.clear();
+}
+
+void Scene::runLive(void (Component::*callback)()) {
+    for (const Handle<Component>& handle : started_) {
+        Component* component = handle.get();
+        if (component && component->live_) guarded(*component, [&] { (component->*callback)(); });
+    }
+}
+
+void Scene::runDestruction() {
+    if (doomedNodes_.empty() && doomedComponents_.empty()) return;
+
+    // Everything says goodbye before anything is freed, so that each farewell still sees a whole scene.
+    for (std::size_t nodes = 0, components = 0; nodes < doomedNodes_.size() || components < doomedComponents_.size();) {
+        if (components < doomedComponents_.size()) {
+            if (Component* component = doomedComponents_[components++].get()) component->retire();
+        } else if (Node* node = doomedNodes_[nodes++].get()) {
+            node->retireComponents();
+        }
+    }
+    for (const Handle<Component>& component : std::exchange(doomedComponents_, {})) {
+        if (Component* doomed = component.get()) {
+            std::erase_if(doomed->node().components_, [&](const auto& held) { return held.get() == doomed; });
+        }
+    }
+    for (const NodeRef& node : std::exchange(doomedNodes_, {})) {
+        if (!node) continue;
+        // Once more, for whatever a farewell has added below it.
+        node->retireComponents();
+        node->detach();
+    }
+    std::erase(started_, nullptr);
+}
+
+void Scene::clear(bool includingKept) {
+    for (const auto& node : root_->children_) {
+        if (includingKept || !node->keptAcrossScenes_) node->destroy();
+    }
+    runDestruction();
+}
+
+}  // namespace platform

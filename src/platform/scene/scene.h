@@ -1,0 +1,45 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "platform/scene/node.h"
+
+namespace platform {
+
+/// The tree of nodes and the book-keeping of their life cycle. The world drives it; game code has no need of it.
+class Scene {
+public:
+    Scene();
+
+    /// The hidden node from which the top-level nodes hang.
+    Node& root() { return *root_; }
+
+    /// A new last child of `parent`. It is not active in the scene until `activate` has been called on it or above.
+    Node& createDormant(std::string name, Node& parent);
+    void activate(Node& node) { node.refreshActivity(); }
+    /// Removes a dormant node at once.
+    void discard(Node& node) { node.detach(); }
+
+    /// The node whose name is the path's first step, top-level nodes first, and from there the rest of the path.
+    NodeRef find(std::string_view path) const;
+
+    void runStarts();
+    /// Calls a method of every started, live component, in the order in which they started.
+    void runLive(void (Component::*callback)());
+    void runDestruction();
+    /// Destroys the top-level nodes now: all of them, or those that are not kept across scenes.
+    void clear(bool includingKept);
+
+private:
+    friend class Component;
+    friend class Node;
+
+    std::unique_ptr<Node> root_;
+    std::vector<Handle<Component>> unstarted_;
+    std::vector<Handle<Component>> started_;
+    std::vector<NodeRef> doomedNodes_;
+    std::vector<Handle<Component>> doomedComponents_;
+};
+
+}  // namespace platform
