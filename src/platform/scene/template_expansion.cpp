@@ -82,10 +82,9 @@ public:
         if (depth > kDeepestExtension) throw Error("{}: a template extends itself", place);
         if (node.isNull()) node = Json::object();
 
-        const Json& extends = description["extends"];
-        for (const Json& name : extends.isString() ? std::span(&extends, 1) : extends.items()) {
-            const Json* base = bases_->find(assets_, name.asString());
-            if (!base) throw Error("{}: no style or template is named {}", place, name.dump());
+        for (const std::string& name : baseNames(description)) {
+            const Json* base = bases_->find(assets_, name);
+            if (!base) throw Error("{}: no style or template is named \"{}\"", place, name);
             apply(node, *base, place, depth + 1);
         }
         for (const auto& [key, value] : description.members()) {
@@ -187,6 +186,14 @@ private:
 };
 
 }  // namespace
+
+std::vector<std::string> baseNames(const Json& description) {
+    const Json& extends = description["extends"];
+    std::vector<std::string> names;
+    for (const Json& name : extends.isString() ? std::span(&extends, 1) : extends.items())
+        names.push_back(name.asString());
+    return names;
+}
 
 void mergeJson(Json& target, const Json& overlay) {
     if (!target.isObject() || !overlay.isObject()) {
