@@ -1,0 +1,118 @@
+#include "platform/net/client.h"
+
+#include "platform/net/behaviour.h"
+
+namespace platform::net {
+
+Client::Client(Manager& manager, std::unique_ptr<Transport> transport)
+    : manager_(manager), transport_(std::move(transport)), isLost_(!transport_) {}
+
+void Client::receive() {
+    while (!isClosed_ && !isLost_) {
+        const auto event = transport_->poll();
+        if (!event) break;
+        take(*event);
+    }
+    while (!isClosed_ && !isLoading() && !inbox_.empty()) {
+        const Message message = std::move(inbox_.front());
+        inbox_.pop_front();
+        readMessage(message, [&](Reader& body) { handle(message.type, body); });
+    }
+    // What the server said before it went still counts.
+    if (isLost_ && !isClosed_ && !isLoading()) {
+        manager_.stopClient();
+        manager_.onClientDisconnect();
+    }
+}
+
+void Client::take(const Transport::Event& event) {
+    switch (event.kind) {
+        case Transport::Event::Kind::Connected: {
+            connection_ = event.connection;
+            Writer greeting;
+            greeting.write(manager_.protocolDigest());
+            post(frame(MessageType::Greeting, greeting));
+            manager_.onClientConnect();
+            break;
+        }
+        case Transport::Event::Kind::Received:
+            for (Message& message : splitPacket(event.packet)) inbox_.push_back(std::move(message));
+            break;
+        case Transport::Event::Kind::Closed: isLost_ = true;
+    }
+}
+
+void Client::handle(MessageType type, Reader& body) {
+    switch (type) {
+        case MessageType::Spawn: return spawn(body);
+        case MessageType::State: return applyState(body);
+        case MessageType::ClientCall: {
+            const std::uint32_t callId = body.readPacked();
+            return receiveCall(Call::Kind::ClientCall, callId, readKnownObject(body), body);
+        }
+        case MessageType::Remove:
+            // A copy may have removed itself already, as a spent projectile does.
+            if (const auto removed = objects_.extract(body.readPacked()); removed && removed.mapped()) {
+                removed.mapped()->node().destroy();
+            }
+            return;
+        case MessageType::Scene: sceneLoad_ = world().loadScene(body.readString()); return;
+        default: throw BadMessage("a server may not send it");
+    }
+}
+
+void Client::spawn(Reader& body) {
+    const std::uint32_t id = body.readPacked();
+    const std::size_t templateNumber = body.readPacked();
+    const bool isLocalPlayer = body.readBool();
+    const Vec3 position = body.readVector();
+    if (id == 0 || objects_.contains(id) || !isFinite(position)) throw BadMessage("it is no new object");
+
+    const Handle<Identity> object = manager_.instantiate(templateNumber, position)->get<Identity>();
+    object->id_ = id;
+    object->role_ = Identity::Role::Client;
+    object->isLocalPlayer_ = isLocalPlayer;
+    try {
+        for (Behaviour* behaviour : object->behaviours()) behaviour->readState(body, true);
+        body.expectEnd();
+    } catch (const BadMessage&) {
+        object->node().setActive(false);  // So that it does not start in the rest of this frame.
+        object->node().destroy();
+        throw;
+    }
+    objects_[id] = object;
+    for (Behaviour* behaviour : object->behaviours()) guarded(*behaviour, [&] { behaviour->onStartClient(); });
+    world().scene().runStarts();
+}
+
+void Client::applyState(Reader& body) {
+    const std::vector<Behaviour*> behaviours = readKnownObject(body).behaviours();
+    const std::size_t number = body.readPacked();
+    if (number >= behaviours.size()) throw BadMessage("it names no behaviour");
+    behaviours[number]->readState(body, false);
+}
+
+Identity& Client::readKnownObject(Reader& body) const {
+    const Handle<Identity> object = find(body.readPacked());
+    if (!object) throw BadMessage("its object is not here");
+    return *object;
+}
+
+void Client::send() {
+    if (!isConnected()) return;
+    outbox_.sendTo(*transport_, connection_);
+    transport_->flush();
+}
+
+void Client::close() {
+    send();
+    isClosed_ = true;
+    transport_.reset();
+}
+
+Handle<Identity> Client::find(std::uint32_t id) const {
+    const auto found = objects_.find(id);
+    return found == objects_.end() ? nullptr : found->second;
+}
+
+}  // namespace platform::net

@@ -1,0 +1,84 @@
+#pragma once
+
+// The way into match networking. A peer is either a dedicated server or one of its clients, never both.
+//
+// A client that connects greets the server with a digest of its calls and templates; one that differs is dropped.
+// The server then makes the connection's player object, which at first only that client can see and command. Once the
+// manager admits the connection it is ready: it is sent every spawned object and everything that follows, and the
+// others see its player. All messages are reliable and arrive in the order they were sent; a client that is loading
+// a scene keeps them until it has. docs/match-protocol.md has the bytes.
+
+#include <string>
+#include <vector>
+
+#include "platform/net/call.h"
+#include "platform/net/identity.h"
+
+namespace platform::net {
+
+class Manager : public Component {
+public:
+    /// Where a client connects to, or where the server listens (empty: on every interface).
+    const std::string& address() const { return address_; }
+    void setAddress(std::string address) { address_ = std::move(address); }
+    int port() const { return port_; }
+    void setPort(int port) { port_ = port; }
+
+    // Server
+
+    /// False when the port cannot be had. With port 0 any free one is taken, and `port` then tells which.
+    bool startServer();
+    void stopServer();
+    void admit(ConnectionId connection);
+    /// Ends the connection; `onServerDisconnect` follows as for one that closed by itself.
+    void drop(ConnectionId connection);
+    /// Loads the scene here and on every ready client.
+    void changeScene(const std::string& name);
+    /// Makes, but does not yet spawn, the first spawnable template whose name begins so. Absent when there is none.
+    NodeRef instantiateSpawnable(std::string_view namePrefix, std::optional<Vec3> position = std::nullopt);
+    /// Gives every ready client a copy of a node from `instantiateSpawnable`. Destroying the node removes the copies.
+    void spawn(const NodeRef& node);
+
+    // Client
+
+    /// Ends any earlier connection first. `onClientConnect` or `onClientDisconnect` follows.
+    void startClient();
+    /// Leaves without a call of `onClientDisconnect`. The copies of the server's objects stay as they are.
+    void stopClient();
+    bool isClientConnected() const;
+
+    const std::vector<std::string>& spawnableTemplates() const { return spawnable_; }
+    /// What both peers must agree on.
+    std::uint32_t protocolDigest() const;
+
+    void configure(Fields& fields) override;
+    void onDestroy() override;
+
+protected:
+    /// The call tables of every class that has one.
+    virtual std::vector<const CallTable*> callTables() const { return {}; }
+
+    /// A client has greeted and has its player object.
+    virtual void onServerConnect(ConnectionId connection) { admit(connection); }
+    /// Its player object is destroyed at the end of this frame.
+    virtual void onServerDisconnect(ConnectionId /*connection*/) {}
+    virtual void onServerSceneChanged() {}
+    virtual void onClientConnect() {}
+    /// The connection was lost, or could not be made.
+    virtual void onClientDisconnect() {}
+
+private:
+    friend class Client;
+    friend class Server;
+
+    /// Number 0 is the player's template, and the spawnable ones follow.
+    NodeRef instantiate(std::size_t templateNumber, std::optional<Vec3> position);
+
+    std::string address_;
+    int port_ = 0;
+    int maxConnections_ = 8;
+    std::string playerTemplate_;
+    std::vector<std::string> spawnable_;
+};
+
+}  // namespace platform::net

@@ -1,0 +1,200 @@
+#include "platform/net/server.h"
+
+#include "platform/core/error.h"
+#include "platform/core/log.h"
+#include "platform/net/behaviour.h"
+
+namespace platform::net {
+namespace {
+
+/// A flood cannot hold up the frame: what is left waits for the next.
+constexpr int kMaxPacketsAFrame = 256;
+
+}  // namespace
+
+Server::Server(Manager& manager, std::unique_ptr<Transport> transport)
+    : manager_(manager), transport_(std::move(transport)) {}
+
+void Server::receive() {
+    if (sceneLoad_ && sceneLoad_->isDone()) {
+        sceneLoad_.reset();
+        manager_.onServerSceneChanged();
+    }
+    for (int count = 0; transport_ && count < kMaxPacketsAFrame; ++count) {
+        const auto event = transport_->poll();
+        if (!event) break;
+        take(*event);
+    }
+    endConnections();
+}
+
+void Server::take(const Transport::Event& event) {
+    Connection& connection = connections_[event.connection];
+    switch (event.kind) {
+        case Transport::Event::Kind::Connected:
+            connection.admitBy = world().clock().unscaledNow() + kSecondsToBeAdmitted;
+            break;
+        case Transport::Event::Kind::Closed: connection.isOver = true; break;
+        case Transport::Event::Kind::Received:
+            for (const Message& message : splitPacket(event.packet)) {
+                if (connection.isOver || !transport_) break;
+                readMessage(message, [&](Reader& body) { handle(event.connection, message, body); });
+            }
+    }
+}
+
+void Server::handle(ConnectionId id, const Message& message, Reader& body) {
+    if (message.body.size() > kMaxMessageBytes) throw BadMessage("it is too long");
+    const Handle<Identity> player = connections_.at(id).player;
+    if (!player && message.type == MessageType::Greeting) return greet(id, body);
+    if (!player || message.type != MessageType::Command) throw BadMessage("a client may not send it now");
+
+    const std::uint32_t callId = body.readPacked();
+    if (body.readPacked() != player->id()) throw BadMessage("it is not on the sender's own player");
+    receiveCall(Call::Kind::Command, callId, *player, body);
+}
+
+void Server::greet(ConnectionId id, Reader& body) {
+    const std::uint32_t digest = body.readPacked();
+    body.expectEnd();
+    if (digest != manager_.protocolDigest()) {
+        log::warning("Dropped a client that speaks other messages");
+        return drop(id);
+    }
+    const Handle<Identity> player = manager_.instantiate(0, std::nullopt)->get<Identity>();
+    player->owner_ = id;
+    connections_.at(id).player = player;
+    spawn(*player);
+    // Its first command may be in this very packet.
+    world().scene().runStarts();
+    manager_.onServerConnect(id);
+}
+
+void Server::endConnections() {
+    const float now = world().clock().unscaledNow();
+    for (auto next = connections_.begin(); transport_ && next != connections_.end();) {
+        const auto current = next++;
+        auto& [id, connection] = *current;
+        if (!connection.isOver && (connection.isReady || now < connection.admitBy)) continue;
+
+        connection.outbox.sendTo(*transport_, id);
+        transport_->close(id);
+        if (connection.player) {
+            // Now, while it is still known whether the others ever saw this player.
+            remove(*connection.player);
+            connection.player->node().destroy();
+            manager_.onServerDisconnect(id);
+        }
+        connections_.erase(current);
+    }
+}
+
+void Server::send() {
+    for (const auto& [id, object] : objects_) postChanges(object);
+    for (auto& [id, connection] : connections_) connection.outbox.sendTo(*transport_, id);
+    transport_->flush();
+}
+
+void Server::close() {
+    send();
+    transport_.reset();
+}
+
+void Server::postChanges(const Spawned& object) {
+    const float now = world().clock().unscaledNow();
+    for (std::size_t number = 0; number < object.behaviours.size(); ++number) {
+        Behaviour* behaviour = object.behaviours[number].get();
+        if (!behaviour || behaviour->dirtyBits_ == 0 || now < behaviour->nextSendTime_) continue;
+
+        Writer body;
+        body.write(object.identity->id());
+        body.write(number);
+        guarded(*behaviour, [&] {
+            if (behaviour->writeState(body, false)) post(*object.identity, frame(MessageType::State, body));
+        });
+        behaviour->dirtyBits_ = 0;
+        behaviour->nextSendTime_ = now + behaviour->sendInterval();
+    }
+}
+
+void Server::admit(ConnectionId id) {
+    const auto found = connections_.find(id);
+    if (found == connections_.end() || found->second.isReady || !found->second.player) return;
+    const Identity& player = *found->second.player;
+
+    for (const auto& [other, connection] : connections_) {
+        if (connection.isReady) postSpawn(player, other);
+    }
+    found->second.isReady = true;
+    for (const auto& [objectId, object] : objects_) {
+        if (objectId != player.id() && sees(id, *object.identity)) postSpawn(*object.identity, id);
+    }
+}
+
+void Server::drop(ConnectionId id) {
+    if (const auto found = connections_.find(id); found != connections_.end()) found->second.isOver = true;
+}
+
+void Server::changeScene(const std::string& name) {
+    Writer body;
+    body.writeString(name);
+    for (auto& [id, connection] : connections_) {
+        if (connection.isReady) connection.outbox.add(frame(MessageType::Scene, body));
+    }
+    sceneLoad_ = world().loadScene(name);
+}
+
+void Server::spawn(Identity& object) {
+    if (!object.templateNumber_ || object.id_ != 0) throw Error("\"{}\" cannot be spawned", object.node().name());
+    object.id_ = ++lastObjectId_;
+    object.role_ = Identity::Role::Server;
+
+    Spawned& spawned = objects_[object.id_];
+    spawned.identity = object;
+    for (Behaviour* behaviour : object.behaviours()) {
+        behaviour->dirtyBits_ = 0;
+        spawned.behaviours.emplace_back(behaviour);
+    }
+    for (const auto& [id, connection] : connections_) {
+        if (sees(id, object)) postSpawn(object, id);
+    }
+}
+
+void Server::postSpawn(const Identity& object, ConnectionId id) {
+    Writer body;
+    body.write(object.id_);
+    body.write(*object.templateNumber_);
+    body.write(object.owner_ == id);
+    body.write(object.node().position());
+    for (Behaviour* behaviour : object.behaviours()) behaviour->writeState(body, true);
+    connections_.at(id).outbox.add(frame(MessageType::Spawn, body));
+}
+
+void Server::remove(Identity& object) {
+    if (objects_.erase(object.id_) == 0) return;
+    Writer body;
+    body.write(object.id_);
+    post(object, frame(MessageType::Remove, body));
+}
+
+void Server::post(const Identity& object, const Bytes& message) {
+    for (auto& [id, connection] : connections_) {
+        if (sees(id, object)) connection.outbox.add(message);
+    }
+}
+
+/// Everyone sees their own player. All else is for the ready, and other players only once those are ready too.
+bool Server::sees(ConnectionId id, const Identity& object) const {
+    if (object.owner_ == id) return true;
+    if (!connections_.at(id).isReady) return false;
+    if (object.owner_ == ConnectionId::None) return true;
+    const auto owner = connections_.find(object.owner_);
+    return owner != connections_.end() && owner->second.isReady;
+}
+
+Handle<Identity> Server::find(std::uint32_t id) const {
+    const auto found = objects_.find(id);
+    return found == objects_.end() ? nullptr : found->second.identity;
+}
+
+}  // namespace platform::net

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <map>
+#include <optional>
+
+#include "platform/net/manager.h"
+#include "platform/net/protocol.h"
+#include "platform/scene/world.h"
+
+namespace platform::net {
+
+/// The server's side of the protocol; Manager describes it.
+class Server {
+public:
+    /// No honest client has more to say in one message.
+    static constexpr std::size_t kMaxMessageBytes = 2048;
+    /// A connection that is not admitted in this time gives up its place.
+    static constexpr float kSecondsToBeAdmitted = 10;
+
+    Server(Manager& manager, std::unique_ptr<Transport> transport);
+
+    void receive();
+    void send();
+    void close();
+
+    void admit(ConnectionId id);
+    void drop(ConnectionId id);
+    void changeScene(const std::string& name);
+    void spawn(Identity& object);
+    void remove(Identity& object);
+    /// Queues a message for everyone who has the object.
+    void post(const Identity& object, const Bytes& message);
+
+    Handle<Identity> find(std::uint32_t id) const;
+    std::size_t bytesSent() const { return transport_->bytesSent(); }
+
+private:
+    struct Connection {
+        float admitBy = 0;
+        Handle<Identity> player;  ///< From the greeting on.
+        bool isReady = false;
+        bool isOver = false;
+        Outbox outbox;
+    };
+    struct Spawned {
+        Handle<Identity> identity;
+        std::vector<Handle<Behaviour>> behaviours;
+    };
+
+    void take(const Transport::Event& event);
+    void handle(ConnectionId id, const Message& message, Reader& body);
+    void greet(ConnectionId id, Reader& body);
+    void endConnections();
+    void postChanges(const Spawned& object);
+    void postSpawn(const Identity& object, ConnectionId id);
+    bool sees(ConnectionId id, const Identity& object) const;
+
+    Manager& manager_;
+    std::unique_ptr<Transport> transport_;  ///< Null once closed.
+    std::map<ConnectionId, Connection> connections_;
+    std::map<std::uint32_t, Spawned> objects_;  ///< By id, which is the order of spawning.
+    std::uint32_t lastObjectId_ = 0;
+    std::optional<SceneLoad> sceneLoad_;
+};
+
+}  // namespace platform::net

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace platform::net {
+
+using Bytes = std::vector<std::uint8_t>;
+
+/// Names one connection of a transport; never used twice.
+enum class ConnectionId : std::uint32_t { None = 0 };
+
+/// Reliable, ordered packets over UDP (ENet). Nothing blocks, and nothing moves except in `poll` and `flush`.
+class Transport {
+public:
+    static constexpr std::size_t kMaxPacketBytes = 128 * 1024;
+
+    struct Event {
+        enum class Kind { Connected, Received, Closed };
+        Kind kind;
+        ConnectionId connection;
+        Bytes packet;
+    };
+
+    /// Null when the port cannot be had. An empty address is every interface; port 0 is any free port.
+    static std::unique_ptr<Transport> listen(const std::string& address, int port, std::size_t maxConnections);
+    /// Null when the address is unknown. Otherwise the first event is `Connected`, or `Closed` if nobody answers.
+    static std::unique_ptr<Transport> connect(const std::string& address, int port);
+
+    /// Sends what is waiting and tells every peer that the connection is over.
+    ~Transport();
+
+    std::optional<Event> poll();
+    void send(ConnectionId connection, std::span<const std::uint8_t> packet);
+    /// Closes a connection once what was sent on it has arrived. It raises no more events.
+    void close(ConnectionId connection);
+    void flush();
+
+    int port() const;
+    /// Everything put on the wire so far, acknowledgements and repeats included.
+    std::size_t bytesSent() const;
+
+private:
+    struct Host;
+    explicit Transport(std::unique_ptr<Host> host);
+
+    std::unique_ptr<Host> host_;
+};
+
+}  // namespace platform::net

@@ -1,0 +1,84 @@
+#pragma once
+
+// Rays and contacts among the colliders that are switched on.
+//
+// After each fixed step every trigger volume is compared with the groups it senses, and the differences from the step
+// before are reported: volume by volume in the order they were switched on, first who left, then who came, each in
+// that same order. So a volume that is made or switched on inside another meets it at the next step. A collider that
+// is switched off leaves all volumes (and comes anew, however briefly it was off); one that is destroyed just vanishes.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/physics/collider.h"
+#include "platform/scene/system.h"
+
+namespace platform {
+
+/// Bit n stands for layer n.
+using LayerMask = std::uint32_t;
+inline constexpr LayerMask kAllLayers = ~LayerMask{0};
+
+/// The mask of one layer, given as a number or as an enumeration's member.
+template <class Layer>
+constexpr LayerMask layerMask(Layer layer) {
+    return LayerMask{1} << static_cast<int>(layer);
+}
+
+struct RayHit {
+    Vec3 point;
+    float distance = 0;
+    NodeRef node;  ///< The node that carries the collider.
+};
+
+class Physics : public System {
+public:
+    /// The nearest collider of those layers that the ray enters. A ray does not hit what it starts inside.
+    std::optional<RayHit> raycast(const Ray& ray, float length, LayerMask layers = kAllLayers) const;
+    /// One hit for each collider entered, nearest first.
+    std::vector<RayHit> raycastAll(const Ray& ray, float length, LayerMask layers = kAllLayers) const;
+    /// Straight down from `raise` above a point.
+    std::optional<RayHit> raycastDown(const Vec3& point, float raise, float length, LayerMask layers) const;
+
+    std::vector<const Collider*> collidersOn(LayerMask layers) const;
+
+    void run(Phase phase) override;
+
+private:
+    friend class Collider;
+
+    struct Member {
+        Bounds bounds;
+        const Solid* solid;
+        Collider* collider;
+    };
+    struct Group {
+        std::string name;
+        std::vector<Member> members;
+    };
+    struct Report {
+        Collider::Contact volume, contact;
+        bool isEnter;
+    };
+
+    void add(Collider& collider);
+    void remove(Collider& collider);
+    std::size_t groupIndex(const std::string& name);
+    void sense(Collider& volume);
+    static void deliver(const Report& report);
+
+    std::vector<Collider*> colliders_;  ///< By serial.
+    std::vector<Group> groups_;
+    std::uint64_t lastSerial_ = 0;
+
+    // Working space, kept between steps to spare the allocations.
+    std::vector<Collider*> touching_;
+    std::vector<Report> reports_;
+};
+
+/// The current world's.
+Physics& physics();
+
+}  // namespace platform
