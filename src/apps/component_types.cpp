@@ -1,6 +1,9 @@
 #include "apps/component_types.h"
 
 #include "platform/animation/components.h"
+#include "platform/navigation/components.h"
+#include "platform/net/components.h"
+#include "platform/physics/components.h"
 #include "platform/scene/component_types.h"
 #include "platform/ui/components.h"
 
@@ -9,6 +12,9 @@ namespace duskwend {
 void registerComponentTypes(platform::ComponentTypes& types) {
     platform::registerAnimationComponents(types);
     platform::ui::registerComponents(types);
+    platform::registerNavigationComponents(types);
+    platform::registerNetComponents(types);
+    platform::registerPhysicsComponents(types);
 }
 
 }  // namespace duskwend
