@@ -1,0 +1,156 @@
+#pragma once
+
+#include <array>
+#include <optional>
+
+#include "battle/net/player_data.h"
+#include "battle/units/character_types.h"
+#include "data/card_total_data_manager.h"
+#include "platform/net/manager.h"
+#include "shell/prelude.h"
+
+namespace duskwend {
+
+class cPlayer;
+struct CARD_PROPERTIES_INFO;
+
+/// The match room's manager, and on a client the connection to that room.
+///
+/// A room is one process for one match. It admits the host and one opponent, and lets them through two gates, each of
+/// which opens when both have asked: into the battle scene, and then to the trader's start. It spawns all that both
+/// must see, and at the end has the master server reward them. A host left alone is handed a bot. The room closes when
+/// it is empty, or three minutes after it opened. docs/match-protocol.md follows a match from start to end.
+///
+/// The bodies are spread over the game_server_*.cpp files, under the headings used here.
+class cNetworkGameServerController : public platform::net::Manager {
+public:
+    // Seconds from the room's start.
+    static constexpr float m_TimeHostCantConnectToServer = 5;
+    static constexpr float m_TimeRequestBot = 9;
+    static constexpr float m_TimeAutoDisconnect = 180;
+    /// How long a bot is held back while another player may still be joining.
+    static constexpr float m_TimeWaitingToConnectBeforePlayWithBot = 3;
+
+    /// The scene's, or else made from the template "match_network".
+    static Handle<cNetworkGameServerController> Instance();
+
+    bool _isAlreadyChangeScene() const { return m_IsAlreadyChangeScene; }
+    Handle<cPlayer> _currentClientPlayer() const { return m_CurrentClientPlayer; }
+    void set_currentClientPlayer(Handle<cPlayer> player) { m_CurrentClientPlayer = player; }
+    int _currentMapID() const { return m_MapID; }
+    const std::string& _currentRoomID() const { return m_RoomID; }
+    JOB_TYPE _winnerJobType() const { return m_WinnerJobType; }
+    const std::string& _rankID() const { return m_RankID; }
+
+    // Players
+
+    void f_Public_PlayerSpawned(Handle<cPlayer> player);
+    void f_Public_PlayerDisconnected(Handle<cPlayer> player);
+    int f_Public_GetPlayersCount() const { return static_cast<int>(m_AllPlayerList.size()); }
+    /// True when that side has left the room.
+    bool f_Public_CheckJobDisconnectConnect(JOB_TYPE jobType) const;
+    /// In the room: what a side told of itself, also after it has left. The zero record before it came.
+    PLAYER_DATA f_Public_GetPlayerData(JOB_TYPE jobType) const;
+    /// In the room: a side's deck, reduced to what the rules allow.
+    const cCardTotalDataManager& f_Public_GetPlayingCards(JOB_TYPE jobType) const;
+
+    // Room
+
+    /// Opens the room that the program's arguments describe (position 0 is the program). False, with an error line,
+    /// when they are malformed or the port is taken.
+    bool f_Public_StartServer(const std::vector<std::string>& arguments);
+    /// Gives a player who has introduced themselves their side, or drops them.
+    bool f_Public_ClientRequest_Admit(cPlayer& player, const PLAYER_DATA& playerData);
+    void f_Public_ClientRequest_ChangeScene();
+    void f_Public_ClientRequest_SpawnTrader();
+    /// The master server's answer to the bot request: "null" for both texts when it has none.
+    void f_Public_GameServerRequest_ProcessClientPlayWithBot(const std::string& botData, const std::string& botKey,
+                                                             int joinStatus);
+    /// Ends the battle, once: sets the winner, saves the record and sends the quest report, whose answer asks for the
+    /// reward, whose answer calls `f_Public_ContinueEndGame`.
+    void f_Public_GameServerRequest_ProcessEndGame(JOB_TYPE winnerJobType);
+    void f_Public_ContinueEndGame(JOB_TYPE winnerJobType, int chestID, const std::string& chestKey, int duration,
+                                  int slot, int winnerRankPoint, int winnerScore, int loserRankPoint, int loserScore);
+
+    // Spawning, in the room. Each result is absent when there is no template for it.
+
+    /// A card that a player has dropped; the battle screen judges it first.
+    void f_Public_ClientRequest_DropCard(JOB_TYPE jobType, CARD_ID cardID, Vec3 position);
+    /// A group card spawns all its members, puts their places into `t_posArray` and returns the last.
+    NodeRef f_Public_ClientRequest_SpawnCard(CHAR_CARD_ID charCardID, Vec3 position, CHARACTER_SETTINGS charSettings,
+                                             std::vector<Vec3>* t_posArray = nullptr);
+    NodeRef f_Public_ClientRequest_SpawnCard(JOB_TYPE playerOnGServerJobType, SPELL_CARD_ID spellCardID, Vec3 position);
+    void f_Public_ClientRequest_SpawnBullet_Target(std::string_view prefabName, Vec3 fromPosition, TAG_INDEX tagIndex,
+                                                   NodeRef ownerGO, const DAMAGE_INFO& damageInfo,
+                                                   const CARD_PROPERTIES_INFO& ownerCardInfo, short targetGOID,
+                                                   short ownerGOID);
+    void f_Public_ClientRequest_SpawnBullet_chunrider(std::string_view prefabName, Vec3 fromPosition,
+                                                      TAG_INDEX tagIndex, NodeRef ownerGO,
+                                                      const DAMAGE_INFO& damageInfo,
+                                                      const CARD_PROPERTIES_INFO& ownerCardInfo, short targetIndex);
+    NodeRef f_Public_ClientRequest_SpawnGameObject(std::string_view prefabName, Vec3 position);
+    void f_Public_GameServerRequest_ProcessClientDestroyCharacter(NodeRef charGO);
+    void f_Public_ClientRequest_Chat(EMOTICON_TYPE chatID, JOB_TYPE jobType);
+    void f_Public_ClientRequest_Protect();
+    void f_Public_ClientRequest_Attack();
+
+    // Client
+
+    void f_Public_ClientCommon_SettingAndStartClient(const std::string& serverIP, int serverPort);
+    void f_Public_DisconnectClient();
+    /// A new connection to the same room. A room never admits anyone twice, so this cannot rejoin a match.
+    void f_Public_Client_Reconnect();
+
+    void awake() override { node().keepAcrossScenes(); }
+
+private:
+    /// One side of the match, as the room admitted it.
+    struct SEAT {
+        PLAYER_DATA m_PlayerData;
+        cCardTotalDataManager m_PlayingCards;
+        /// None while the seat is free; it is never freed again.
+        platform::net::ConnectionId m_Connection = platform::net::ConnectionId::None;
+    };
+
+    std::vector<const platform::net::CallTable*> callTables() const override;
+    void onServerConnect(platform::net::ConnectionId) override {}
+    void onServerDisconnect(platform::net::ConnectionId connection) override;
+    void onServerSceneChanged() override;
+    void onClientConnect() override;
+    void onClientDisconnect() override;
+
+    std::vector<Handle<cPlayer>> f_Private_LivePlayers() const;
+    const SEAT& f_Private_Seat(JOB_TYPE jobType) const { return m_Seats[jobType == JOB_TYPE::ATTACKER]; }
+    bool f_Private_ReadArguments(const std::vector<std::string>& arguments);
+    bool f_Private_MayTakeSeat(const PLAYER_DATA& playerData) const;
+    void f_Private_CloseRoom();
+    void f_Callback_HostCantConnectToServer();
+    void f_Callback_RequestBotAfterWaiting();
+    void f_Callback_AutoDisconnectGameServer() { f_Private_CloseRoom(); }
+    Routine f_Callback_WaitServerDoneToSpawnTrader();
+    Routine f_Callback_WaitToConnectBeforePlayWithBot(float delayTime, std::string botData, std::string botKey);
+    void f_Private_WaitToConnectBeforePlayWithBot(const std::string& botData, const std::string& botKey);
+    bool f_Private_StillNeedsBot(std::string_view caller) const;
+    void f_Private_HandOverBot(const std::string& botData, const std::string& botKey);
+    NodeRef f_Private_InstantiateCard(CARD_ID cardID, Vec3 position);
+    void f_Private_DestroyPlayers();
+
+    bool m_IsAlreadyChangeScene = false;
+    Handle<cPlayer> m_CurrentClientPlayer;
+    int m_MapID = 1;
+    std::string m_RoomID;
+    JOB_TYPE m_WinnerJobType = JOB_TYPE::ATTACKER;
+    std::string m_RankID;
+    std::string m_HostAID;
+    /// In the order in which they started.
+    std::vector<Handle<cPlayer>> m_AllPlayerList;
+    std::array<SEAT, 2> m_Seats;
+    /// Admitted players who are still connected.
+    int m_CountClientConnect = 0;
+    int m_ClientRequestSpawnTrader = 0;
+    int m_ClientRequestChangeScene = 0;
+    bool m_IsBattleOver = false;
+    bool m_IsReconnecting = false;
+};
+
+}  // namespace duskwend
