@@ -1,0 +1,12 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+/// Digests as lower-case hexadecimal text.
+std::string md5Hex(std::string_view data);
+std::string sha256Hex(std::string_view data);
+
+}  // namespace platform

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace duskwend {
+
+enum class LANGUAGE { ENGLISH, VIETNAM };
+
+}  // namespace duskwend
