@@ -1,10 +1,12 @@
 #include "apps/component_types.h"
 
+#include "data/components.h"
 #include "platform/animation/components.h"
 #include "platform/navigation/components.h"
 #include "platform/net/components.h"
 #include "platform/physics/components.h"
 #include "platform/scene/component_types.h"
+#include "shell/components.h"
 #include "platform/ui/components.h"
 
 namespace duskwend {
@@ -15,6 +17,8 @@ void registerComponentTypes(platform::ComponentTypes& types) {
     platform::registerNavigationComponents(types);
     platform::registerNetComponents(types);
     platform::registerPhysicsComponents(types);
+    registerShellComponents(types);
+    registerDataComponents(types);
 }
 
 }  // namespace duskwend

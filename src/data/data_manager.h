@@ -110,6 +110,7 @@ private:
     std::string f_Private_RecordText();
     void f_Private_ApplyRecord(const Json& record);
     void f_Private_ApplyCards(const Json& record, bool isSameVersion);
+    void f_Private_ApplyHistory(const Json& record);
 
     // The paths of the seven tables.
     std::string m_CharacterAsset;

@@ -1,5 +1,6 @@
 #include "shell/global_settings.h"
 
+#include "platform/core/error.h"
 #include "platform/core/settings.h"
 
 namespace duskwend {

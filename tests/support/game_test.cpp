@@ -3,11 +3,16 @@
 #include <iostream>
 
 #include "apps/component_types.h"
+#include "platform/core/settings.h"
 
 namespace duskwend {
 
 TestWorld::TestWorld(std::uint64_t seed) : World(seed) {
     registerComponentTypes(componentTypes());
+    platform::Settings& settings = service<platform::Settings>();
+    settings.set("save_pass", "TestSavePass0123456789abcdefghijXYZ");
+    settings.set("login_constant", "TestLoginConstant012");
+    settings.set("internal_password", "test-internal-password");
 }
 
 void TestWorld::run(double seconds) {

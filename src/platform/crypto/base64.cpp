@@ -17,7 +17,9 @@ std::optional<Bytes> base64Decode(std::string_view text) {
 
     Bytes bytes(text.size() / 4 * 3);
     if (EVP_DecodeBlock(bytes.data(), bytesOf(text).data(), static_cast<int>(text.size())) < 0) return std::nullopt;
-    bytes.resize(bytes.size() - (text.ends_with("==") ? 2 : text.ends_with('=') ? 1 : 0));
+    for (const std::string_view padding : {"=", "=="}) {
+        if (text.ends_with(padding)) bytes.pop_back();
+    }
 
     // The library forgives stray blanks and padding; encoding the result again exposes them.
     if (base64Encode(bytes) != text) return std::nullopt;
