@@ -37,9 +37,10 @@ void f_Restore(const Json& member, Reader& reader) {
 /// The next save would overwrite a value that cannot be read, and it may only need the right pass string. So it gets a
 /// key of its own, and one that holds no earlier find.
 void f_KeepUnreadable(Storage& storage, const std::string& value) {
-    const std::string firstKey = std::string(cDataManager::k_SaveKey) + ".unreadable";
+    const std::string firstKey = fmt::format("{}.unreadable", cDataManager::k_SaveKey);
     std::string key = firstKey;
-    for (int number = 2; storage.get(key).value_or(value) != value; ++number) key = firstKey + std::to_string(number);
+    for (int number = 2; storage.get(key).value_or(value) != value; ++number)
+        key = fmt::format("{}{}", firstKey, number);
     storage.set(key, value);
     storage.flush();
     log::warning("The local save cannot be read. It is kept as {}, and the game starts afresh", key);
@@ -47,7 +48,8 @@ void f_KeepUnreadable(Storage& storage, const std::string& value) {
 
 void f_RestoreSound(const Json& record) {
     cSoundController& sound = *cSoundController::Instance();
-    if (record.has("music")) record["music"].asBool() ? sound.f_Public_TurnOnBGMusic() : sound.f_Public_TurnOffBGMusic();
+    if (record.has("music"))
+        record["music"].asBool() ? sound.f_Public_TurnOnBGMusic() : sound.f_Public_TurnOffBGMusic();
     if (record.has("sfx")) record["sfx"].asBool() ? sound.f_Public_TurnOnSFX() : sound.f_Public_TurnOffSFX();
 }
 
@@ -146,7 +148,8 @@ void cDataManager::f_Private_ApplyRecord(const Json& record) {
 }
 
 void cDataManager::f_Private_ApplyCards(const Json& record, bool isSameVersion) {
-    f_ForEachDeck(m_CardManager, [&](const std::string& key, cCardTotalDataManager& deck) { f_Restore(record[key], deck); });
+    f_ForEachDeck(m_CardManager,
+                  [&](const std::string& key, cCardTotalDataManager& deck) { f_Restore(record[key], deck); });
     m_CardManager.f_Public_SelectedCards_ChangeDeckIndex(record["deck_index"].asInt(m_CardManager._deckIndex()));
     if (isSameVersion && record.has("card_cua_nguoi_choi")) {
         m_CardManager.m_UserCards.f_Public_SetSavedString(record["card_cua_nguoi_choi"]);
@@ -155,11 +158,13 @@ void cDataManager::f_Private_ApplyCards(const Json& record, bool isSameVersion) 
 }
 
 void cDataManager::f_Private_ApplyHistory(const Json& record) {
-    if (record.has("thong_tin_yeu_thich")) m_UserAccountManager.f_Public_SetSavedString_Favorit(record["thong_tin_yeu_thich"]);
+    if (record.has("thong_tin_yeu_thich"))
+        m_UserAccountManager.f_Public_SetSavedString_Favorit(record["thong_tin_yeu_thich"]);
     if (record.has("thong_tin_khac")) m_UserAccountManager.f_Public_SetSavedString_Others(record["thong_tin_khac"]);
     f_Restore(record["thong_tin_danh_gia_v2"], m_RatingManager);
     // Older saves counted their prompts under another name.
-    if (record["thong_tin_danh_gia"]["CSR"].asInt() >= cRatingManager::k_MaxPrompts) m_RatingManager.f_Public_FinishRating();
+    if (record["thong_tin_danh_gia"]["CSR"].asInt() >= cRatingManager::k_MaxPrompts)
+        m_RatingManager.f_Public_FinishRating();
     f_Restore(record["thong_bao_card_moi"], m_NotificationManager);
     f_Restore(record["phan_thuong_len_cap"], m_RankRewardDataManager);
 }

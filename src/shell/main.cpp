@@ -82,15 +82,15 @@ void cMain::f_Private_StartClient() {
     StringCipher::Instance()->Prepare();
     data.f_Public_LoadDataFromLocal();
     if (data._playingMode() == PLAY_IN_MODE::BATTLE_ON_GAME_SERVER) {
-cNetworkMasterServerRequestPackageHandler::Instance()->OnInit();
-}
+        cNetworkMasterServerRequestPackageHandler::Instance()->OnInit();
+    }
     world().service<platform::Device>().keepAwake(true);
     f_Public_ChangeGameState(GAME_STATE::SPLASH_SCREEN);
 }
 
 void cMain::f_Private_StartServer() {
     cNetworkMasterServerRequestPackageHandler::Instance()->OnInit();
-    cNetworkGameServerController::Instance()->f_Public_StartServer();
+    cNetworkGameServerController::Instance()->f_Public_StartServer(world().service<platform::Device>().commandLine());
     cResourceController::Instance()->OnInit();
     cDataManager::Instance()->OnInit();
     f_Public_ChangeGameState(GAME_STATE::SERVER);
