@@ -1,0 +1,64 @@
+// The answers to a game-server instance. Each handler also runs, with an empty answer, when its request has failed.
+
+#include "battle/net/game_server_controller.h"
+#include "net/master/answer.h"
+#include "platform/services/device.h"
+#include "shell/log.h"
+
+namespace duskwend {
+namespace {
+
+constexpr int k_SecondsPerMinute = 60;
+
+struct TROPHIES {
+    int m_Total;
+    int m_Change;
+};
+
+/// A player of whom the answer says nothing keeps the trophies they came with.
+TROPHIES f_Private_Trophies(const Json& node, JOB_TYPE side) {
+    if (node.has("trophy_score")) return {node["trophy_score"].asInt(), node["rank_point"].asInt()};
+    return {cNetworkGameServerController::Instance()->f_Public_GetKnownRankPoints(side), 0};
+}
+
+}  // namespace
+
+void Handler::f_CallBack_GSR_RequestBot(const cRequestDataBase& requestData, const std::string& result) {
+    const cAnswer answer(__func__, requestData, result);
+    cNetworkGameServerController& room = *cNetworkGameServerController::Instance();
+    if (answer._code() == RESPONSE_TYPE::SUCCESS && !answer["record_data"].asString().empty()) {
+        room.f_Public_GameServerRequest_ProcessClientPlayWithBot(answer["record_data"].asString(), answer["botkey"].asString(),
+                                                                 answer["join_status"].asInt());
+    } else {
+        f_Trace(__func__, "there is no bot");
+        room.f_Public_GameServerRequest_ProcessClientPlayWithBot("null", "null", 0);
+    }
+}
+
+void Handler::f_CallBack_GSR_QuestAndAchievement(const cRequestDataBase&, const std::string& result) {
+    f_Trace(__func__, "result = {}", result);
+    cNetworkGameServerController& room = *cNetworkGameServerController::Instance();
+    f_Public_GSRMS_RequestChestReward(room._winnerJobType(), room._currentMapID(), room._currentRoomID(),
+                                      room.f_Public_CheckJobDisconnectConnect(JOB_TYPE::ATTACKER),
+                                      room.f_Public_CheckJobDisconnectConnect(JOB_TYPE::PROTECTOR));
+}
+
+void Handler::f_CallBack_GSR_RequestChestReward(const cRequestDataBase& requestData, const std::string& result) {
+    const cAnswer answer(__func__, requestData, result);
+    const auto winningSide = static_cast<JOB_TYPE>(requestData.m_Args[0]._int());
+    const TROPHIES winner = f_Private_Trophies(answer["winner"], winningSide);
+    const TROPHIES loser = f_Private_Trophies(answer["loser"], f_OtherSide(winningSide));
+    const bool hasEgg = answer._code() == RESPONSE_TYPE::SUCCESS;
+    const int minutes = std::clamp(answer["duration"].asInt(), 0, std::numeric_limits<int>::max() / k_SecondsPerMinute);
+    cNetworkGameServerController::Instance()->f_Public_ContinueEndGame(
+        winningSide, hasEgg ? answer["chtid"].asInt() : k_NoEgg, hasEgg ? answer["chtkey"].asString() : "none",
+        hasEgg ? minutes * k_SecondsPerMinute : 0, answer["slot"].asInt(), winner.m_Total, winner.m_Change, loser.m_Total,
+        loser.m_Change);
+}
+
+void Handler::f_CallBack_GSR_ExitServer(const cRequestDataBase&, const std::string& result) {
+    f_Trace(__func__, "result = {} process = {}", result, world().service<platform::Device>().processId());
+    world().quit();
+}
+
+}  // namespace duskwend

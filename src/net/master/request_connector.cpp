@@ -1,0 +1,115 @@
+#include "net/master/request_connector.h"
+
+#include "platform/crypto/base64.h"
+#include "platform/http/curl_client.h"
+#include "platform/services/device.h"
+#include "shell/global_settings.h"
+#include "shell/log.h"
+
+namespace duskwend {
+namespace {
+
+namespace http = platform::http;
+using enum REQUEST_PACKAGE_TYPE;
+
+/// Long after the watchdog has told the player; this only frees the request's type for another try.
+constexpr float k_ClientTimeLimit = 30;
+/// Two players wait behind a room's request, and may have to wait for two in a row.
+constexpr float k_InternalTimeLimit = 4;
+
+bool f_Private_OpensSession(REQUEST_PACKAGE_TYPE type) { return type == HTTP_CR_LOGIN || type == HTTP_CR_RELOGIN; }
+
+void f_Private_Report(const RequestRef& request, const http::Transfer& transfer) {
+    if (!transfer.isDone || !transfer.error.empty()) {
+        request->m_CallbackFunc_NetworkControl(false, request, transfer.isDone ? transfer.error : "no answer in time");
+        return;
+    }
+    if (!f_Public_HasSecretAnswer(request->m_RequestType)) cLog::Instance()->f_Debug("return = " + transfer.text);
+    request->m_CallbackFunc_NetworkControl(true, request, transfer.text);
+}
+
+}  // namespace
+
+Handle<cNetworkMasterServerRequestConnector> cNetworkMasterServerRequestConnector::Instance() {
+    if (const auto found = FoundSingleton<cNetworkMasterServerRequestConnector>::Instance()) return found;
+    const NodeRef holder = world().createNode("cNetworkConnector");
+    holder->keepAcrossScenes();
+    return holder->add<cNetworkMasterServerRequestConnector>();
+}
+
+const std::string& cNetworkMasterServerRequestConnector::_UDID() {
+    if (m_UDID.empty()) m_UDID = platform::base64Encode(world().service<platform::Device>().uniqueId());
+    return m_UDID;
+}
+
+void cNetworkMasterServerRequestConnector::f_Public_ResetAllData() {
+    m_AccessToken.clear();
+    m_AliasID.clear();
+    m_UDID.clear();
+}
+
+std::string cNetworkMasterServerRequestConnector::f_GetHttpAddress() {
+    const cGlobalSettings& settings = *cGlobalSettings::Instance();
+    return fmt::format("{}://{}:{}", settings.m_UseHTTPS ? "https" : "http", settings.m_ServerIP, settings.m_Port);
+}
+
+void cNetworkMasterServerRequestConnector::f_AddRequest(REQUEST_PACKAGE_TYPE type, const RequestRef& data) {
+    if (f_Public_RequestPath(type).empty() || f_Public_IsInternalRequest(type)) return;
+    data->m_HTTP_Path = f_Public_RequestPath(type);
+    f_HTTP_Request(data, !f_Private_OpensSession(type));
+}
+
+void cNetworkMasterServerRequestConnector::f_HTTP_Request(const RequestRef& requestData, bool isNeedAccessToken) {
+    if (isNeedAccessToken && m_AccessToken.empty()) {
+        cLog::Instance()->f_Debug("access token is null when trying to request " + requestData->m_HTTP_Path);
+        const auto refused = std::make_shared<http::Transfer>(http::Transfer{true, "not logged in", ""});
+        startRoutine(f_Private_WaitForRequest(refused, requestData));
+        return;
+    }
+
+    const std::string address = f_GetHttpAddress() + requestData->m_HTTP_Path;
+    platform::Form& fields = requestData->m_HTTP_Data;
+    if (requestData->m_HTTP_Method == HTTP_METHOD::POST) {
+        if (isNeedAccessToken) fields.set("tk", m_AccessToken);
+        f_RequestDirectToServer(address, requestData);
+        return;
+    }
+
+    const auto urlWith = [&](std::string_view token) {
+        return fmt::format("{}?{}rid={}{}{}", address, isNeedAccessToken ? "tk=" + f_URLEncode(token) + '&' : "",
+                           requestData->m_RequestID, fields.empty() ? "" : "&", fields.encode());
+    };
+    f_Private_Send({http::Method::Get, urlWith(m_AccessToken), {}}, urlWith(""), requestData);
+}
+
+void cNetworkMasterServerRequestConnector::f_RequestDirectToServer(const std::string& address, const RequestRef& requestData) {
+    const std::string url = fmt::format("{}?rid={}", address, requestData->m_RequestID);
+    f_Private_Send({http::Method::Post, url, requestData->m_HTTP_Data}, url, requestData);
+}
+
+void cNetworkMasterServerRequestConnector::f_Private_Send(const http::Request& request, const std::string& loggedUrl,
+                                                          const RequestRef& requestData) {
+    cLog::Instance()->f_Debug("HTTP request = " + loggedUrl);
+    startRoutine(f_Private_WaitForRequest(world().service<http::Client>().send(request), requestData));
+}
+
+Routine cNetworkMasterServerRequestConnector::f_Private_WaitForRequest(std::shared_ptr<const http::Transfer> transfer,
+                                                                       RequestRef requestData) {
+    const float timeLimit = f_Public_IsInternalRequest(requestData->m_RequestType) ? k_InternalTimeLimit : k_ClientTimeLimit;
+    const float deadline = world().clock().unscaledNow() + timeLimit;
+    do {
+        co_await nextFrame();
+    } while (!transfer->isDone && world().clock().unscaledNow() < deadline);
+    if (!requestData->m_CallbackFunc_NetworkControl) co_return;
+
+    try {
+        f_Private_Report(requestData, *transfer);
+    } catch (const std::exception& failure) {
+        // No answer, however garbled, makes a handler throw; this is a fault of the game's own.
+        log::error("WaitForRequest error : {}", failure.what());
+        requestData->m_CallbackFunc_NetworkControl(false, requestData,
+                                                   fmt::format("Can not connect to server, error {}", failure.what()));
+    }
+}
+
+}  // namespace duskwend

@@ -1,0 +1,80 @@
+#include "net/master/request_handler.h"
+
+#include <algorithm>
+
+#include "net/master/expire_controller.h"
+#include "net/master/request_connector.h"
+#include "net/master/request_package.h"
+
+namespace duskwend {
+
+using Handler = cNetworkMasterServerRequestPackageHandler;
+
+void Handler::OnInit() {
+    m_NetworkMasterServerRequestConnector = cNetworkMasterServerRequestConnector::Instance();
+    m_NetworkMasterServerRequestPackage = std::make_shared<cNetworkMasterServerRequestPackage>(
+        m_NetworkMasterServerRequestConnector, std::bind_front(&Handler::f_CallBack_NetworkControl_General, this));
+}
+
+void Handler::f_CallBack_NetworkControl_General(bool isNetworkSuccess, const RequestRef& requestDataBase,
+                                                const std::string& result) {
+    const REQUEST_PACKAGE_TYPE type = requestDataBase->m_RequestType;
+    const CallBackFunc_ServerDetailReturn& answerHandler = requestDataBase->m_CallbackFunc_ProcessFunction;
+    if (isNetworkSuccess) {
+        // The watchdog closes its dialogs first, so that those the answer opens stay.
+        cNetworkExpireController::Instance()->f_Public_Request_Done_Success(type);
+        f_Private_Cache_Remove(type);
+        if (answerHandler) answerHandler(*requestDataBase, result);
+        return;
+    }
+
+    log::warning("Can't not connect to server, error = {}", result);
+    const bool wasAwaited = f_Private_Cache_CheckRequesting(type);
+    f_Private_Cache_NoRequesting(type);
+    cNetworkExpireController::Instance()->f_Public_Request_Fail(type);
+    // A room's players must not be left waiting: an empty answer has no code, and so takes the handler's refusal branch.
+    if (f_Public_IsInternalRequest(type) && wasAwaited && answerHandler) answerHandler(*requestDataBase, "");
+}
+
+void Handler::f_Public_Retry(REQUEST_PACKAGE_TYPE requestPackageType) {
+    cNetworkExpireController::Instance()->f_Public_Request_Start(requestPackageType);
+    const auto entry = f_Private_Cache_Latest(requestPackageType);
+    if (entry == m_CachedRequestDataList.end()) return;
+
+    const RequestRef request = entry->m_RequestDataBase;
+    f_Private_Cache_Clean(requestPackageType);
+    if (f_Private_Cache_CheckRequesting(requestPackageType)) return;
+    m_NetworkMasterServerRequestPackage->f_Public_Retry(requestPackageType, request);
+    m_CachedRequestDataList.push_back({requestPackageType, request, true});
+}
+
+void Handler::f_Public_RetryLast() {
+    if (!m_CachedRequestDataList.empty()) f_Public_Retry(m_CachedRequestDataList.back().m_RequestPackageType);
+}
+
+// Every sending cleans its type first and is dropped while one is in flight, so a type never has two entries.
+
+std::vector<Handler::REQUEST_DATA>::iterator Handler::f_Private_Cache_Latest(REQUEST_PACKAGE_TYPE type) {
+    return std::ranges::find(m_CachedRequestDataList, type, &REQUEST_DATA::m_RequestPackageType);
+}
+
+void Handler::f_Private_Cache_Clean(REQUEST_PACKAGE_TYPE type) {
+    if (!f_Private_Cache_CheckRequesting(type)) f_Private_Cache_Remove(type);
+}
+
+bool Handler::f_Private_Cache_CheckRequesting(REQUEST_PACKAGE_TYPE type) {
+    const auto entry = f_Private_Cache_Latest(type);
+    return entry != m_CachedRequestDataList.end() && entry->m_IsRequesting;
+}
+
+void Handler::f_Private_Cache_NoRequesting(REQUEST_PACKAGE_TYPE type) {
+    const auto entry = f_Private_Cache_Latest(type);
+    if (entry != m_CachedRequestDataList.end()) entry->m_IsRequesting = false;
+}
+
+void Handler::f_Private_Cache_Remove(REQUEST_PACKAGE_TYPE type) {
+    const auto entry = f_Private_Cache_Latest(type);
+    if (entry != m_CachedRequestDataList.end()) m_CachedRequestDataList.erase(entry);
+}
+
+}  // namespace duskwend

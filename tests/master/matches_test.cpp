@@ -1,0 +1,190 @@
+#include <signal.h>
+
+#include <fstream>
+#include <iterator>
+#include <set>
+#include <thread>
+
+#include "master/master_fixture.h"
+
+namespace master {
+namespace {
+
+class Matches : public MasterTest {
+protected:
+    struct StartedRoom {
+        pid_t process;
+        std::string password;
+        std::vector<std::string> arguments;
+
+        const std::string& id() const { return arguments.at(1); }
+        bool exists() const { return kill(process, 0) == 0; }
+    };
+
+    Matches() {
+        config.maxRooms = 2;
+        config.roomProgram = std::filesystem::read_symlink("/proc/self/exe");
+        setenv("STAND_IN_ROOM_FOLDER", config.dataFolder.c_str(), 1);
+    }
+
+    StartedRoom roomOf(const Json& searchAnswer) {
+        std::ifstream note(config.dataFolder / std::to_string(searchAnswer["port"].asInt()));
+        StartedRoom room{};
+        note >> room.process >> room.password;
+        room.arguments.assign(std::istream_iterator<std::string>(note), {});
+        return room;
+    }
+
+    /// Pairs the two players and returns their room's id.
+    std::string startMatch(Player& trader, Player& thief) {
+        const Json answer = ask(trader, "/room/trade/search");
+        EXPECT_EQ(ask(thief, "/room/thief/search"), answer);
+        return roomOf(answer).id();
+    }
+};
+
+TEST_F(Matches, ASearchStartsARoomWhichOnlyTheOppositeSideJoins) {
+    Player host = newPlayer("a"), sameSide = newPlayer("b"), guest = newPlayer("c"), late = newPlayer("d");
+    edit(host, [&](Account& account) { account.trophies = tables.rankThresholds[0]; });
+
+    const Json answer = ask(host, "/room/thief/search");
+    const StartedRoom room = roomOf(answer);
+    EXPECT_EQ(answer["ip"].asString(), "127.0.0.1");
+    EXPECT_EQ(room.password, kPassword);
+    EXPECT_THAT(room.arguments, testing::ElementsAre("--room", testing::_, "--port", std::to_string(answer["port"].asInt()),
+                                                     "--side", "thief", "--map", "2", "--host", host.alias, "--rank", "1"));
+
+    const Json second = ask(sameSide, "/room/thief/search");
+    EXPECT_NE(second["port"], answer["port"]);
+    EXPECT_EQ(send("/inter/count/search", {}, Port::Internal)["count"].asInt(), 2);
+    EXPECT_EQ(ask(guest, "/room/trade/search"), second) << "a room on the guest's own map comes first";
+    EXPECT_EQ(ask(late, "/room/trade/search"), answer);
+    EXPECT_EQ(codeOf(ask(late, "/room/trade/search")), 2002) << "both rooms are full, and there may be no third";
+
+    restart();
+    EXPECT_FALSE(room.exists());
+}
+
+TEST_F(Matches, NobodyIsSentToAHostWhoIsNoLongerWaiting) {
+    config.maxRooms = 20;
+    Player host = newPlayer("a"), guest = newPlayer("b");
+    const std::function<void(const std::string&)> waysToLeave[] = {
+        [&](const std::string&) { now += 4; },
+        [&](const std::string&) { ask(host, "/auth/battle/reqbot", {{"bottype", "trade"}}); },
+        [&](const std::string& id) { report("/inter/room/remove", {{"roomid", id}}); },
+        [&](const std::string& id) { report("/inter/record/reqbot", {{"aid", host.alias}, {"bottype", "thief"}, {"roomid", id}}); },
+    };
+    for (const auto& leave : waysToLeave) {
+        const Json answer = ask(host, "/room/trade/search");
+        leave(roomOf(answer).id());
+        EXPECT_NE(ask(guest, "/room/thief/search")["port"], answer["port"]);
+        now += 4;
+    }
+
+    const Json own = ask(host, "/room/trade/search");
+    const Json waiting = ask(host, "/room/thief/search");
+    EXPECT_NE(waiting["port"], own["port"]) << "nobody plays against themselves";
+    report("/inter/room/reset/connect", {{"roomid", roomOf(waiting).id()}});
+    now += 8;
+    EXPECT_EQ(ask(guest, "/room/trade/search"), waiting);
+    const Json bot = report("/inter/record/reqbot", {{"aid", host.alias}, {"bottype", "trade"}, {"roomid", roomOf(waiting).id()}});
+    EXPECT_EQ(bot["join_status"].asInt(), 1);
+    EXPECT_EQ(bot["record_data"].asString(), recordOf(1, static_cast<int>(Side::Trade)));
+}
+
+TEST_F(Matches, RoomsThatEndOrOverstayAreReapedAndMakeWay) {
+    Player player = newPlayer();
+    const StartedRoom crashed = roomOf(ask(player, "/room/trade/search"));
+    const StartedRoom stuck = roomOf(ask(player, "/room/trade/search"));
+    ASSERT_GT(crashed.process, 0);
+    kill(crashed.process, SIGKILL);
+    for (int tries = 0; tries < 1000 && crashed.exists(); ++tries) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        master().reapRooms();
+    }
+    EXPECT_FALSE(crashed.exists());
+    EXPECT_TRUE(stuck.exists());
+    EXPECT_EQ(codeOf(ask(player, "/room/trade/search")), 200);
+
+    now += 200;
+    master().reapRooms();
+    EXPECT_FALSE(stuck.exists());
+}
+
+TEST_F(Matches, ARoomThatDoesNotComeUpMeansABotOrElseNoOpponent) {
+    Player player = newPlayer();
+    for (const char* program : {"/nonexistent/room", "/bin/false"}) {
+        restart();
+        config.roomProgram = program;
+        Player resending = player;
+        const Json answer = ask(player, "/room/trade/search");
+        EXPECT_EQ(codeOf(answer), 2002) << program;
+        EXPECT_EQ(answer["record_data"].asString(), recordOf(1, static_cast<int>(Side::Thief)));
+        EXPECT_EQ(ask(resending, "/room/trade/search"), answer);
+    }
+    restart();
+    bots.clear();
+    EXPECT_EQ(codeOf(ask(player, "/room/trade/search")), 201);
+}
+
+TEST_F(Matches, AMatchIsCountedAndPaidOnceEvenAcrossARestart) {
+    Player trader = newPlayer("a"), thief = newPlayer("b");
+    edit(trader, [](Account& account) { account.trophies = 50; });
+    const Form result{{"winner", "thief"}, {"mapid", "1"}, {"roomid", startMatch(trader, thief)}};
+    restart();
+
+    for (int time = 0; time < 2; ++time) EXPECT_EQ(codeOf(report("/inter/quest/update", countsFor({thief.alias, trader.alias}, 2))), 200);
+    const Json reward = report("/inter/reward/chest/request", result);
+    EXPECT_EQ(reward["winner"], Json::object({{"trophy_score", 30}, {"rank_point", 30}}));
+    EXPECT_EQ(reward["loser"], Json::object({{"trophy_score", 35}, {"rank_point", -15}}));
+    EXPECT_EQ(report("/inter/reward/chest/request", result), reward);
+
+    const Json winner = stateOf(thief);
+    EXPECT_EQ(winner["trophy_score"].asInt(), 30);
+    EXPECT_EQ(winner["quest"]["action_count"].asInt(), 2);
+    ASSERT_EQ(winner["chest_reward"].size(), 1);
+    EXPECT_EQ(winner["chest_reward"][0]["chtkey"], reward["chtkey"]);
+    EXPECT_EQ(stateOf(trader)["chest_reward"].size(), 0);
+}
+
+TEST_F(Matches, OnlyARoomWithThePasswordReportsAndOnlyRealMatchesPay) {
+    Player trader = newPlayer("a"), thief = newPlayer("b"), lone = newPlayer("c");
+    Form result{{"winner", "trade"}, {"mapid", "1"}, {"roomid", startMatch(trader, thief)}};
+    const std::string path = "/inter/reward/chest/request";
+    EXPECT_EQ(codeOf(send(path, result, Port::Internal)), 203);
+    result.set("pwd", "wrong");
+    EXPECT_EQ(codeOf(send(path, result, Port::Internal)), 1101);
+    result.set("pwd", std::string(kPassword));
+    EXPECT_TRUE(send(path, result, Port::Client).isNull());
+
+    result.set("roomid", roomOf(ask(lone, "/room/trade/search")).id());
+    EXPECT_EQ(codeOf(report(path, result)), 201);
+    EXPECT_EQ(codeOf(report("/inter/quest/update", countsFor({lone.alias, thief.alias}, 1))), 201);
+    EXPECT_EQ(stateOf(trader)["trophy_score"].asInt(), 0);
+}
+
+TEST_F(Matches, TheWinnersRecordBecomesABotForPlayersOfItsLevel) {
+    bots.push_back({1, Side::Trade, 6, recordOf(1, 66)});
+    Player trader = newPlayer("a"), thief = newPlayer("b");
+    Form save{{"winner", "trade"}, {"mapid", "1"}, {"roomid", startMatch(trader, thief)}, {"pt_hdcount", "9"}};
+    for (const std::string& broken : {std::string("not Base64!"), recordOf(2)}) {
+        save.set("rec", broken);
+        EXPECT_EQ(codeOf(report("/inter/record/save", save)), 203);
+    }
+    save.set("rec", recordOf(1, 42));
+    EXPECT_EQ(codeOf(report("/inter/record/save", save)), 200);
+
+    const auto opponents = [&] {
+        std::set<std::string> records;
+        for (int search = 0; search < 20; ++search) {
+            records.insert(ask(thief, "/auth/battle/reqbot", {{"bottype", "thief"}})["record_data"].asString());
+        }
+        return records;
+    };
+    EXPECT_THAT(opponents(), testing::UnorderedElementsAre(recordOf(1, 0), recordOf(1, 42)));
+    edit(thief, [](Account& account) { account.level = 9; });
+    EXPECT_THAT(opponents(), testing::ElementsAre(recordOf(1, 66)));
+}
+
+}  // namespace
+}  // namespace master

@@ -1,0 +1,153 @@
+#include "master/matches.h"
+
+#include "master/account_store.h"
+#include "master/battle_rewards.h"
+#include "master/progress.h"
+
+namespace master {
+namespace {
+
+constexpr std::size_t kLongestRecord = 256 * 1024;
+
+struct Match {
+    std::string room;
+    int map = 1;
+    std::string tradeAlias;
+    std::string thiefAlias;
+    bool recorded = false;
+    /// The answer to its reward request, once it has been paid.
+    Value reward;
+
+    const std::string& aliasOf(Side side) const { return side == Side::Trade ? tradeAlias : thiefAlias; }
+};
+
+Match requestedMatch(const Context& context) {
+    const std::string& room = context.request.text("roomid");
+    const int map = context.request.number("mapid");
+    const std::optional<Row> row = context.database.row(
+        "SELECT trade_alias, thief_alias, recorded, reward FROM matches WHERE room = ? AND map = ?", {room, map});
+    require(row.has_value(), Code::NothingThere);
+    return {room, map, (*row)[0].text(), (*row)[1].text(), (*row)[2].flag(), (*row)[3]};
+}
+
+Room& requestedRoom(const Context& context) {
+    const std::shared_ptr<Room> room = context.rooms.find(context.request.text("roomid"));
+    require(room != nullptr, Code::NothingThere);
+    return *room;
+}
+
+void seatGuest(Context& context, Room& room, const std::string& guest) {
+    const bool hostTrades = room.hostSide == Side::Trade;
+    context.database.run("DELETE FROM matches WHERE made_at <= ?", {context.now - kDay});
+    context.database.run("INSERT INTO matches (room, map, trade_alias, thief_alias, made_at) VALUES (?, ?, ?, ?, ?)",
+                         {room.id, room.map, hostTrades ? room.hostAlias : guest, hostTrades ? guest : room.hostAlias,
+                          context.now});
+    room.guestAlias = guest;
+    room.wantsGuest = false;
+}
+
+std::shared_ptr<Room> findOrOpenRoom(Context& context, const Account& account, Side side, int map) {
+    if (std::shared_ptr<Room> room = context.rooms.findWaitingFor(side, map, context.now)) {
+        seatGuest(context, *room, account.alias);
+        return room;
+    }
+    return context.rooms.open(account.alias, side, map, context.tables.rankOf(account.trophies), context.now);
+}
+
+Json search(Context& context, const Account& account, Side side) {
+    const int map = context.tables.mapOf(account.trophies);
+    context.rooms.reap(context.now);
+    context.rooms.withdraw(account.alias);
+    if (context.mayUseRooms) context.awaitedRoom = findOrOpenRoom(context, account, side, map);
+    if (!context.awaitedRoom) return answerWith(Code::BotInsteadOfRoom, handOutBot(context, account, opposite(side), map));
+
+    const Room& room = *context.awaitedRoom;
+    return success(Json::object({{"ip", context.request.localAddress}, {"port", room.port}, {"map", room.map}}));
+}
+
+}  // namespace
+
+Json searchAsTrader(Context& context, Account& account) { return search(context, account, Side::Trade); }
+
+Json searchAsThief(Context& context, Account& account) { return search(context, account, Side::Thief); }
+
+Json noteHostConnected(Context& context) {
+    requestedRoom(context).hostHasConnected = true;
+    return success();
+}
+
+Json giveRoomABot(Context& context) {
+    const std::string& alias = context.request.text("aid");
+    const Side botSide = context.request.side("bottype");
+    Room& room = requestedRoom(context);
+    require(alias == room.hostAlias || alias == room.guestAlias, Code::NothingThere);
+
+    room.wantsGuest = false;
+    Json answer = handOutBot(context, loadAccount(context.database, alias), botSide, room.map);
+    answer.set("join_status", room.guestAlias.empty() ? 0 : 1);
+    return success(answer);
+}
+
+Json removeRoom(Context& context) {
+    Rooms::close(requestedRoom(context), context.now);
+    return success();
+}
+
+Json saveRecord(Context& context) {
+    const Request& request = context.request;
+    const Side winner = request.side("winner");
+    const std::string& record = request.text("rec", kLongestRecord);
+    const int winnersDrops = request.number(winner == Side::Trade ? "pt_hdcount" : "at_hdcount");
+    const Match match = requestedMatch(context);
+    require(isBattleRecord(record, match.map), Code::BadFields);
+    if (match.recorded) return success();
+
+    context.database.run("UPDATE matches SET recorded = 1 WHERE room = ?", {match.room});
+    // A side that won by doing nothing would make a poor opponent.
+    if (winnersDrops > 0) {
+        keepBot(context.database, {match.map, winner, loadAccount(context.database, match.aliasOf(winner)).level, record});
+    }
+    return success();
+}
+
+Json countMatch(Context& context) {
+    // The report names no room, so its match is the latest one between its two players.
+    const std::map<std::string, BattleCounts> counts = readBattleCounts(context.request);
+    require(counts.size() == 2, Code::BadFields);
+    const std::optional<Row> match = context.database.row(
+        "SELECT room, counted FROM matches WHERE trade_alias IN (?1, ?2) AND thief_alias IN (?1, ?2) "
+        "ORDER BY rowid DESC LIMIT 1",
+        {counts.begin()->first, counts.rbegin()->first});
+    require(match.has_value(), Code::NothingThere);
+    if ((*match)[1].flag()) return success();
+
+    context.database.run("UPDATE matches SET counted = 1 WHERE room = ?", {(*match)[0]});
+    for (const auto& [alias, own] : counts) {
+        Account account = accountAsOfNow(context, alias);
+        countBattle(context.tables, account, own);
+        storeAccount(context.database, account);
+    }
+    return success();
+}
+
+Json rewardMatch(Context& context) {
+    // Who has left does not matter: the battle was played to its end, and both find the result at their next login.
+    const Side winningSide = context.request.side("winner");
+    const Match match = requestedMatch(context);
+    if (!match.reward.isNull()) return Json::parse(match.reward.text());
+
+    Account winner = accountAsOfNow(context, match.aliasOf(winningSide));
+    Account loser = accountAsOfNow(context, match.aliasOf(opposite(winningSide)));
+    const Json trophies = Json::object({{"winner", awardTrophies(context.tables, winner, true)},
+                                        {"loser", awardTrophies(context.tables, loser, false)}});
+    Json answer = awardEgg(context, winner, context.dice.pick(context.tables.economy.battleEggs));
+    merge(answer, trophies);
+    storeAccount(context.database, winner);
+    storeAccount(context.database, loser);
+    context.database.run("UPDATE matches SET reward = ? WHERE room = ?", {answer.dump(), match.room});
+    return answer;
+}
+
+Json countSearches(Context& context) { return success(Json::object({{"count", context.rooms.countWaiting()}})); }
+
+}  // namespace master
