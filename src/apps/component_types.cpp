@@ -1,13 +1,15 @@
 #include "apps/component_types.h"
 
 #include "data/components.h"
+#include "net/master/components.h"
 #include "platform/animation/components.h"
 #include "platform/navigation/components.h"
 #include "platform/net/components.h"
 #include "platform/physics/components.h"
 #include "platform/scene/component_types.h"
-#include "shell/components.h"
 #include "platform/ui/components.h"
+#include "shell/components.h"
+#include "ui/menu/splash_screen.h"
 
 namespace duskwend {
 
@@ -19,6 +21,8 @@ void registerComponentTypes(platform::ComponentTypes& types) {
     platform::registerPhysicsComponents(types);
     registerShellComponents(types);
     registerDataComponents(types);
+    registerMasterClientComponents(types);
+    types.add<GS_SplashScreen>();
 }
 
 }  // namespace duskwend

@@ -17,7 +17,9 @@ constexpr const char* k_ConnectRoutine = "f_CallBack_DelayTradeThiefSearch";
 constexpr float k_ConnectDelay = 2;
 constexpr int k_TutorialScore = 30;
 
-cNetworkExpireController& f_Private_Watchdog() { return *cNetworkExpireController::Instance(); }
+cNetworkExpireController& f_Private_Watchdog() {
+    return *cNetworkExpireController::Instance();
+}
 
 void f_Private_BeginBotBattle(const cAnswer& answer) {
     if (!f_IsMenuSearching()) return;
@@ -49,7 +51,8 @@ int f_Private_StoreWonEgg(const cAnswer& answer) {
     const int eggID = answer["chtid"].asInt();
     const int slot = answer["slot"].asInt();
     const int seconds = cUserSlotDataManager::f_Public_HatchingSeconds(answer["duration"].asFloat());
-    if (data.m_UserSlotDataManager.f_Public_InsertNewSlot(eggID, answer["chtkey"].asString(), seconds, data._currentMapIndex(), slot)) {
+    if (data.m_UserSlotDataManager.f_Public_InsertNewSlot(eggID, answer["chtkey"].asString(), seconds,
+                                                          data._currentMapIndex(), slot)) {
         data.m_NotificationManager.f_Public_Slot_AddNewEggSlot(slot - 1);
     }
     return eggID;
@@ -66,7 +69,8 @@ void f_Private_ApplyBattleReward(const cAnswer& answer, bool wonOnDevice, bool w
     // The battle screen works out a rise in rank from the new total.
     f_Data().set_totalRankPoints(answer["trophy_score"].asInt());
     const bool bringsEgg = answer._code() == SUCCESS && wonOnServer;
-    f_Private_ShowResult(wonOnServer || answer._code() == FULL_SLOT_EGG, bringsEgg ? f_Private_StoreWonEgg(answer) : k_NoEgg, score);
+    f_Private_ShowResult(wonOnServer || answer._code() == FULL_SLOT_EGG,
+                         bringsEgg ? f_Private_StoreWonEgg(answer) : k_NoEgg, score);
     f_Data().f_Public_SaveDataToLocal();
 }
 
@@ -80,7 +84,8 @@ void Handler::f_CallBack_CR_ThiefSearch(const cRequestDataBase& requestData, con
     f_Private_SearchAnswer(__func__, requestData, result);
 }
 
-void Handler::f_Private_SearchAnswer(std::string_view handlerName, const cRequestDataBase& requestData, const std::string& result) {
+void Handler::f_Private_SearchAnswer(std::string_view handlerName, const cRequestDataBase& requestData,
+                                     const std::string& result) {
     const cAnswer answer(handlerName, requestData, result);
     if (answer._code() == TOKEN_EXPIRED) return answer.f_ApplyCodePolicy();
     // A slow answer may find the search given up, or another one running for the other side.
@@ -91,7 +96,8 @@ void Handler::f_Private_SearchAnswer(std::string_view handlerName, const cReques
         case SUCCESS:
             f_Data().set_currentMapIndex(answer["map"].asInt());
             f_Private_Watchdog().f_Public_Searching_GotServerReplyRoom();
-            startRoutine(f_CallBack_DelayTradeThiefSearch(answer["ip"].asString(), answer["port"].asInt()), k_ConnectRoutine);
+            startRoutine(f_CallBack_DelayTradeThiefSearch(answer["ip"].asString(), answer["port"].asInt()),
+                         k_ConnectRoutine);
             break;
         case DATA_EMPTY: f_Private_Watchdog().f_Public_Searching_NoBot(); break;
         case SEARCHING_RETURN_BOT_OUT_OF_RESOURCE:
@@ -118,7 +124,7 @@ Routine Handler::f_CallBack_DelayTradeThiefSearch(std::string ip, int port) {
 void Handler::f_Private_StopConnecting() {
     cancel(k_ConnectRoutine);
     f_Private_Watchdog().f_Public_Searching_AbandonGameInstance();
-    if (const auto room = cNetworkGameServerController::Instance()) room->f_Public_DisconnectClient();
+    cNetworkGameServerController::Instance()->f_Public_DisconnectClient();
 }
 
 void Handler::f_CallBack_CR_Bot(const cRequestDataBase& requestData, const std::string& result) {
@@ -130,13 +136,15 @@ void Handler::f_CallBack_CR_Bot(const cRequestDataBase& requestData, const std::
     }
 }
 
-void Handler::f_CallBack_CR_RequestChestRewardWhenPlayingWithBot(const cRequestDataBase& requestData, const std::string& result) {
+void Handler::f_CallBack_CR_RequestChestRewardWhenPlayingWithBot(const cRequestDataBase& requestData,
+                                                                 const std::string& result) {
     const cAnswer answer(__func__, requestData, result);
-    f_Private_ApplyBattleReward(answer, *requestData.m_HTTP_Data.find("wflag") == "1", answer["win_type"].asString() == "win",
-                                answer["rank_point"].asInt());
+    f_Private_ApplyBattleReward(answer, *requestData.m_HTTP_Data.find("wflag") == "1",
+                                answer["win_type"].asString() == "win", answer["rank_point"].asInt());
 }
 
-void Handler::f_CallBack_CR_RequestChestRewardWhenPlayingTutorial(const cRequestDataBase& requestData, const std::string& result) {
+void Handler::f_CallBack_CR_RequestChestRewardWhenPlayingTutorial(const cRequestDataBase& requestData,
+                                                                  const std::string& result) {
     // Only a won tutorial battle asks.
     const cAnswer answer(__func__, requestData, result);
     f_Private_ApplyBattleReward(answer, true, true, answer["rank_point"].asInt(k_TutorialScore));

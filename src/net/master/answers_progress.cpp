@@ -6,7 +6,6 @@
 #include "platform/core/settings.h"
 #include "platform/services/games_service.h"
 #include "platform/storage/storage.h"
-#include "platform/ui/rect.h"
 
 namespace duskwend {
 namespace {
@@ -31,15 +30,18 @@ struct ACHIEVEMENT_ROW {
 /// The games service adds up what it is told, so it is told only what is new since the last report.
 void f_Private_ReportProgress(const ACHIEVEMENT_ROW& row) {
     if (row.m_ID < 0 || row.m_ID >= k_GamesServiceAchievements) return;
-    const std::string serviceID = world().service<platform::Settings>().text(fmt::format("games_achievement_{}", row.m_ID));
+    const std::string serviceID =
+        world().service<platform::Settings>().text(fmt::format("games_achievement_{}", row.m_ID));
     if (serviceID.empty()) return;
 
     auto& storage = world().service<platform::Storage>();
     Json reported = Json::parse(storage.get(k_ReportedKey).value_or(""));
-    Json& count = reported.edit(cNetworkMasterServerRequestConnector::Instance()->_aliasID()).edit(std::to_string(row.m_ID));
+    Json& count =
+        reported.edit(cNetworkMasterServerRequestConnector::Instance()->_aliasID()).edit(std::to_string(row.m_ID));
     if (row.m_Current <= count.asInt()) return;
 
-    world().service<platform::GamesService>().incrementAchievement(serviceID, row.m_Current - count.asInt(), [](bool) {});
+    world().service<platform::GamesService>().incrementAchievement(serviceID, row.m_Current - count.asInt(),
+                                                                   [](bool) {});
     count = row.m_Current;
     storage.set(k_ReportedKey, reported.dump());
     storage.flush();
@@ -52,10 +54,11 @@ void f_Private_ShowClaim(GS_MainMenu& menu, int achievementID, const ACHIEVEMENT
 
     const NodeRef dialog = dialogs.f_Public_GetDialogGameObjectType(DIALOG_TYPE::ACHIEVEMENTS);
     if (!dialog) return;
-    const NodeRef reward = dialog->find(fmt::format("bg/bg1/scroll_view/view_port/content/a{}/dummy_done", achievementID));
+    const NodeRef reward =
+        dialog->find(fmt::format("bg/bg1/scroll_view/view_port/content/a{}/dummy_done", achievementID));
     if (!reward) return;
-    menu.f_Public_EffectGold(SCREENPOINT(reward->find("icon_gold")), oldGold, f_Data()._totalGold());
-    menu.f_Public_EffectGem(SCREENPOINT(reward->find("icon_gem")), oldGems, f_Data()._totalGem());
+    menu.f_Public_EffectGold(Vec2(reward->find("icon_gold")->position()), oldGold, f_Data()._totalGold());
+    menu.f_Public_EffectGem(Vec2(reward->find("icon_gem")->position()), oldGems, f_Data()._totalGem());
 }
 
 }  // namespace
@@ -74,7 +77,8 @@ void Handler::f_CallBack_CR_GetAchievementsList(const cRequestDataBase& requestD
     }
     f_Data().m_NotificationManager.set_countClaimAchievement(claimable);
     f_RefreshMenu();
-    if (requestData.m_Args[0]._bool() && f_ShowingMenu()) cDialogController::Instance()->f_Public_ShowDialog_Achievements(answer._root());
+    if (requestData.m_Args[0]._bool() && f_ShowingMenu())
+        cDialogController::Instance()->f_Public_ShowDialog_Achievements(answer._root());
 }
 
 void Handler::f_CallBack_CR_ClaimAchievement(const cRequestDataBase& requestData, const std::string& result) {
@@ -88,7 +92,8 @@ void Handler::f_CallBack_CR_ClaimAchievement(const cRequestDataBase& requestData
     f_StoreMoney(answer["data"]);
     data.f_Public_SaveDataToLocal();
     if (const auto menu = f_ShowingMenu()) {
-        f_Private_ShowClaim(*menu, requestData.m_Args[0]._int(), ACHIEVEMENT_ROW(answer["data"]["detail"]), oldGold, oldGems);
+        f_Private_ShowClaim(*menu, requestData.m_Args[0]._int(), ACHIEVEMENT_ROW(answer["data"]["detail"]), oldGold,
+                            oldGems);
     }
     after("f_Invoke_ShowRating", k_RatingDelay, [this] { f_Invoke_ShowRating(); });
 }

@@ -18,7 +18,7 @@ struct TROPHIES {
 /// A player of whom the answer says nothing keeps the trophies they came with.
 TROPHIES f_Private_Trophies(const Json& node, JOB_TYPE side) {
     if (node.has("trophy_score")) return {node["trophy_score"].asInt(), node["rank_point"].asInt()};
-    return {cNetworkGameServerController::Instance()->f_Public_GetKnownRankPoints(side), 0};
+    return {cNetworkGameServerController::Instance()->f_Public_GetPlayerData(side).m_PlayerRank, 0};
 }
 
 }  // namespace
@@ -27,8 +27,8 @@ void Handler::f_CallBack_GSR_RequestBot(const cRequestDataBase& requestData, con
     const cAnswer answer(__func__, requestData, result);
     cNetworkGameServerController& room = *cNetworkGameServerController::Instance();
     if (answer._code() == RESPONSE_TYPE::SUCCESS && !answer["record_data"].asString().empty()) {
-        room.f_Public_GameServerRequest_ProcessClientPlayWithBot(answer["record_data"].asString(), answer["botkey"].asString(),
-                                                                 answer["join_status"].asInt());
+        room.f_Public_GameServerRequest_ProcessClientPlayWithBot(
+            answer["record_data"].asString(), answer["botkey"].asString(), answer["join_status"].asInt());
     } else {
         f_Trace(__func__, "there is no bot");
         room.f_Public_GameServerRequest_ProcessClientPlayWithBot("null", "null", 0);
@@ -52,8 +52,8 @@ void Handler::f_CallBack_GSR_RequestChestReward(const cRequestDataBase& requestD
     const int minutes = std::clamp(answer["duration"].asInt(), 0, std::numeric_limits<int>::max() / k_SecondsPerMinute);
     cNetworkGameServerController::Instance()->f_Public_ContinueEndGame(
         winningSide, hasEgg ? answer["chtid"].asInt() : k_NoEgg, hasEgg ? answer["chtkey"].asString() : "none",
-        hasEgg ? minutes * k_SecondsPerMinute : 0, answer["slot"].asInt(), winner.m_Total, winner.m_Change, loser.m_Total,
-        loser.m_Change);
+        hasEgg ? minutes * k_SecondsPerMinute : 0, answer["slot"].asInt(), winner.m_Total, winner.m_Change,
+        loser.m_Total, loser.m_Change);
 }
 
 void Handler::f_CallBack_GSR_ExitServer(const cRequestDataBase&, const std::string& result) {

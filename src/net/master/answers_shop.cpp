@@ -2,7 +2,6 @@
 
 #include "net/master/answer.h"
 #include "net/master/screens.h"
-#include "platform/ui/rect.h"
 
 namespace duskwend {
 
@@ -17,7 +16,8 @@ void Handler::f_CallBack_CR_UpgradeCard(const cRequestDataBase& requestData, con
     const CARD_ID card(requestData.m_Args[0]._int(), requestData.m_Args[1]._int());
     data.set_totalGold(answer["gold"].asInt());
     data.m_UserAccountManager.f_Public_SetLevelAndEXPFromServer(answer["level"].asInt(), answer["current_exp"].asInt());
-    data.m_CardManager.m_UserCards.f_Public_Set_CardData({card, answer["card"]["level"].asInt(), answer["card"]["remain_card"].asInt()});
+    data.m_CardManager.m_UserCards.f_Public_Set_CardData(
+        {card, answer["card"]["level"].asInt(), answer["card"]["remain_card"].asInt()});
     if (const auto menu = f_ShowingMenu()) menu->f_Public_CardInfoUpgrade(card);
     data.f_Public_SaveDataToLocal();
     if (isLevelUp) data.set_isShowLevelUpDialog(true);
@@ -66,10 +66,11 @@ void Handler::f_CallBack_CR_BuyGold(const cRequestDataBase& requestData, const s
     f_RefreshMenu();
 
     const auto menu = f_ShowingMenu();
-    const NodeRef coin = world().find(
-        fmt::format("gui_mainmenu_shop/scroll_view/view_port/content/gui_shop_gold/gold/btn_buy_gold{}/bg_gold/icon_gold",
-                    requestData.m_Args[0]._int() - 1));
-    if (menu && coin && coin->isActiveInScene()) menu->f_Public_EffectGold(SCREENPOINT(coin), oldGold, data._totalGold());
+    const NodeRef coin = world().find(fmt::format(
+        "gui_mainmenu_shop/scroll_view/view_port/content/gui_shop_gold/gold/btn_buy_gold{}/bg_gold/icon_gold",
+        requestData.m_Args[0]._int() - 1));
+    if (menu && coin && coin->isActiveInScene())
+        menu->f_Public_EffectGold(Vec2(coin->position()), oldGold, data._totalGold());
 }
 
 }  // namespace duskwend

@@ -5,12 +5,18 @@
 #include "net/master/expire_controller.h"
 #include "net/master/request_connector.h"
 #include "net/master/request_package.h"
+#include "platform/core/settings.h"
+#include "shell/main.h"
 
 namespace duskwend {
 
 using Handler = cNetworkMasterServerRequestPackageHandler;
 
 void Handler::OnInit() {
+    // Better to stop here over a missing secret than at the first request that needs it.
+    const bool isRoom = cMain::Instance()->m_DetailState == cMain::DETAIL_STATE::START_SERVER;
+    world().service<platform::Settings>().requiredText(isRoom ? "internal_password" : "login_constant");
+
     m_NetworkMasterServerRequestConnector = cNetworkMasterServerRequestConnector::Instance();
     m_NetworkMasterServerRequestPackage = std::make_shared<cNetworkMasterServerRequestPackage>(
         m_NetworkMasterServerRequestConnector, std::bind_front(&Handler::f_CallBack_NetworkControl_General, this));
@@ -32,7 +38,8 @@ void Handler::f_CallBack_NetworkControl_General(bool isNetworkSuccess, const Req
     const bool wasAwaited = f_Private_Cache_CheckRequesting(type);
     f_Private_Cache_NoRequesting(type);
     cNetworkExpireController::Instance()->f_Public_Request_Fail(type);
-    // A room's players must not be left waiting: an empty answer has no code, and so takes the handler's refusal branch.
+    // A room's players must not be left waiting: an empty answer has no code, and so takes the handler's refusal
+    // branch.
     if (f_Public_IsInternalRequest(type) && wasAwaited && answerHandler) answerHandler(*requestDataBase, "");
 }
 

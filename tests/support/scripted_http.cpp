@@ -1,0 +1,39 @@
+#include "support/scripted_http.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/scene/world.h"
+
+namespace duskwend {
+
+namespace http = platform::http;
+
+ScriptedHttp& ScriptedHttp::install() {
+    return platform::world().provide<http::Client>(std::make_shared<ScriptedHttp>());
+}
+
+std::shared_ptr<const http::Transfer> ScriptedHttp::send(const http::Request& request) {
+    exchanges_.push_back({request, std::make_shared<http::Transfer>()});
+    return exchanges_.back().transfer;
+}
+
+std::vector<http::Request> ScriptedHttp::sent(std::string_view path) const {
+    std::vector<http::Request> requests;
+    for (const Exchange& exchange : exchanges_) {
+        if (exchange.request.url.find(path) != std::string::npos) requests.push_back(exchange.request);
+    }
+    return requests;
+}
+
+void ScriptedHttp::finish(std::string_view path, http::Transfer outcome) {
+    for (Exchange& exchange : exchanges_) {
+        const bool isAwaited = !exchange.transfer->isDone && exchange.transfer.use_count() > 1;
+        if (isAwaited && exchange.request.url.find(path) != std::string::npos) {
+            *exchange.transfer = std::move(outcome);
+            return;
+        }
+    }
+    ADD_FAILURE() << "No request to " << path << " is open";
+}
+
+}  // namespace duskwend
