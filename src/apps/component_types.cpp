@@ -6,6 +6,7 @@
 #include "platform/navigation/components.h"
 #include "platform/net/components.h"
 #include "platform/physics/components.h"
+#include "platform/render/components.h"
 #include "platform/scene/component_types.h"
 #include "platform/ui/components.h"
 #include "shell/components.h"
@@ -23,6 +24,7 @@ void registerComponentTypes(platform::ComponentTypes& types) {
     registerDataComponents(types);
     registerMasterClientComponents(types);
     types.add<GS_SplashScreen>();
+    platform::registerRenderComponents(types);
 }
 
 }  // namespace duskwend

@@ -1,0 +1,120 @@
+#include "platform/device/device.h"
+
+#include <chrono>
+#include <optional>
+
+#include "platform/device/interface_renderer.h"
+#include "platform/device/scene_renderer.h"
+#include "platform/device/window.h"
+#include "platform/render/stage.h"
+#include "platform/scene/world.h"
+
+namespace platform::device {
+namespace {
+
+constexpr int kSamples = 4;
+
+/// Smooth edges cost a graphics card nothing and a software rasteriser half its speed. There they are given up for
+/// the rest of a scene once its frames have been too slow for a while.
+class Smoothing {
+public:
+    Smoothing() {
+        const std::string_view name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+        inSoftware_ = name.starts_with("llvmpipe") || name.starts_with("softpipe");
+    }
+
+    bool isAffordable(const std::string& scene) {
+        if (scene != scene_) slowFrames_ = 0;
+        scene_ = scene;
+        return slowFrames_ < kPatience;
+    }
+
+    /// After a smoothed frame that was begun at `start`.
+    void judge(std::chrono::steady_clock::time_point start) {
+        if (!inSoftware_) return;
+        glFinish();
+        slowFrames_ =
+            std::chrono::steady_clock::now() - start > kBudget ? slowFrames_ + 1 : std::max(slowFrames_ - 1, 0);
+    }
+
+private:
+    static constexpr std::chrono::milliseconds kBudget{13};
+    static constexpr int kPatience = 10;
+
+    bool inSoftware_ = false;
+    int slowFrames_ = 0;
+    std::string scene_;
+};
+
+const gl::RenderTarget& sized(std::optional<gl::RenderTarget>& target, glm::ivec2 size, int samples) {
+    if (!target || glm::ivec2(target->width(), target->height()) != size) target.emplace(size.x, size.y, samples);
+    return *target;
+}
+
+}  // namespace
+
+struct Device::Parts {
+    explicit Parts(const Options& options) : window(options) { window.share(scene); }
+    ~Parts() { window.makeCurrent(); }
+
+    /// Leaves the smoothed picture bound. A window's own format may not be one that samples can be resolved into.
+    const gl::RenderTarget& drawSmoothly(const DrawList& list, glm::ivec2 size) {
+        sized(sampled, size, kSamples).bind();
+        scene.draw(list);
+        sampled->copyTo(sized(resolved, size, 1).framebuffer());
+        return *resolved;
+    }
+
+    Window window;
+    SceneRenderer scene;
+    InterfaceRenderer interface;
+    Smoothing smoothing;
+    std::optional<gl::RenderTarget> sampled;
+    std::optional<gl::RenderTarget> resolved;
+};
+
+Device::Device(const Options& options) : parts_(std::make_unique<Parts>(options)) {}
+
+Device::Device() : Device(Options{}) {}
+
+Device::~Device() = default;
+
+void Device::pump(World& world) {
+    parts_->window.pump(world);
+}
+
+void Device::draw(World& world) {
+    const auto start = std::chrono::steady_clock::now();
+    world.makeCurrent();
+    parts_->window.makeCurrent();
+    const glm::ivec2 size = parts_->window.sizeInPixels();
+    const DrawList list = world.service<Stage>().collect();
+    const bool smoothed = !list.models.empty() && parts_->smoothing.isAffordable(world.sceneName());
+    if (smoothed) {
+        parts_->drawSmoothly(list, size).copyTo(0);
+    } else {
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glViewport(0, 0, size.x, size.y);
+        parts_->scene.draw(list);
+    }
+    parts_->interface.draw(world);
+    if (smoothed) parts_->smoothing.judge(start);
+    parts_->window.present();
+}
+
+Bitmap Device::snapshot(World& world) {
+    world.makeCurrent();
+    parts_->window.makeCurrent();
+    const gl::RenderTarget& target = parts_->drawSmoothly(world.service<Stage>().collect(), world.screenSize());
+    parts_->interface.draw(world);
+    Bitmap picture = target.read();
+    // Blending leaves any alpha behind, which a window ignores.
+    for (std::size_t alpha = 3; alpha < picture.pixels.size(); alpha += Bitmap::kChannels) picture.pixels[alpha] = 255;
+    return picture;
+}
+
+void Device::capture(World& world, const std::filesystem::path& path) {
+    snapshot(world).savePng(path);
+}
+
+}  // namespace platform::device

@@ -1,0 +1,157 @@
+#pragma once
+
+// Owners for the few kinds of OpenGL ES 3 object the renderers use. All of them need the Device's context, so they
+// must be made after it and destroyed before it.
+
+#include <GLES3/gl3.h>
+
+#include <glm/fwd.hpp>
+#include <initializer_list>
+#include <span>
+#include <string_view>
+#include <utility>
+
+#include "platform/device/bitmap.h"
+
+namespace platform::device::gl {
+
+/// The name of a GL object, which it deletes. It can be moved but not copied.
+class Object {
+public:
+    using Deleter = void (*)(GLuint);
+
+    Object() = default;
+    Object(GLuint id, Deleter deleter) : id_(id), deleter_(deleter) {}
+    Object(Object&& other) noexcept : id_(std::exchange(other.id_, 0)), deleter_(other.deleter_) {}
+    Object& operator=(Object&& other) noexcept {
+        std::swap(id_, other.id_);
+        std::swap(deleter_, other.deleter_);
+        return *this;
+    }
+    ~Object() {
+        if (id_ != 0) deleter_(id_);
+    }
+
+    GLuint id() const { return id_; }
+
+private:
+    GLuint id_ = 0;
+    Deleter deleter_ = nullptr;
+};
+
+/// A linked pair of shaders. The version line and the default precision are put before both sources.
+class Program {
+public:
+    /// Throws an Error with the compiler's words when a shader is wrong.
+    Program(std::string_view vertexSource, std::string_view fragmentSource);
+
+    void use() const;
+
+    /// Uniforms are set on the program in use.
+    void set(const char* uniform, int value) const;
+    void set(const char* uniform, float value) const;
+    void set(const char* uniform, const glm::vec2& value) const;
+    void set(const char* uniform, const glm::vec3& value) const;
+    void set(const char* uniform, const glm::vec4& value) const;
+    void set(const char* uniform, const glm::mat4& value) const;
+    void set(const char* uniform, std::span<const glm::vec4> values) const;
+
+private:
+    GLint location(const char* uniform) const;
+
+    Object program_;
+};
+
+/// A picture on the graphics card, clamped at its edges. Its top row is at v = 0; the bytes go up as they are.
+class Texture {
+public:
+    enum class Filter { Nearest, Linear, Mipmapped };
+
+    Texture() = default;
+    explicit Texture(const Bitmap& bitmap, Filter filter = Filter::Linear);
+
+    /// Replaces the pixels whose top left corner is (`left`, `top`), as a growing atlas does.
+    void update(const Bitmap& part, int left, int top);
+    void bind(int unit = 0) const;
+
+    GLuint id() const { return texture_.id(); }
+    int width() const { return width_; }
+    int height() const { return height_; }
+
+private:
+    Object texture_;
+    Filter filter_ = Filter::Linear;
+    int width_ = 0;
+    int height_ = 0;
+};
+
+/// One field of a vertex. Its place in the list given to a Buffer is its `layout(location = N)`.
+struct Attribute {
+    int components;
+    GLenum type;
+    std::size_t offset;
+    bool normalised = false;
+};
+
+/// Triangles on the graphics card: interleaved vertices, with or without indices.
+class Buffer {
+public:
+    Buffer(std::size_t vertexSize, std::initializer_list<Attribute> attributes);
+
+    template <class Vertices>
+    void setVertices(const Vertices& vertices, GLenum usage = GL_STREAM_DRAW) {
+        setVertexBytes(std::as_bytes(std::span(vertices)), usage);
+    }
+    void setIndices(std::span<const std::uint32_t> indices, GLenum usage = GL_STREAM_DRAW);
+
+    /// Draws `count` indices from `first` on, or that many vertices when no indices were given.
+    void draw(std::size_t first, std::size_t count) const;
+
+private:
+    void setVertexBytes(std::span<const std::byte> bytes, GLenum usage);
+
+    Object layout_;
+    Object vertices_;
+    Object indices_;
+    bool indexed_ = false;
+};
+
+/// Colour and depth to draw into in place of the window. `samples` above 1 smooths the edges of triangles.
+class RenderTarget {
+public:
+    RenderTarget(int width, int height, int samples = 1);
+
+    /// Makes this the place that is drawn to, and all of it the viewport.
+    void bind() const;
+    /// Copies the colour to a framebuffer of the same size (0 is the window's) and leaves that one bound.
+    void copyTo(GLuint framebuffer) const;
+    Bitmap read() const;
+
+    GLuint framebuffer() const { return framebuffer_.id(); }
+    int width() const { return width_; }
+    int height() const { return height_; }
+    int samples() const { return samples_; }
+
+private:
+    int width_;
+    int height_;
+    int samples_;
+    Object colour_;
+    Object depth_;
+    Object framebuffer_;
+};
+
+/// Puts the bound framebuffer and the viewport back when it goes out of scope.
+class TargetGuard {
+public:
+    TargetGuard();
+    TargetGuard(const TargetGuard&) = delete;
+    TargetGuard& operator=(const TargetGuard&) = delete;
+    ~TargetGuard();
+
+private:
+    GLint framebuffer_ = 0;
+    GLint viewport_[4] = {};
+};
+
+}  // namespace platform::device::gl

@@ -1,0 +1,47 @@
+#pragma once
+
+// Draws a DrawList, in this order: scenery, what is translucent in it and its shadows; the ground marks; solid models
+// and their outlines; translucent models; particles.
+//
+// An outline is the model's back faces drawn once more, dark and swollen sideways. A model that is see-through as a
+// whole first writes only its depth, so that its own inner parts do not show through it.
+
+#include <map>
+
+#include "platform/device/gl.h"
+#include "platform/render/draw_list.h"
+
+namespace platform::device {
+
+class SceneRenderer {
+public:
+    SceneRenderer();
+
+    /// Clears the bound framebuffer to the backdrop and draws into it. Leaves depth test and culling off.
+    void draw(const DrawList& list);
+
+private:
+    struct LoadedMesh {
+        std::weak_ptr<const Mesh> source;
+        gl::Buffer buffer;
+    };
+
+    void setFrameUniforms(const DrawList& list) const;
+    const gl::Buffer& bind(const gl::Program& program, const DrawList& list, const ModelDraw& model);
+    const gl::Buffer& bufferOf(const std::shared_ptr<const Mesh>& mesh);
+
+    void drawScenery(const DrawList& list, std::span<const ModelDraw* const> models);
+    void drawSolids(const DrawList& list, std::span<const ModelDraw* const> models);
+    void drawTranslucent(const DrawList& list, const ModelDraw& model);
+    void drawFlat(const FlatBatch& batch);
+
+    gl::Program scenery_;
+    gl::Program sceneryWithWater_;
+    gl::Program jointed_;
+    gl::Program outline_;
+    gl::Program flat_;
+    gl::Buffer flatBuffer_;
+    std::map<const Mesh*, LoadedMesh> meshes_;
+};
+
+}  // namespace platform::device

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace platform {
+
+class ComponentTypes;
+
+void registerRenderComponents(ComponentTypes& types);
+
+}  // namespace platform

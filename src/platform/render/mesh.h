@@ -1,0 +1,85 @@
+#pragma once
+
+#include <cstdint>
+#include <glm/gtc/type_precision.hpp>
+#include <glm/mat4x4.hpp>
+#include <limits>
+#include <string>
+#include <vector>
+
+namespace platform {
+
+class Assets;
+
+/// The smallest upright box around some points.
+struct Bounds {
+    void add(const glm::vec3& point) {
+        low = glm::min(low, point);
+        high = glm::max(high, point);
+    }
+    bool empty() const { return low.x > high.x; }
+    glm::vec3 centre() const { return (low + high) / 2.0f; }
+    glm::vec3 size() const { return high - low; }
+
+    glm::vec3 low{std::numeric_limits<float>::max()};
+    glm::vec3 high{std::numeric_limits<float>::lowest()};
+};
+
+/// Laid out as the graphics card reads it. The small integers stand for -1 to 1 and 0 to 1.
+struct MeshVertex {
+    glm::vec3 place{0};
+    glm::i8vec3 normal{0};
+    std::uint8_t joint = 0;
+    /// The way the outline grows. Unlike the normal it is the same on both sides of an edge, so that it leaves no gap.
+    glm::i8vec3 swell{0};
+    std::uint8_t padding = 0;
+    glm::u8vec4 colour{255};
+    /// How much of the material's side colour is added to `colour`.
+    std::uint8_t side = 0;
+    std::uint8_t glow = 0;
+    std::uint8_t sway = 0;
+    std::uint8_t water = 0;
+};
+
+/// The triangles of one model, in its rest pose, ready to draw.
+struct Mesh {
+    /// Builds `models/<name>.json` (see docs/models.md). A higher `detail` rounds its shapes for a close look.
+    static Mesh load(Assets& assets, const std::string& name, float detail = 1);
+
+    static constexpr int kMaxJoints = 20;
+
+    struct Joint {
+        std::string name;
+        /// Always an earlier joint; the first joint, "root", has none.
+        int parent = -1;
+        glm::vec3 pivot{0};
+    };
+
+    /// A stretch of `indices` and the room its triangles take.
+    struct Range {
+        std::size_t first = 0;
+        std::size_t count = 0;
+        Bounds bounds;
+    };
+
+    std::vector<MeshVertex> vertices;
+    std::vector<std::uint32_t> indices;
+    std::vector<Joint> joints;
+    Bounds bounds;
+
+    /// Scenery is cut into slices along z, which follow one another in `indices`; other models have one slice.
+    std::vector<Range> solid;
+    /// The shadows that scenery's props cast, sliced in the same way.
+    std::vector<Range> shadows;
+    /// In the order of the model's file, so that later parts lie over earlier ones.
+    Range translucent;
+    /// The solid triangles that have an outline, once more.
+    Range outlined;
+
+    bool scenery = false;
+    float outlineWidth = 0;
+    /// Half the width and length of the shadow on the ground under the model.
+    glm::vec2 shadowRadii{0};
+};
+
+}  // namespace platform

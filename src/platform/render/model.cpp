@@ -1,0 +1,60 @@
+#include "platform/render/model.h"
+
+#include "platform/assets/assets.h"
+#include "platform/core/error.h"
+#include "platform/render/draw_list.h"
+#include "platform/scene/fields.h"
+#include "platform/scene/world.h"
+
+namespace platform {
+namespace {
+
+constexpr float kFlashSeconds = 0.18f;
+/// How far a clip may carry a model beyond the room it takes at rest, as a multiple of that room.
+constexpr float kReach = 1.5f;
+
+}  // namespace
+
+void Model::setModel(std::string name) {
+    if (world().assets().locate("models", name).empty()) throw Error("there is no \"{}\" in models/", name);
+    name_ = std::move(name);
+    mesh_.reset();
+}
+
+void Model::flash(const Color& colour) {
+    flash_ = colour;
+    flashedAt_ = world().clock().now();
+}
+
+void Model::collect(DrawList& list) {
+    const Color shown = shownTint();
+    if (name_.empty() || shown.a <= 0) return;
+    Assets& assets = world().assets();
+    if (!mesh_)
+        mesh_ = detail_ == 1 ? assets.load<Mesh>(name_) : std::make_shared<Mesh>(Mesh::load(assets, name_, detail_));
+
+    const Mat4& toWorld = node().worldMatrix();
+    const std::size_t root = list.joints.size();
+    pose_.apply(*mesh_, toWorld, list.joints);
+    if (mesh_->shadowRadii.x > 0) list.addShadow(toWorld, mesh_->shadowRadii, shown.a, inTheAir);
+
+    const float radius = glm::length(Vec3(toWorld * Vec4(mesh_->bounds.size(), 0))) / 2 * kReach;
+    if (!mesh_->scenery && !list.view.sees(list.joints[root] * Vec4(mesh_->bounds.centre(), 1), radius)) return;
+    const float flashLeft = std::max(0.0f, 1 - (list.time - flashedAt_) / kFlashSeconds);
+    list.models.push_back(
+        {mesh_, root, material().side, shown, flash_ * Color(1, 1, 1, flashLeft), mesh_->outlineWidth});
+}
+
+void Model::configure(Fields& fields) {
+    Renderer::configure(fields);
+    if (std::string name; fields.read("model", name)) setModel(std::move(name));
+    fields.read("inTheAir", inTheAir);
+    fields.read("detail", detail_);
+}
+
+std::span<float> Model::animatable(std::string_view property) {
+    const std::span<float> common = Renderer::animatable(property);
+    return common.empty() ? pose_.numbers(property) : common;
+}
+
+}  // namespace platform

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "platform/render/pose.h"
+#include "platform/render/renderer.h"
+
+namespace platform {
+
+/// Shows `models/<name>.json` at its node, with its shadow. The triangles are built when it is first drawn.
+///
+/// The joints are not nodes: a clip moves them through "Model.<joint>.position", ".rotation" and ".scale".
+class Model : public Renderer {
+public:
+    /// Whether its shadow falls on the ground far below rather than at its own feet.
+    bool inTheAir = false;
+
+    const std::string& name() const { return name_; }
+    /// Throws an Error when there is no such model.
+    void setModel(std::string name);
+
+    /// Lights the whole model up for an instant, as when it is hit.
+    void flash(const Color& colour = {1, 1, 1, 0.6f});
+
+    void collect(DrawList& list) override;
+    void configure(Fields& fields) override;
+    std::span<float> animatable(std::string_view property) override;
+
+private:
+    std::string name_;
+    float detail_ = 1;
+    std::shared_ptr<const Mesh> mesh_;
+    Pose pose_;
+    Color flash_{0};
+    float flashedAt_ = 0;
+};
+
+}  // namespace platform
