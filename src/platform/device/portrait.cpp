@@ -13,8 +13,6 @@
 namespace platform::device {
 namespace {
 
-/// A portrait is a close look, at which the shapes of a battle would show their corners.
-constexpr float kDetail = 2.2f;
 constexpr int kLargestSide = 2048;
 constexpr int kRays = 14;
 
@@ -54,7 +52,7 @@ void addModel(DrawList& list, Assets& assets, const Json& values, float outlineW
     const Mat4 move = readMove(fields);
     fields.rejectUnread();
 
-    const auto mesh = std::make_shared<const Mesh>(Mesh::load(assets, name, kDetail));
+    const auto mesh = assets.load<CloseMesh>(name);
     const auto material = assets.load<Material>(materialName);
     list.models.push_back({mesh, list.joints.size(), material->side, material->tint, Color(0), outlineWidth});
     pose.apply(*mesh, move, list.joints);

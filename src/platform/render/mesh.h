@@ -82,4 +82,11 @@ struct Mesh {
     glm::vec2 shadowRadii{0};
 };
 
+/// The same model with rounder shapes and its fine parts, for portraits and whatever else is shown large.
+struct CloseMesh : Mesh {
+    static constexpr float kDetail = 2.2f;
+
+    static CloseMesh load(Assets& assets, const std::string& name) { return {Mesh::load(assets, name, kDetail)}; }
+};
+
 }  // namespace platform

@@ -12,6 +12,8 @@ namespace {
 constexpr float kFlashSeconds = 0.18f;
 /// How far a clip may carry a model beyond the room it takes at rest, as a multiple of that room.
 constexpr float kReach = 1.5f;
+/// Shown any larger, the shapes made for a battle would show their corners.
+constexpr float kClosePixelsPerUnit = 44;
 
 }  // namespace
 
@@ -26,12 +28,18 @@ void Model::flash(const Color& colour) {
     flashedAt_ = world().clock().now();
 }
 
+void Model::loadMesh(const View& view) {
+    Assets& assets = world().assets();
+    mesh_ = assets.load<Mesh>(name_);
+    const float pixelsPerUnit =
+        world().screenSize().y / view.halfSize.y / 2 * glm::length(Vec3(node().worldMatrix()[1]));
+    if (!mesh_->scenery && pixelsPerUnit > kClosePixelsPerUnit) mesh_ = assets.load<CloseMesh>(name_);
+}
+
 void Model::collect(DrawList& list) {
     const Color shown = shownTint();
     if (name_.empty() || shown.a <= 0) return;
-    Assets& assets = world().assets();
-    if (!mesh_)
-        mesh_ = detail_ == 1 ? assets.load<Mesh>(name_) : std::make_shared<Mesh>(Mesh::load(assets, name_, detail_));
+    if (!mesh_) loadMesh(list.view);
 
     const Mat4& toWorld = node().worldMatrix();
     const std::size_t root = list.joints.size();
@@ -49,7 +57,6 @@ void Model::configure(Fields& fields) {
     Renderer::configure(fields);
     if (std::string name; fields.read("model", name)) setModel(std::move(name));
     fields.read("inTheAir", inTheAir);
-    fields.read("detail", detail_);
 }
 
 std::span<float> Model::animatable(std::string_view property) {

@@ -5,6 +5,8 @@
 
 namespace platform {
 
+struct View;
+
 /// Shows `models/<name>.json` at its node, with its shadow. The triangles are built when it is first drawn.
 ///
 /// The joints are not nodes: a clip moves them through "Model.<joint>.position", ".rotation" and ".scale".
@@ -25,8 +27,9 @@ public:
     std::span<float> animatable(std::string_view property) override;
 
 private:
+    void loadMesh(const View& view);
+
     std::string name_;
-    float detail_ = 1;
     std::shared_ptr<const Mesh> mesh_;
     Pose pose_;
     Color flash_{0};

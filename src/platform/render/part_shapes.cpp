@@ -97,7 +97,7 @@ private:
     int sides(float width) const {
         if (style_.sides > 0) return std::clamp(style_.sides, 3, kMostSides);
         const float wanted = std::min(3.5f + 6 * width, 9 + width) * style_.detail;
-        return std::clamp(static_cast<int>(std::round(wanted)), 4, kMostSides);
+        return std::clamp(static_cast<int>(std::round(wanted)), 5, kMostSides);
     }
 
     Fields& part_;
