@@ -1,18 +1,25 @@
-# Writes LISTS/<folder>.txt for each folder of ASSETS that the catalogue loads from. An asset's short name is its file
-# stem. A line is "name:path", or for a sprite "atlas:name", its atlas being the folder it lies in.
+# Writes into LISTS what the catalogue can load from ASSETS. An asset's short name is its file stem.
 cmake_minimum_required(VERSION 3.25)
 
-foreach(folder animation sounds sprites templates textures)
-    file(GLOB_RECURSE paths RELATIVE "${ASSETS}" "${ASSETS}/${folder}/*")
+# One line for each file below a folder. In `line`, <name>, <path> and <folder> stand for those of the file.
+function(write_list list top_folder line)
+    file(GLOB_RECURSE paths RELATIVE "${ASSETS}" "${ASSETS}/${top_folder}/*")
     set(lines "")
     foreach(path IN LISTS paths)
         cmake_path(GET path STEM name)
-        cmake_path(GET path PARENT_PATH atlas)
-        if(folder STREQUAL "sprites")
-            string(APPEND lines "${atlas}:${name}\n")
-        else()
-            string(APPEND lines "${name}:${path}\n")
-        endif()
+        cmake_path(GET path PARENT_PATH folder)
+        set(entry "${line}")
+        foreach(part name path folder)
+            string(REPLACE "<${part}>" "${${part}}" entry "${entry}")
+        endforeach()
+        string(APPEND lines "${entry}\n")
     endforeach()
-    file(CONFIGURE OUTPUT "${LISTS}/${folder}.txt" CONTENT "${lines}" @ONLY)
-endforeach()
+    file(CONFIGURE OUTPUT "${LISTS}/${list}.txt" CONTENT "@lines@" @ONLY)
+endfunction()
+
+write_list(animation animation "<name>:<path>")
+write_list(sounds sounds "<name>:<path>")
+write_list(templates templates "<name>:<path>")
+write_list(textures sprites "<name>:<path>")
+# A folder of sprites is an atlas.
+write_list(sprites sprites "<folder>:<name>")

@@ -9,6 +9,7 @@
 #include "platform/assets/assets.h"
 #include "platform/services/device.h"
 #include "platform/storage/storage.h"
+#include "shell/frame_rate.h"
 #include "shell/global_settings.h"
 #include "shell/language_controller.h"
 #include "shell/resource_controller.h"
@@ -53,6 +54,7 @@ void cMain::update() {
 
 void cMain::f_Private_First() {
     const cGlobalSettings& settings = *cGlobalSettings::Instance();
+    if (settings.m_FPS) node().add<cFrameRate>();
     node().keepAcrossScenes();
     if (settings.m_ResetLocalData) {
         platform::Storage& storage = world().service<platform::Storage>();
@@ -90,7 +92,8 @@ void cMain::f_Private_StartClient() {
 
 void cMain::f_Private_StartServer() {
     cNetworkMasterServerRequestPackageHandler::Instance()->OnInit();
-    cNetworkGameServerController::Instance()->f_Public_StartServer(world().service<platform::Device>().commandLine());
+    const std::vector<std::string>& commandLine = world().service<platform::Device>().commandLine();
+    if (!cNetworkGameServerController::Instance()->f_Public_StartServer(commandLine)) return world().quit(EXIT_FAILURE);
     cResourceController::Instance()->OnInit();
     cDataManager::Instance()->OnInit();
     f_Public_ChangeGameState(GAME_STATE::SERVER);

@@ -2,12 +2,16 @@
 
 #include "platform/animation/animator_controller.h"
 #include "platform/assets/assets.h"
+#include "platform/audio/audio_clip.h"
 #include "platform/core/error.h"
 #include "platform/scene/template.h"
+#include "platform/ui/sprite.h"
 #include "shell/log.h"
 
 namespace duskwend {
 namespace {
+
+using platform::ui::Sprite;
 
 std::string f_ReadList(const std::string& path) {
     return path.empty() ? "" : world().assets().read(path);
@@ -67,9 +71,11 @@ void cResourceController::configure(Fields& fields) {
 }
 
 void cResourceController::OnInit() {
+    m_Textures.m_Paths = f_ParsePathList(f_ReadList(m_TextureFilePathData));
     m_AnimatorControllers.m_Paths = f_ParsePathList(f_ReadList(m_AnimatorControllerFilePathData));
     m_Prefabs.m_Paths = f_ParsePathList(f_ReadList(m_PrefabFilePathData));
     m_SpriteInformationPool = f_ParseSpriteIndex(f_ReadList(m_SpriteDefineFilePathData));
+    m_AudioClips.m_Paths = f_ParsePathList(f_ReadList(m_SoundFilePathData));
 }
 
 auto cResourceController::f_LoadPrefab(std::string_view prefabName) -> Ref<Template> {
@@ -77,7 +83,8 @@ auto cResourceController::f_LoadPrefab(std::string_view prefabName) -> Ref<Templ
 }
 
 void cResourceController::f_UnloadPrefab(std::string_view prefabName, bool /*isForce*/) {
-    if (const auto loaded = m_Prefabs.m_Loaded.find(prefabName); loaded != m_Prefabs.m_Loaded.end()) --loaded->second.m_Count;
+    if (const auto loaded = m_Prefabs.m_Loaded.find(prefabName); loaded != m_Prefabs.m_Loaded.end())
+        --loaded->second.m_Count;
 }
 
 NodeRef cResourceController::f_Instantiate(std::string_view prefabName, NodeRef parent) {
@@ -92,6 +99,62 @@ const Template& cResourceController::f_Private_RequirePrefab(std::string_view pr
     const Ref<Template> prefab = f_LoadPrefab(prefabName);
     if (!prefab) throw platform::Error("the template {} is not there to be made", prefabName);
     return *prefab;
+}
+
+auto cResourceController::f_LoadSprite(std::string_view spritename) -> Ref<Sprite> {
+    if (!m_Sprites.m_Loaded.contains(spritename)) {
+        if (const auto listed = m_SpriteInformationPool.find(spritename); listed != m_SpriteInformationPool.end()) {
+            f_Private_LoadAtlas(listed->second.m_AtlasName);
+        } else {
+            cLog::Instance()->f_Debug(fmt::format("Sprite pool khong co: {}", spritename));
+        }
+    }
+    const auto loaded = m_Sprites.m_Loaded.find(spritename);
+    if (loaded == m_Sprites.m_Loaded.end()) {
+        log::error("Khong the load Sprite: {}", spritename);
+        return nullptr;
+    }
+    ++loaded->second.m_Count;
+    return loaded->second.m_Asset;
+}
+
+void cResourceController::f_Private_LoadAtlas(const std::string& atlasName) {
+    for (const auto& [name, information] : m_SpriteInformationPool) {
+        if (information.m_AtlasName != atlasName || m_Sprites.m_Loaded.contains(name)) continue;
+        if (Ref<Sprite> sprite = f_TryLoad<Sprite>(name)) m_Sprites.m_Loaded[name] = {0, std::move(sprite)};
+    }
+}
+
+void cResourceController::f_UnloadSprite(std::string_view spritename) {
+    if (spritename.empty()) {
+        log::error("Khong the unload NULL Sprite");
+    } else if (const auto loaded = m_Sprites.m_Loaded.find(spritename); loaded != m_Sprites.m_Loaded.end()) {
+        --loaded->second.m_Count;
+    } else {
+        cLog::Instance()->f_Debug(fmt::format("Khong the unload Sprite: {}", spritename));
+    }
+}
+
+SPRITE_INFORMATION cResourceController::f_GetSpriteInfo(std::string_view spritename) const {
+    const auto listed = m_SpriteInformationPool.find(spritename);
+    return listed == m_SpriteInformationPool.end() ? SPRITE_INFORMATION{} : listed->second;
+}
+
+auto cResourceController::f_LoadTexture2D(std::string_view filename) -> Ref<Sprite> {
+    return m_Textures.f_Use(filename, "Texture");
+}
+
+void cResourceController::f_UnloadTexture2D(std::string_view filename) {
+    m_Textures.f_Release(filename);
+}
+
+auto cResourceController::f_GetAudioClip(std::string_view soundName) -> Ref<platform::AudioClip> {
+    const auto loaded = m_AudioClips.m_Loaded.find(soundName);
+    return loaded == m_AudioClips.m_Loaded.end() ? m_AudioClips.f_Fetch(soundName) : loaded->second.m_Asset;
+}
+
+void cResourceController::f_UnloadAudioClip(std::string_view filename) {
+    m_AudioClips.f_Release(filename);
 }
 
 auto cResourceController::f_LoadAnimatorController(std::string_view aniCtrlName) -> Ref<platform::AnimatorController> {

@@ -11,7 +11,11 @@
 
 namespace platform {
 class AnimatorController;
+class AudioClip;
+namespace ui {
+struct Sprite;
 }
+}  // namespace platform
 
 namespace duskwend {
 
@@ -32,6 +36,22 @@ public:
     /// Loads a template and makes a copy of it. Throws an Error when there is no such template.
     NodeRef f_Instantiate(std::string_view prefabName, NodeRef parent = {});
     NodeRef f_InstantiateAt(std::string_view prefabName, Vec3 position, Quat rotation = {1, 0, 0, 0});
+
+    /// The first sprite asked for brings its whole atlas with it.
+    Ref<platform::ui::Sprite> f_LoadSprite(std::string_view spritename);
+    void f_UnloadSprite(std::string_view spritename);
+    void f_UnloadAllSprite() { m_Sprites.m_Loaded.clear(); }
+    /// Empty for an unknown sprite.
+    SPRITE_INFORMATION f_GetSpriteInfo(std::string_view spritename) const;
+
+    /// A texture is one picture on its own, loaded without its atlas.
+    Ref<platform::ui::Sprite> f_LoadTexture2D(std::string_view filename);
+    void f_UnloadTexture2D(std::string_view filename);
+    void f_UnloadAllTexture2D() { m_Textures.m_Loaded.clear(); }
+
+    /// Requests are not counted, so one unload releases a clip. An unknown name is not logged.
+    Ref<platform::AudioClip> f_GetAudioClip(std::string_view soundName);
+    void f_UnloadAudioClip(std::string_view filename);
 
     Ref<platform::AnimatorController> f_LoadAnimatorController(std::string_view aniCtrlName);
     void f_UnloadAnimatorController(std::string_view aniCtrlName);
@@ -86,6 +106,7 @@ private:
     };
 
     const Template& f_Private_RequirePrefab(std::string_view prefabName);
+    void f_Private_LoadAtlas(const std::string& atlasName);
     void f_Private_Pool_Grow(const std::string& prefabName, int count);
 
     // The paths of the lists.
@@ -97,6 +118,10 @@ private:
 
     SHELF<Template> m_Prefabs;
     SHELF<platform::AnimatorController> m_AnimatorControllers;
+    SHELF<platform::AudioClip> m_AudioClips;
+    SHELF<platform::ui::Sprite> m_Textures;
+    /// Has no paths: sprites are found through their index.
+    SHELF<platform::ui::Sprite> m_Sprites;
     SPRITE_INDEX m_SpriteInformationPool;
 
     std::map<std::string, GAMEOBJECT_STRUCT, std::less<>> m_GameObjectPools;

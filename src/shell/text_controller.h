@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "shell/prelude.h"
@@ -29,9 +30,9 @@ private:
     void f_Private_UseDefaultID();
     void f_Private_ShowIfAny(const std::string& text);
 
-    std::string m_OldText;
+    std::optional<std::string> m_OldText;
     std::string m_Value;
-    /// Code has filled the label, which its own start must not undo.
+    /// Code has filled in a value, which the label keeps from then on.
     bool m_AlreadyChange = false;
 };
 
