@@ -1,0 +1,100 @@
+#include "platform/device/sprite_cache.h"
+
+#include "platform/assets/assets.h"
+#include "platform/core/error.h"
+#include "platform/core/log.h"
+#include "platform/device/portrait.h"
+#include "platform/device/svg.h"
+
+namespace platform::device {
+namespace {
+
+constexpr float kLongestSide = 4096;
+/// A sprite wanted in more sizes than this is growing or shrinking, and makes do with coarse steps from then on.
+constexpr std::size_t kExactSizes = 8;
+constexpr float kStepsPerDoubling = 2;
+
+void premultiply(Bitmap& picture) {
+    for (std::size_t i = 0; i < picture.pixels.size(); i += Bitmap::kChannels) {
+        std::uint8_t* pixel = &picture.pixels[i];
+        if (pixel[3] == 255) continue;
+        for (int c = 0; c < 3; ++c) pixel[c] = static_cast<std::uint8_t>((pixel[c] * pixel[3] + 127) / 255);
+    }
+}
+
+/// The rasteriser's smoothing leaves a trace of transparency where two shapes meet, which does not count.
+bool isOpaque(const Bitmap& picture) {
+    for (std::size_t alpha = 3; alpha < picture.pixels.size(); alpha += Bitmap::kChannels) {
+        if (picture.pixels[alpha] < 250) return false;
+    }
+    return true;
+}
+
+/// How much of pixel `index` lies between two positions.
+float overlap(int index, float from, float to) {
+    return std::min(static_cast<float>(index + 1), to) - std::max(static_cast<float>(index), from);
+}
+
+/// Each pixel is the average of the area of the source that it covers.
+Bitmap reduced(const Bitmap& source, int width, int height) {
+    Bitmap picture(width, height);
+    const Vec2 step = Vec2(source.width, source.height) / Vec2(width, height);
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            const Vec2 from = Vec2(x, y) * step;
+            const Vec2 to = glm::min(from + step, Vec2(source.width, source.height));
+            Vec4 sum(0);
+            for (int v = static_cast<int>(from.y); static_cast<float>(v) < to.y; ++v) {
+                for (int u = static_cast<int>(from.x); static_cast<float>(u) < to.x; ++u) {
+                    const std::uint8_t* pixel = source.at(u, v);
+                    sum += Vec4(pixel[0], pixel[1], pixel[2], pixel[3]) * overlap(u, from.x, to.x) *
+                           overlap(v, from.y, to.y);
+                }
+            }
+            const Vec4 average = glm::min(sum / (step.x * step.y) + 0.5f, 255.0f);
+            for (int c = 0; c < Bitmap::kChannels; ++c) picture.at(x, y)[c] = static_cast<std::uint8_t>(average[c]);
+        }
+    }
+    return picture;
+}
+
+}  // namespace
+
+const SpritePicture& SpriteCache::picture(Assets& assets, const ui::Sprite& sprite, float scale) {
+    Entry& entry = entries_[sprite.path];
+    const auto [found, isNew] = entry.byWidth.try_emplace(widthFor(entry, sprite, scale));
+    if (!isNew || entry.broken) return found->second;
+    try {
+        const Bitmap painted = paint(entry, assets, sprite, found->first);
+        found->second = {atlas_.add(painted), isOpaque(painted)};
+    } catch (const Error& error) {
+        entry.broken = true;
+        log::error("{}: {}", sprite.path, error.what());
+    }
+    return found->second;
+}
+
+int SpriteCache::widthFor(const Entry& entry, const ui::Sprite& sprite, float scale) {
+    const float widest = kLongestSide * sprite.size.x / std::max(sprite.size.x, sprite.size.y);
+    const auto pixels = [&](float width) { return std::max(static_cast<int>(std::min(width, widest) + 0.5f), 1); };
+    const int exact = pixels(sprite.size.x * scale);
+    if (entry.byWidth.size() < kExactSizes || entry.byWidth.contains(exact)) return exact;
+    const float steps = std::ceil(std::log2(static_cast<float>(exact)) * kStepsPerDoubling);
+    return pixels(std::exp2(steps / kStepsPerDoubling));
+}
+
+Bitmap SpriteCache::paint(Entry& entry, Assets& assets, const ui::Sprite& sprite, int width) {
+    const int height = std::max(static_cast<int>(static_cast<float>(width) * sprite.size.y / sprite.size.x + 0.5f), 1);
+    if (!sprite.isPortrait()) {
+        Bitmap drawing = rasteriseSvg(assets.read(sprite.path), sprite.size, width, height);
+        premultiply(drawing);
+        return drawing;
+    }
+    if (entry.portrait.empty()) {
+        entry.portrait = renderPortrait(assets.readJson(sprite.path));
+        premultiply(entry.portrait);
+    }
+    return width < entry.portrait.width ? reduced(entry.portrait, width, height) : entry.portrait;
+}
+
+}  // namespace platform::device
