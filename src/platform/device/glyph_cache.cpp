@@ -1,7 +1,6 @@
 #include "platform/device/glyph_cache.h"
 
 #include <SDL_ttf.h>
-#include <fmt/format.h>
 
 #include <algorithm>
 
@@ -42,7 +41,9 @@ SDL_Rect inkOf(const SDL_Surface& surface) {
     return ink;
 }
 
-int paddedLength(int ink) { return (ink + 2 * kMargin + kReduction - 1) / kReduction * kReduction; }
+int paddedLength(int ink) {
+    return (ink + 2 * kMargin + kReduction - 1) / kReduction * kReduction;
+}
 
 Bitmap distancePicture(const Tracing& tracing) {
     const std::vector<float> distances = signedDistances(tracing.coverage, tracing.width, tracing.height);
@@ -66,11 +67,11 @@ class GlyphCache::Font {
 public:
     Font() {
         const std::string file = ui::FontMetrics::interfaceFontFile();
-        if (TTF_Init() != 0) throw Error(fmt::format("cannot start the font library: {}", TTF_GetError()));
+        if (TTF_Init() != 0) throw Error("cannot start the font library: {}", TTF_GetError());
         font_ = TTF_OpenFont(file.c_str(), kTracedSize);
         if (!font_) {
             TTF_Quit();
-            throw Error(fmt::format("cannot open the font {} (package fonts-quicksand)", file));
+            throw Error("cannot open the font {} (package fonts-quicksand)", file);
         }
         TTF_SetFontHinting(font_, TTF_HINTING_NONE);
     }

@@ -31,7 +31,7 @@ Bitmap rasteriseSvg(std::string document, Vec2 nativeSize, int width, int height
     SDL_RWops* source = SDL_RWFromConstMem(document.data(), static_cast<int>(document.size()));
     const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> surface(IMG_LoadSVG_RW(source), SDL_FreeSurface);
     SDL_RWclose(source);
-    if (!surface) throw Error(IMG_GetError());
+    if (!surface) throw Error("{}", IMG_GetError());
 
     Bitmap picture(surface->w, surface->h);
     SDL_ConvertPixels(surface->w, surface->h, surface->format->format, surface->pixels, surface->pitch,
