@@ -44,8 +44,6 @@ struct Transport::Host {
 
     ConnectionId add(ENetPeer* peer) {
         enet_peer_timeout(peer, 0, kMinSilenceMs, kMaxSilenceMs);
-        // The throttle reads a jittery line as a full one and would hold the battle's few bytes back.
-        peer->packetThrottleDeceleration = 0;
         return peers.emplace(ConnectionId{++lastId}, peer).first->first;
     }
 
@@ -60,6 +58,8 @@ struct Transport::Host {
         ConnectionId id = find(event.peer);
         if (event.type == ENET_EVENT_TYPE_CONNECT) {
             if (id == ConnectionId::None) id = add(event.peer);
+            // The throttle reads a jittery line as a full one and would hold the battle's few bytes back.
+            event.peer->packetThrottleDeceleration = 0;
             return Event{Event::Kind::Connected, id, {}};
         }
         Bytes packet;

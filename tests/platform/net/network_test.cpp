@@ -1,0 +1,257 @@
+#include <gmock/gmock.h>
+
+#include <thread>
+
+#include "platform/assets/assets.h"
+#include "platform/core/log.h"
+#include "platform/net/behaviour.h"
+#include "platform/net/components.h"
+#include "platform/net/manager.h"
+#include "platform/net/protocol.h"
+#include "platform/scene/component_types.h"
+#include "platform/scene/world.h"
+
+namespace platform::net {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+using Diary = std::vector<std::string>;
+
+void note(std::string entry) {
+    world().service<Diary>().push_back(std::move(entry));
+}
+
+class Lamp : public Behaviour {
+public:
+    static constexpr std::uint32_t kAsk = 0xC0000001, kTell = 0xC0000002;
+
+    static const CallTable& callTable() {
+        static const CallTable table{"Lamp",
+                                     {command<&Lamp::onAsk>(kAsk, "Ask"), clientCall<&Lamp::onTell>(kTell, "Tell")}};
+        return table;
+    }
+    const CallTable* calls() const override { return &callTable(); }
+
+    void shine(int brightness) { setSynced(brightness_, brightness, 1); }
+    void ask(const std::string& text) { send<&Lamp::onAsk>(text); }
+    void tell(NodeRef about) { send<&Lamp::onTell>(about); }
+
+    bool writeState(Writer& writer, bool) override {
+        writer.write(brightness_);
+        return true;
+    }
+    void readState(Reader& reader, bool isInitial) override {
+        brightness_ = reader.read<int>();
+        if (!isInitial) note(fmt::format("shines {}", brightness_));
+    }
+    void start() override {
+        if (isClient()) note(fmt::format("{} {}", isLocalPlayer() ? "mine" : node().name(), brightness_));
+    }
+
+private:
+    void onAsk(const std::string& text) { note("asked " + text); }
+    void onTell(NodeRef about) { note("told " + (about ? about->name() : "nothing")); }
+
+    int brightness_ = 0;
+};
+
+class Hall : public Manager {
+public:
+    bool admitsAll = true;
+    std::vector<ConnectionId> guests;
+
+private:
+    std::vector<const CallTable*> callTables() const override { return {&Lamp::callTable()}; }
+    void onServerConnect(ConnectionId connection) override {
+        guests.push_back(connection);
+        if (admitsAll) admit(connection);
+    }
+    void onServerDisconnect(ConnectionId) override { note("left"); }
+    void onServerSceneChanged() override { note("changed to " + world().sceneName()); }
+    void onClientDisconnect() override { note("lost"); }
+};
+
+struct Peer : World {
+    Handle<Hall> hall;
+
+    explicit Peer(const std::string& spawnable = R"("lamp_red", "lamp_blue")") {
+        provide<Assets>(std::make_shared<Assets>(std::vector<std::filesystem::path>()));
+        registerNetComponents(componentTypes());
+        componentTypes().add<Lamp, Hall>();
+        for (const std::string name : {"guest", "lamp_red", "lamp_blue"}) {
+            assets().define("templates/" + name + ".json", R"({"Identity": {}, "Lamp": {}})");
+        }
+        assets().define("scenes/night.json", "{}");
+        assets().define("templates/hall.json",
+                        R"({"Hall": {"address": "127.0.0.1", "player": "guest", "spawnable": [)" + spawnable + "]}}");
+        hall = instantiate("hall")->get<Hall>();
+        hall->node().keepAcrossScenes();
+    }
+
+    Diary& diary() { return service<Diary>(); }
+    Peer* operator->() {
+        makeCurrent();
+        return this;
+    }
+};
+
+class NetworkTest : public testing::Test {
+protected:
+    NetworkTest() { EXPECT_TRUE(server->hall->startServer()); }
+
+    bool runUntil(const std::function<bool()>& condition) {
+        for (int frame = 0; frame < 5000 && !condition(); ++frame) {
+            for (Peer* peer : {&server, &ann, &bob, &alien}) peer->step(0.001);
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return condition();
+    }
+    /// The next so many entries of a peer's diary.
+    Diary await(Peer& peer, std::size_t entries) {
+        runUntil([&] { return peer.diary().size() >= entries; });
+        return std::exchange(peer.diary(), {});
+    }
+    void join(Peer& client) {
+        client->hall->setPort(server.hall->port());
+        client->hall->startClient();
+    }
+    Handle<Lamp> spawn(const char* prefix, int brightness) {
+        const NodeRef node = server->hall->instantiateSpawnable(prefix, Vec3(1, 2, 3));
+        node->get<Lamp>()->shine(brightness);
+        server.hall->spawn(node);
+        return node->get<Lamp>();
+    }
+
+    log::Capture logged;
+    Peer server, ann, bob, alien{R"("lamp_blue", "lamp_red")"};
+};
+
+TEST_F(NetworkTest, CopiesFollowTheServersObjectsInOrder) {
+    const Handle<Lamp> red = spawn("lamp", 5);
+    join(ann);
+    EXPECT_THAT(await(ann, 2), ElementsAre("mine 0", "lamp_red 5"));
+    EXPECT_EQ(ann.find("lamp_red")->position(), Vec3(1, 2, 3));
+    EXPECT_TRUE(red->isServer() && !red->isClient());
+    EXPECT_FALSE(server->hall->instantiateSpawnable("torch"));
+
+    // All in one packet: the copy has started before it is spoken of.
+    const Handle<Lamp> blue = spawn("lamp_b", 1);
+    blue->tell(red->node());
+    blue->shine(2);
+    EXPECT_THAT(await(ann, 3), ElementsAre("lamp_blue 1", "told lamp_red", "shines 2"));
+
+    server->makeCurrent();
+    red->node().destroy();
+    EXPECT_TRUE(runUntil([&] { return !ann.find("lamp_red"); }));
+    ann->find("guest")->get<Lamp>()->ask("why");
+    EXPECT_THAT(await(server, 1), ElementsAre("asked why"));
+}
+
+TEST_F(NetworkTest, ChangesWithinTheSendIntervalGoAsOne) {
+    const Handle<Lamp> lamp = spawn("lamp", 0);
+    join(ann);
+    await(ann, 2);
+    for (int brightness = 1; brightness <= 3; ++brightness) {
+        lamp->shine(brightness);
+        server.step(0.01);
+    }
+    EXPECT_THAT(await(ann, 2), ElementsAre("shines 1", "shines 3"));
+}
+
+TEST_F(NetworkTest, WhatFollowsASceneChangeWaitsForTheScene) {
+    join(ann);
+    await(ann, 1);
+    server->hall->changeScene("night");
+    server.step();
+    spawn("lamp", 7);
+    server.step();
+
+    EXPECT_THAT(server.diary(), ElementsAre("changed to night"));
+    EXPECT_THAT(await(ann, 1), ElementsAre("lamp_red 7"));
+    EXPECT_EQ(ann.sceneName(), "night");
+    EXPECT_TRUE(ann.find("lamp_red"));
+}
+
+TEST_F(NetworkTest, OnlyTheAdmittedSeeAndAreSeen) {
+    join(ann);
+    await(ann, 1);
+    server.hall->admitsAll = false;
+    join(bob);
+    await(bob, 1);
+    spawn("lamp", 1);
+    EXPECT_THAT(await(ann, 1), ElementsAre("lamp_red 1"));
+    EXPECT_THAT(bob.diary(), IsEmpty());
+
+    server->hall->admit(server.hall->guests[1]);
+    EXPECT_THAT(await(bob, 2), ElementsAre("guest 0", "lamp_red 1"));
+    EXPECT_THAT(await(ann, 1), ElementsAre("guest 0"));
+
+    server->hall->drop(server.hall->guests[1]);
+    EXPECT_THAT(await(bob, 1), ElementsAre("lost"));
+    EXPECT_THAT(await(server, 1), ElementsAre("left"));
+    EXPECT_TRUE(runUntil([&] { return ann.scene().root().getAllBelow<Lamp>().size() == 2; }));
+
+    ann->hall->stopClient();
+    EXPECT_THAT(await(server, 1), ElementsAre("left"));
+    EXPECT_THAT(ann.diary(), IsEmpty()) << "leaving is not losing";
+}
+
+TEST_F(NetworkTest, APeerWithOtherMessagesIsTurnedAway) {
+    join(alien);
+    EXPECT_THAT(await(alien, 1), ElementsAre("lost"));
+    EXPECT_THAT(server.hall->guests, IsEmpty());
+}
+
+TEST_F(NetworkTest, CallsFromTheWrongSideAreRefused) {
+    const Handle<Lamp> lamp = spawn("lamp", 0);
+    lamp->ask("myself");
+    join(ann);
+    await(ann, 2);
+    ann->find("lamp_red")->get<Lamp>()->tell({});
+    EXPECT_THAT(logged.take(log::Level::Error),
+                ElementsAre("Command function Ask called on server.", "RPC Function Tell called on client."));
+}
+
+TEST_F(NetworkTest, BadMessagesAreDroppedAndTheGoodOneAfterThemStillCounts) {
+    spawn("lamp", 0);
+    const auto raw = Transport::connect("127.0.0.1", server.hall->port());
+    std::optional<Transport::Event> connected;
+    ASSERT_TRUE(runUntil([&] { return connected || (connected = raw->poll()); }));
+
+    constexpr std::uint32_t kLamp = 1, kOwnPlayer = 2;
+    const auto body = [](const auto&... values) {
+        Writer writer;
+        (writer.write(values), ...);
+        return writer;
+    };
+    const auto command = [&](const auto&... values) { return frame(MessageType::Command, body(values...)); };
+    const Bytes packets[] = {
+        command(Lamp::kAsk, kOwnPlayer, std::string("before greeting")),
+        frame(MessageType::Greeting, body(server.hall->protocolDigest())),
+        frame(MessageType::Greeting, body(server.hall->protocolDigest())),
+        command(Lamp::kAsk, kLamp, std::string("on another's object")),
+        command(Lamp::kAsk, kOwnPlayer, std::string("with a tail"), 1),
+        command(Lamp::kAsk, kOwnPlayer, std::string(3000, 'x')),
+        command(Lamp::kAsk, kOwnPlayer, 9),
+        command(Lamp::kTell, kOwnPlayer, 0),
+        command(77, kOwnPlayer),
+        frame(MessageType::Remove, body(kLamp)),
+        frame(MessageType{999}, body()),
+        Bytes{200, 0, 5, 0, 1},
+        command(Lamp::kAsk, kOwnPlayer, std::string("nicely")),
+    };
+    for (const Bytes& packet : packets) raw->send(connected->connection, packet);
+    raw->flush();
+
+    EXPECT_THAT(await(server, 1), ElementsAre("asked nicely"));
+    const auto warnings = logged.take(log::Level::Warning);
+    EXPECT_EQ(warnings.size(), std::size(packets) - 2);
+    EXPECT_THAT(warnings, Contains(testing::HasSubstr("RPC Tell called on server.")));
+    EXPECT_EQ(server.hall->guests.size(), 1u);
+}
+
+}  // namespace
+}  // namespace platform::net
