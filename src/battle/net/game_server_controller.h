@@ -51,14 +51,15 @@ public:
     bool f_Public_CheckJobDisconnectConnect(JOB_TYPE jobType) const;
     /// In the room: what a side told of itself, also after it has left. The zero record before it came.
     PLAYER_DATA f_Public_GetPlayerData(JOB_TYPE jobType) const;
+    int f_Public_GetKnownRankPoints(JOB_TYPE jobType) const { return f_Public_GetPlayerData(jobType).m_PlayerRank; }
     /// In the room: a side's deck, reduced to what the rules allow.
     const cCardTotalDataManager& f_Public_GetPlayingCards(JOB_TYPE jobType) const;
 
     // Room
 
-    /// Opens the room that the program's arguments describe (position 0 is the program). False, with an error line,
-    /// when they are malformed or the port is taken.
-    bool f_Public_StartServer(const std::vector<std::string>& arguments);
+    /// Opens the room that the program's arguments describe (position 0 is the program). Throws an Error when
+    /// they are malformed or the port is taken.
+    void f_Public_StartServer(const std::vector<std::string>& arguments);
     /// Gives a player who has introduced themselves their side, or drops them.
     bool f_Public_ClientRequest_Admit(cPlayer& player, const PLAYER_DATA& playerData);
     void f_Public_ClientRequest_ChangeScene();
@@ -100,10 +101,16 @@ public:
     void f_Public_DisconnectClient();
     /// A new connection to the same room. A room never admits anyone twice, so this cannot rejoin a match.
     void f_Public_Client_Reconnect();
+    void f_Public_ClientCallback_OnConnected();
+    void f_Public_ClientCallback_OnDisconnected();
+    /// The new connection could not be made; `messageType` is the transport's reason.
+    void f_Public_ClientCallback_OnError(short messageType);
 
     void awake() override { node().keepAcrossScenes(); }
 
 private:
+    enum class RECONNECTION { NONE, CONNECTING, CONNECTED };
+
     /// One side of the match, as the room admitted it.
     struct SEAT {
         PLAYER_DATA m_PlayerData;
@@ -120,8 +127,9 @@ private:
     void onClientDisconnect() override;
 
     std::vector<Handle<cPlayer>> f_Private_LivePlayers() const;
+    SEAT& f_Private_Seat(JOB_TYPE jobType) { return m_Seats[jobType == JOB_TYPE::ATTACKER]; }
     const SEAT& f_Private_Seat(JOB_TYPE jobType) const { return m_Seats[jobType == JOB_TYPE::ATTACKER]; }
-    bool f_Private_ReadArguments(const std::vector<std::string>& arguments);
+    void f_Private_ReadArguments(const std::vector<std::string>& arguments);
     bool f_Private_MayTakeSeat(const PLAYER_DATA& playerData) const;
     void f_Private_CloseRoom();
     void f_Callback_HostCantConnectToServer();
@@ -133,6 +141,8 @@ private:
     bool f_Private_StillNeedsBot(std::string_view caller) const;
     void f_Private_HandOverBot(const std::string& botData, const std::string& botKey);
     NodeRef f_Private_InstantiateCard(CARD_ID cardID, Vec3 position);
+    template <class Bullet, class... Args>
+    void f_Private_SpawnBullet(std::string_view prefabName, Vec3 fromPosition, TAG_INDEX tagIndex, const Args&... args);
     void f_Private_DestroyPlayers();
 
     bool m_IsAlreadyChangeScene = false;
@@ -150,7 +160,7 @@ private:
     int m_ClientRequestSpawnTrader = 0;
     int m_ClientRequestChangeScene = 0;
     bool m_IsBattleOver = false;
-    bool m_IsReconnecting = false;
+    RECONNECTION m_Reconnection = RECONNECTION::NONE;
 };
 
 }  // namespace duskwend

@@ -29,6 +29,9 @@ public:
     static constexpr std::uint32_t kCmdCmd_RequestSpawnTrader = 0xAB931EB5;
     static constexpr std::uint32_t kCmdCmd_RequestChangeScene = 0xBD14AE88;
 
+    /// Stands for both the record and the key when the master server has no bot to give.
+    static constexpr const char* k_NoBot = "null";
+
     /// On the local player's object, and in the room once the player has been admitted.
     PLAYER_DATA m_MyPlayerData;
     /// On the local player's object, from just before the battle scene loads.

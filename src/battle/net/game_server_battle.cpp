@@ -1,0 +1,82 @@
+// The room's two gates into the battle, and the battle's end.
+
+#include "battle/net/game_server_controller.h"
+#include "battle/net/player.h"
+#include "battle/session/action_phase.h"
+#include "data/data_manager.h"
+#include "net/master/request_handler.h"
+
+namespace duskwend {
+namespace {
+
+constexpr int k_PlayersInMatch = 2;
+/// The players read each other's names on the start panel meanwhile.
+constexpr float k_SecondsBeforeTrader = 2.5f;
+constexpr const char* k_TraderName = "trader";
+
+}  // namespace
+
+void cNetworkGameServerController::f_Public_ClientRequest_ChangeScene() {
+    log::info("{} m_ClientRequestChangeScene = {}", __func__, ++m_ClientRequestChangeScene);
+    if (m_ClientRequestChangeScene != k_PlayersInMatch) return;
+    for (const Handle<cPlayer>& player : f_Private_LivePlayers()) {
+        player->f_Public_ServerRequest_SetPlayerData(player->m_MyPlayerData);
+    }
+    changeScene(fmt::format("action_phase_map{:02}", m_MapID));
+}
+
+void cNetworkGameServerController::onServerSceneChanged() {
+    log::info("Server Scene Changed Ready!");
+    m_IsAlreadyChangeScene = true;
+}
+
+void cNetworkGameServerController::f_Public_ClientRequest_SpawnTrader() {
+    log::info("{}   m_ClientRequestSpawnTrader = {}", __func__, ++m_ClientRequestSpawnTrader);
+    if (m_ClientRequestSpawnTrader != k_PlayersInMatch) return;
+    const int traderLevel = cDataManager::Instance()->_traderUserLevel();
+    for (const Handle<cPlayer>& player : f_Private_LivePlayers()) player->f_Public_ServerRequest_TraderLevel(traderLevel);
+    GS_ActionPhase::Instance()->m_RecordManager.f_Public_Encode_SetInfoHeader(traderLevel, m_MapID);
+    startRoutine(f_Callback_WaitServerDoneToSpawnTrader());
+}
+
+Routine cNetworkGameServerController::f_Callback_WaitServerDoneToSpawnTrader() {
+    while (!GS_ActionPhase::Instance()->_isWaitingToSpawnTrader()) co_await endOfFrame();
+    for (const Handle<cPlayer>& player : f_Private_LivePlayers()) player->f_Public_ServerRequest_StartGame();
+    co_await waitUnscaled(k_SecondsBeforeTrader);
+    if (const NodeRef trader = instantiateSpawnable(k_TraderName)) {
+        trader->setName(k_TraderName);
+        spawn(trader);
+    }
+}
+
+void cNetworkGameServerController::f_Public_GameServerRequest_ProcessEndGame(JOB_TYPE winnerJobType) {
+    if (std::exchange(m_IsBattleOver, true)) return;
+    m_WinnerJobType = winnerJobType;
+
+    GS_ActionPhase& screen = *GS_ActionPhase::Instance();
+    const auto master = cNetworkMasterServerRequestPackageHandler::Instance();
+    const cAPCostData& trader = screen.m_APCostSupporter.f_Public_GetAPCostData(JOB_TYPE::PROTECTOR);
+    const cAPCostData& thief = screen.m_APCostSupporter.f_Public_GetAPCostData(JOB_TYPE::ATTACKER);
+    master->f_Public_GSRMS_SaveRecord(winnerJobType, m_MapID, screen.m_RecordManager.f_Public_Encode_GetStringData(),
+                                      trader._totalEnergyCount(), thief._totalEnergyCount(), trader._totalHeadCount(),
+                                      thief._totalHeadCount(), trader._firstTroopTime(), thief._firstTroopTime(),
+                                      m_RankID);
+
+    const std::string& attacker = f_Private_Seat(JOB_TYPE::ATTACKER).m_PlayerData.m_AliasID;
+    const std::string& protector = f_Private_Seat(JOB_TYPE::PROTECTOR).m_PlayerData.m_AliasID;
+    cAPCountingSupporter& counters = screen.m_APCountingSupporter;
+    master->f_Public_GSRMS_QuestAndAchievement(counters.f_Public_GetQuestString(attacker, protector),
+                                               counters.f_Public_GetAchievementString(attacker, protector, winnerJobType));
+}
+
+void cNetworkGameServerController::f_Public_ContinueEndGame(JOB_TYPE winnerJobType, int chestID,
+                                                            const std::string& chestKey, int duration, int slot,
+                                                            int winnerRankPoint, int winnerScore, int loserRankPoint,
+                                                            int loserScore) {
+    for (const Handle<cPlayer>& player : f_Private_LivePlayers()) {
+        player->f_Public_ServerRequest_EndGame(winnerJobType, chestID, chestKey, duration, slot, winnerRankPoint,
+                                               winnerScore, loserRankPoint, loserScore);
+    }
+}
+
+}  // namespace duskwend

@@ -1,0 +1,167 @@
+// The room from its opening to the battle's start: admission, its timers and the bot hand-over.
+
+#include <charconv>
+
+#include "battle/net/game_server_controller.h"
+#include "battle/net/player.h"
+#include "data/data_manager.h"
+#include "data/saved_form.h"
+#include "net/master/request_handler.h"
+#include "platform/core/error.h"
+#include "shell/global_settings.h"
+
+namespace duskwend {
+namespace {
+
+using platform::net::ConnectionId;
+
+/// Where each value stands on the command line. The words between them are only for the reader.
+enum ARGUMENT_POSITION { ROOM = 2, PORT = 4, SIDE = 6, MAP = 8, HOST = 10, RANK = 12 };
+
+[[noreturn]] void f_RefuseCommandLine() {
+    throw platform::Error("usage: duskwend-room --room ID --port P --side trade|thief --map N --host ALIAS --rank R");
+}
+
+int f_ParseNumber(std::string_view text) {
+    int number = 0;
+    const auto [end, failure] = std::from_chars(text.begin(), text.end(), number);
+    if (failure != std::errc() || end != text.end()) f_RefuseCommandLine();
+    return number;
+}
+
+/// The catalogue's cards of a card list, as many of each kind as a deck holds, at levels they can have.
+cCardTotalDataManager f_LegalDeck(const std::string& cardList) {
+    const cGlobalSettings& settings = *cGlobalSettings::Instance();
+    const auto& catalogue = cDataManager::Instance()->m_CardManager.m_CardPropertiesInfoDictionary;
+    int troopsLeft = settings.m_TotalCharType;
+    int spellsLeft = settings.m_TotalSpellType;
+
+    cCardTotalDataManager deck;
+    const Json cards = Json::parse(cardList);
+    for (const Json& card : cards.items()) {
+        const CARD_ID cardID = f_SavedCardID(card);
+        const auto entry = catalogue.find(cardID);
+        int& placesLeft = cardID._isTroop() ? troopsLeft : spellsLeft;
+        if (entry == catalogue.end() || placesLeft <= 0 || deck.f_Public_ExistCardID(cardID)) continue;
+        --placesLeft;
+        deck.f_Public_Set_CardData({cardID, std::clamp(card["LV"].asInt(), 0, entry->second.m_MaxLevel), 1});
+    }
+    return deck;
+}
+
+}  // namespace
+
+void cNetworkGameServerController::f_Public_StartServer(const std::vector<std::string>& arguments) {
+    for (std::size_t i = 0; i < arguments.size(); ++i) log::info("ARG {}: {}", i, arguments[i]);
+    f_Private_ReadArguments(arguments);
+    if (!startServer()) throw platform::Error("the room cannot listen on port {}", port());
+
+    after("f_Callback_HostCantConnectToServer", m_TimeHostCantConnectToServer,
+          [this] { f_Callback_HostCantConnectToServer(); });
+    after("f_Callback_RequestBotAfterWaiting", m_TimeRequestBot, [this] { f_Callback_RequestBotAfterWaiting(); });
+    after("f_Callback_AutoDisconnectGameServer", m_TimeAutoDisconnect,
+          [this] { f_Callback_AutoDisconnectGameServer(); });
+    log::info("Start Create Room: Time = {}", world().clock().unscaledNow());
+}
+
+void cNetworkGameServerController::f_Private_ReadArguments(const std::vector<std::string>& arguments) {
+    if (arguments.size() <= RANK) f_RefuseCommandLine();
+    m_RoomID = arguments[ROOM];
+    setPort(f_ParseNumber(arguments[PORT]));
+    if (arguments[SIDE] == "trade") cDataManager::Instance()->set_jobType(JOB_TYPE::PROTECTOR);
+    if (arguments[SIDE] == "thief") cDataManager::Instance()->set_jobType(JOB_TYPE::ATTACKER);
+    m_MapID = f_ParseNumber(arguments[MAP]);
+    m_HostAID = arguments[HOST];
+    m_RankID = arguments[RANK];
+}
+
+bool cNetworkGameServerController::f_Public_ClientRequest_Admit(cPlayer& player, const PLAYER_DATA& playerData) {
+    const ConnectionId connection = player.identity()->owner();
+    if (!f_Private_MayTakeSeat(playerData)) {
+        log::warning("Dropped a client that has no place in this room");
+        drop(connection);
+        return false;
+    }
+    f_Private_Seat(playerData.m_JobType) = {playerData, f_LegalDeck(playerData.m_SelectedTroops), connection};
+    if (playerData.m_JobType == JOB_TYPE::PROTECTOR) {
+        cDataManager::Instance()->set_traderUserLevel(std::max(playerData.m_PlayerLevel, 0));
+    }
+    admit(connection);
+
+    log::info("A client has connected: m_CountClientConnect = {}", ++m_CountClientConnect);
+    if (m_CountClientConnect == 1) {
+        log::info("Host connect to server: Time = {}", world().clock().unscaledNow());
+        cNetworkMasterServerRequestPackageHandler::Instance()->f_Public_GSRMS_HostConnected(m_RoomID);
+    }
+    return true;
+}
+
+/// The host's side is for the host alone, the other for anyone else, and each is given away once.
+bool cNetworkGameServerController::f_Private_MayTakeSeat(const PLAYER_DATA& playerData) const {
+    const JOB_TYPE hostSide = cDataManager::Instance()->_jobType();
+    const JOB_TYPE dueSide = playerData.m_AliasID == m_HostAID ? hostSide : f_OtherSide(hostSide);
+    return playerData.m_JobType == dueSide && f_Private_Seat(dueSide).m_Connection == ConnectionId::None;
+}
+
+void cNetworkGameServerController::onServerDisconnect(ConnectionId connection) {
+    if (std::ranges::find(m_Seats, connection, &SEAT::m_Connection) == m_Seats.end()) return;
+    log::info("A client has disconnected: m_CountClientConnect = {}", m_CountClientConnect);
+    if (--m_CountClientConnect == 0) f_Private_CloseRoom();
+}
+
+void cNetworkGameServerController::f_Private_CloseRoom() {
+    cNetworkMasterServerRequestPackageHandler::Instance()->f_Public_GSRMS_ServerCloseInstance(m_RoomID);
+}
+
+void cNetworkGameServerController::f_Callback_HostCantConnectToServer() {
+    if (m_CountClientConnect == 0) f_Private_CloseRoom();
+}
+
+void cNetworkGameServerController::f_Callback_RequestBotAfterWaiting() {
+    const std::vector<Handle<cPlayer>> players = f_Private_LivePlayers();
+    if (players.size() != 1) return;
+    log::info("Request Bot: Time = {}", world().clock().unscaledNow());
+    // The host as a rule; but when only the opponent has come, it is they who need the bot and its reward.
+    const PLAYER_DATA& waiting = players.front()->m_MyPlayerData;
+    cNetworkMasterServerRequestPackageHandler::Instance()->f_Public_GSRMS_RequestBot(
+        waiting.m_AliasID, f_OtherSide(waiting.m_JobType), m_RoomID);
+}
+
+void cNetworkGameServerController::f_Public_GameServerRequest_ProcessClientPlayWithBot(const std::string& botData,
+                                                                                       const std::string& botKey,
+                                                                                       int joinStatus) {
+    if (!f_Private_StillNeedsBot(__func__)) return;
+    if (joinStatus == 0) return f_Private_HandOverBot(botData, botKey);
+    startRoutine(f_Callback_WaitToConnectBeforePlayWithBot(m_TimeWaitingToConnectBeforePlayWithBot, botData, botKey));
+}
+
+Routine cNetworkGameServerController::f_Callback_WaitToConnectBeforePlayWithBot(float delayTime, std::string botData,
+                                                                                std::string botKey) {
+    co_await waitSeconds(delayTime);
+    f_Private_WaitToConnectBeforePlayWithBot(botData, botKey);
+}
+
+void cNetworkGameServerController::f_Private_WaitToConnectBeforePlayWithBot(const std::string& botData,
+                                                                            const std::string& botKey) {
+    if (f_Private_StillNeedsBot(__func__)) f_Private_HandOverBot(botData, botKey);
+}
+
+bool cNetworkGameServerController::f_Private_StillNeedsBot(std::string_view caller) const {
+    if (m_CountClientConnect != 1) {
+        log::info("{}   Khong can Bot nua vi m_CountClientConnect = {}", caller, m_CountClientConnect);
+        return false;
+    }
+    if (m_IsAlreadyChangeScene) log::info("{}   Khong can Bot nua vi da vao game choi!", caller);
+    return !m_IsAlreadyChangeScene;
+}
+
+void cNetworkGameServerController::f_Private_HandOverBot(const std::string& botData, const std::string& botKey) {
+    // A record that no message can carry is no bot, and the player is better told so than left waiting.
+    const bool fits = botData.size() + botKey.size() <= platform::net::kMaxStringBytes;
+    for (const Handle<cPlayer>& player : f_Private_LivePlayers()) {
+        player->f_Public_ServerRequest_ClientPlayWithBot(fits ? botData : cPlayer::k_NoBot,
+                                                         fits ? botKey : cPlayer::k_NoBot);
+    }
+}
+
+}  // namespace duskwend

@@ -1,0 +1,56 @@
+// What the room does with a player's commands. Nothing in them is trusted: until a player has been admitted only their
+// introduction counts, and from then on their side is the one they were admitted to.
+
+#include "battle/net/game_server_controller.h"
+#include "battle/net/player.h"
+
+namespace duskwend {
+
+void cPlayer::Cmd_PlayerTroop(const PLAYER_DATA& playerData) {
+    if (m_IsAdmitted) return;
+    m_IsAdmitted = cNetworkGameServerController::Instance()->f_Public_ClientRequest_Admit(*this, playerData);
+    if (m_IsAdmitted) m_MyPlayerData = playerData;
+}
+
+void cPlayer::Cmd_RequestChangeScene() {
+    if (!m_IsAdmitted || std::exchange(m_HasRequestedScene, true)) return;
+    cNetworkGameServerController::Instance()->f_Public_ClientRequest_ChangeScene();
+}
+
+void cPlayer::Cmd_RequestSpawnTrader() {
+    if (!m_IsAdmitted || std::exchange(m_HasRequestedTrader, true)) return;
+    startRoutine(f_Private_WaitServerAndLoadGO());
+}
+
+Routine cPlayer::f_Private_WaitServerAndLoadGO() {
+    const auto room = cNetworkGameServerController::Instance();
+    while (!room->_isAlreadyChangeScene()) co_await endOfFrame();
+    room->f_Public_ClientRequest_SpawnTrader();
+}
+
+void cPlayer::Cmd_RequestSpawnCard(int cardIDNumber, CARD_TYPE cardType, Vec3 position) {
+    if (!m_IsAdmitted) return;
+    cNetworkGameServerController::Instance()->f_Public_ClientRequest_DropCard(m_MyPlayerData.m_JobType,
+                                                                              {cardIDNumber, cardType}, position);
+}
+
+void cPlayer::Cmd_RequestSpawnObject(const std::string& /*prefabName*/, Vec3 /*position*/) {
+    log::warning("Ignored a request to spawn an object: only cards can be played");
+}
+
+void cPlayer::Cmd_RequestChat(EMOTICON_TYPE chatID, JOB_TYPE /*jobType*/) {
+    if (!m_IsAdmitted || chatID < EMOTICON_TYPE::C01_EMOTICON1 || chatID > EMOTICON_TYPE::C10_WORD6) return;
+    cNetworkGameServerController::Instance()->f_Public_ClientRequest_Chat(chatID, m_MyPlayerData.m_JobType);
+}
+
+void cPlayer::Cmd_RequestProtect() {
+    if (!m_IsAdmitted || m_MyPlayerData.m_JobType != JOB_TYPE::PROTECTOR) return;
+    cNetworkGameServerController::Instance()->f_Public_ClientRequest_Protect();
+}
+
+void cPlayer::Cmd_RequestAttack() {
+    if (!m_IsAdmitted || m_MyPlayerData.m_JobType != JOB_TYPE::ATTACKER) return;
+    cNetworkGameServerController::Instance()->f_Public_ClientRequest_Attack();
+}
+
+}  // namespace duskwend
