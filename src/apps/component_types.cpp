@@ -1,5 +1,6 @@
 #include "apps/component_types.h"
 
+#include "battle/net/components.h"
 #include "data/components.h"
 #include "net/master/components.h"
 #include "platform/animation/components.h"
@@ -23,6 +24,7 @@ void registerComponentTypes(platform::ComponentTypes& types) {
     registerShellComponents(types);
     registerDataComponents(types);
     registerMasterClientComponents(types);
+    registerMatchComponents(types);
     types.add<GS_SplashScreen>();
     platform::registerRenderComponents(types);
 }
