@@ -1,6 +1,6 @@
 include(GoogleTest)
 
-duskwend_library(test_support FOLDERS tests/support PUBLIC client_core GTest::gmock GTest::gtest)
+duskwend_library(test_support FOLDERS tests/support PUBLIC client_core GTest::gmock GTest::gtest PRIVATE SQLite::SQLite3)
 target_include_directories(test_support PUBLIC tests)
 
 # One test program for each folder of tests/.
@@ -18,7 +18,7 @@ function(duskwend_tests area)
         PROPERTIES TIMEOUT 900 LABELS ${area})
 endfunction()
 
-duskwend_tests(platform platform)
+duskwend_tests(platform platform PkgConfig::HTTPLIB)
 duskwend_tests(master master_core PkgConfig::HTTPLIB)
 foreach(area device shell data battle net ui tutorial content journeys)
     duskwend_tests(${area} test_support)
