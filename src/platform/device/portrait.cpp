@@ -14,13 +14,15 @@ namespace platform::device {
 namespace {
 
 constexpr int kLargestSide = 2048;
+constexpr int kDeepestExtension = 8;
 constexpr int kRays = 14;
 
 /// The description with the members of the one it extends filled in.
-Json completed(Assets& assets, const Json& description) {
+Json completed(Assets& assets, const Json& description, int depth = 0) {
     if (!description.has("extends")) return description;
-    Json whole =
-        readLooksFile(assets, "sprites", description["extends"].asString(), [](const Json& base) { return base; });
+    if (depth > kDeepestExtension) throw Error("extends itself");
+    Json whole = readLooksFile(assets, "sprites", description["extends"].asString(),
+                               [&](const Json& base) { return completed(assets, base, depth + 1); });
     for (const auto& [key, value] : description.members()) whole.set(key, value);
     whole.erase("extends");
     return whole;
