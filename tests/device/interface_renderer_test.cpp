@@ -19,8 +19,8 @@ auto isColour(double red, double green, double blue) {
 class InterfaceRendererTest : public duskwend::GameTest {
 protected:
     void show(std::string_view children) {
-        const std::string text =
-            fmt::format(R"({{"Canvas": {{}}, "children": {{"black": {{"Image": {{"color": "#000000"}}}}, {}}}}})", children);
+        const std::string text = fmt::format(
+            R"({{"Canvas": {{}}, "children": {{"black": {{"Image": {{"color": "#000000"}}}}, {}}}}})", children);
         game.instantiate(Template::parse(game.assets(), "canvas", text));
         draw();
     }
@@ -40,7 +40,8 @@ protected:
         ui::Box ink{Vec2(1e6f), Vec2(-1e6f)};
         for (int y = -picture.height / 2; y < picture.height / 2; ++y) {
             for (int x = -picture.width / 2; x < picture.width / 2; ++x) {
-                if (at(x, y)[channel] > 127) ink = {glm::min(ink.min, Vec2(x, y)), glm::max(ink.max, Vec2(x + 1, y + 1))};
+                if (at(x, y)[channel] > 127)
+                    ink = {glm::min(ink.min, Vec2(x, y)), glm::max(ink.max, Vec2(x + 1, y + 1))};
             }
         }
         return ink;
@@ -65,8 +66,9 @@ TEST_F(InterfaceRendererTest, SlicedSpritesKeepSharpBordersAtAnyWindowSize) {
 }
 
 TEST_F(InterfaceRendererTest, MasksOpacityTintAndGreyShow) {
-    game.assets().define("sprites/test/veil.svg",
-                         R"(<svg width="8" height="8"><rect width="8" height="8" fill="#00ff00" opacity="0.5"/></svg>)");
+    game.assets().define(
+        "sprites/test/veil.svg",
+        R"(<svg width="8" height="8"><rect width="8" height="8" fill="#00ff00" opacity="0.5"/></svg>)");
     show(R"("mask": {"Rect": {"size": 100}, "Mask": {}, "Group": {"opacity": 0.5},
                      "children": {"wide": {"Rect": {"size": 900}, "Image": {"color": "#ff0000"}}}},
             "veil": {"Rect": {"pos": [0, 200], "size": 100}, "Image": {"sprite": "veil", "color": "#ff80ff"}},
@@ -78,7 +80,8 @@ TEST_F(InterfaceRendererTest, MasksOpacityTintAndGreyShow) {
 }
 
 TEST_F(InterfaceRendererTest, LettersStandOnTheirBaselineInsideTheirOutline) {
-    show(R"("label": {"Text": {"text": "H", "size": 200, "color": "#ffff00", "outline": 0.1, "outlineColor": "#ff0000"}})");
+    show(
+        R"("label": {"Text": {"text": "H", "size": 200, "color": "#ffff00", "outline": 0.1, "outlineColor": "#ff0000"}})");
     const ui::Box letter = inkIn(1);
     EXPECT_NEAR(letter.min.y, -35, 1);
     EXPECT_NEAR(letter.max.y, 35, 1);
@@ -96,7 +99,7 @@ TEST_F(InterfaceRendererTest, TheStylesMakeAReadableSheet) {
         "plank": {"extends": "plank", "Rect": {"anchor": "top", "pos": [0, -20]},
                   "children": {"txt_title": {"Text": {"text": "Bộ bài chiến đấu"}}}},
         "wood": {"extends": "panel_wood", "Rect": {"anchor": "fill-top", "pos": [0, -150], "size": 640, "margin": 20},
-                 "GridLayout": {"cell": [310, 116], "spacing": 12, "padding": 44}, "children": {
+                 "GridLayout": {"cell": [300, 116], "spacing": 12, "padding": 44}, "children": {
             "a": {"extends": "button_green", "children": {"txt_label": {"Text": {"text": "Chiến đấu"}}}},
             "b": {"extends": "button_yellow", "children": {"txt_label": {"Text": {"text": "Upgrade"}}}},
             "c": {"extends": "button_blue", "children": {"txt_label": {"Text": {"text": "Liên kết thiết bị khác"}}}},

@@ -62,7 +62,8 @@ class InterfaceRenderer::Painter {
 public:
     void draw(World& world) {
         const float scale = ui::Canvas::scaleFactor();
-        if (!pictures_ || pictures_->scale != scale || pictures_->atlas.bytes() > kAtlasBudget) pictures_.emplace(scale);
+        if (!pictures_ || pictures_->scale != scale || pictures_->atlas.bytes() > kAtlasBudget)
+            pictures_.emplace(scale);
 
         batch_.begin(world.screenSize());
         for (const auto& [node, appearance] : world.service<ui::Interface>().shownNodes()) {
@@ -115,13 +116,13 @@ private:
 
     /// Shadow, outline and letters are whole layers, so that no letter's outline lies over its neighbour.
     void addText(const ui::Text& text, const Placement& place, const ui::Appearance& appearance) {
-        const ui::Text::Backing& backing = text.backing();
+        const ui::Text::Inking& inking = text.inking();
         const Color fade(1, 1, 1, text.color().a);
-        if (backing.shadow != 0) {
-            addLetters(text, place, appearance, backing.shadowColor * fade, backing.outline, backing.shadow);
+        if (inking.shadow != 0) {
+            addLetters(text, place, appearance, inking.shadowColor * fade, inking.outline, inking.shadow);
         }
-        if (backing.outline > 0) addLetters(text, place, appearance, backing.outlineColor * fade, backing.outline, 0);
-        addLetters(text, place, appearance, text.color(), 0, 0);
+        if (inking.outline > 0) addLetters(text, place, appearance, inking.outlineColor * fade, inking.outline, 0);
+        addLetters(text, place, appearance, text.color(), inking.weight, 0);
     }
 
     void addLetters(const ui::Text& text, const Placement& place, const ui::Appearance& appearance, Color color,

@@ -37,6 +37,7 @@ void Canvas::fitToScreen() {
     const Vec2 size = glm::round(world().screenSize() / scaleFactor());
     if (rect().sizeDelta() == size) return;
     rect().setAnchors(Vec2(0.5f), Vec2(0.5f));
+    rect().setPivot(Vec2(0.5f));
     rect().setSizeDelta(size);
     node().setPosition(centre);
 }

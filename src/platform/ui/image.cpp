@@ -41,7 +41,11 @@ float Image::magnification() const {
     if (!sprite_) return 1;
     const Vec2 size = rect().size();
     const Vec2 ratios = size / sprite_->size;
-    if (!isSliced()) return fit_ == Fit::Contain ? std::min(ratios.x, ratios.y) : std::max(ratios.x, ratios.y);
+    const auto [least, most] = std::minmax(ratios.x, ratios.y);
+    if (fit_ == Fit::Contain) return least;
+    if (fit_ == Fit::Cover) return most;
+    // A strip that is pulled far out of shape has no detail along the pull.
+    if (!isSliced()) return std::min(most, 2 * least);
 
     // A sprite that stretches along one axis only grows as a whole with the other.
     const Vec2 borders = sprite_->slice.total();

@@ -34,10 +34,11 @@ void Text::configure(Fields& fields) {
     fields.read("wrap", format_.wrap);
     readPlace(fields, "align", format_.alignment);
     fields.read("lineSpacing", format_.lineSpacing);
-    fields.read("outline", backing_.outline);
-    fields.read("outlineColor", backing_.outlineColor);
-    fields.read("shadow", backing_.shadow);
-    if (!fields.read("shadowColor", backing_.shadowColor)) backing_.shadowColor = backing_.outlineColor;
+    fields.read("weight", inking_.weight);
+    fields.read("outline", inking_.outline);
+    fields.read("outlineColor", inking_.outlineColor);
+    fields.read("shadow", inking_.shadow);
+    if (!fields.read("shadowColor", inking_.shadowColor)) inking_.shadowColor = inking_.outlineColor;
 }
 
 }  // namespace platform::ui

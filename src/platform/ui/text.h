@@ -11,8 +11,10 @@ namespace platform::ui {
 /// A UTF-8 text that wraps and shrinks to fit its rectangle.
 class Text final : public Graphic {
 public:
-    /// What is drawn behind the letters. Widths and distances are shares of the text size.
-    struct Backing {
+    /// How the letters are inked. Widths and distances are shares of the text size.
+    struct Inking {
+        /// How much the strokes are thickened on each side.
+        float weight = 0;
         float outline = 0;
         Color outlineColor{0, 0, 0, 1};
         /// How far below the letters their shadow lies.
@@ -24,7 +26,7 @@ public:
     void setText(std::string text);
     const TextFormat& format() const { return format_; }
     void setFormat(const TextFormat& format);
-    const Backing& backing() const { return backing_; }
+    const Inking& inking() const { return inking_; }
 
     /// The letters' places in the rectangle as it now is.
     const TextLayout& layout() const;
@@ -34,7 +36,7 @@ public:
 private:
     std::string text_;
     TextFormat format_;
-    Backing backing_;
+    Inking inking_;
 
     mutable std::optional<TextLayout> layout_;
     mutable Vec2 laidOutSize_{0};

@@ -73,6 +73,15 @@ TEST_F(PointerTest, TheTopmostCatcherGetsThePressAndItRisesToAHandler) {
     EXPECT_EQ(tapPoint(world.find("upper")), kMiddle);
 }
 
+TEST_F(PointerTest, ANestedCanvasRisesAboveLaterOnesAndOutOfItsMask) {
+    show(R"("mask": {"Rect": {"pos": [0, 500], "size": 100}, "Mask": {}, "children": {
+            "lifted": {"extends": "test_button", "Rect": {"pos": [0, -500]}, "Canvas": {"order": 5}}}})");
+    show(R"("dimmer": {"Image": {"blocks": true}})", 4);
+    show(R"("ghost": {"extends": "test_button", "Group": {"touchable": false}})", 6);
+    tap(kMiddle);
+    EXPECT_THAT(heard(), ElementsAre("lifted"));
+}
+
 TEST_F(PointerTest, AButtonClicksOnlyWhenReleasedOverItWhileItWorks) {
     show(R"("button": {"extends": "test_button"})");
     down(kMiddle);
