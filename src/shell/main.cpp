@@ -93,7 +93,7 @@ void cMain::f_Private_StartClient() {
 void cMain::f_Private_StartServer() {
     cNetworkMasterServerRequestPackageHandler::Instance()->OnInit();
     const std::vector<std::string>& commandLine = world().service<platform::Device>().commandLine();
-    if (!cNetworkGameServerController::Instance()->f_Public_StartServer(commandLine)) return world().quit(EXIT_FAILURE);
+    cNetworkGameServerController::Instance()->f_Public_StartServer(commandLine);
     cResourceController::Instance()->OnInit();
     cDataManager::Instance()->OnInit();
     f_Public_ChangeGameState(GAME_STATE::SERVER);

@@ -18,7 +18,7 @@ void expectLayout(const Record& record, Write write, Read read, const Bytes& byt
     EXPECT_EQ(read(reader), record);
     EXPECT_TRUE(reader.atEnd());
 
-    Serializer::Reader cutOff(std::span(bytes).first(bytes.size() - 1));
+    Serializer::Reader cutOff({bytes.data(), bytes.size() - 1});
     EXPECT_THROW(read(cutOff), platform::net::BadMessage);
 }
 
