@@ -11,7 +11,7 @@
 #include "platform/scene/component_types.h"
 #include "platform/ui/components.h"
 #include "shell/components.h"
-#include "ui/menu/splash_screen.h"
+#include "ui/menu/components.h"
 
 namespace duskwend {
 
@@ -25,7 +25,7 @@ void registerComponentTypes(platform::ComponentTypes& types) {
     registerDataComponents(types);
     registerMasterClientComponents(types);
     registerMatchComponents(types);
-    types.add<GS_SplashScreen>();
+    registerMenuComponents(types);
     platform::registerRenderComponents(types);
 }
 

@@ -144,7 +144,7 @@ private:
     void f_Private_SearchGame(std::string_view btnName);
     void f_Private_Battle_PlayTutorial();
     void f_Private_Battle_PlayReplay();
-    void f_Private_ClickGetRankRewardEgg(NodeRef btnGO);
+    static void f_Private_ClickGetRankRewardEgg(NodeRef btnGO);
     void f_Private_CloseSearchEnergyThief();
     void f_Private_CloseSearchEnergyTrader();
 
@@ -164,7 +164,8 @@ private:
     void f_Troop_Private_ClickTroopInfo(NodeRef btnGO);
     void f_Troop_Private_AddSelectedCard(NodeRef cardButtonGO);
     void f_Troop_Private_RemoveSelectedCard(NodeRef removeButtonGO, bool isFast);
-    void f_Private_ClickUpgradeCard(NodeRef btnGO);
+    void f_Private_ClickUpgradeCard();
+    void f_Private_CloseCardUpgradeScreen();
 
     // The house tab
     void f_Private_House_FillAll();
@@ -177,6 +178,7 @@ private:
     void f_Private_House_ChestStateClick(NodeRef btnGO);
     void f_Private_House_ChestUnlock();
     void f_Private_House_ChestOpenNow();
+    void f_Private_House_EggsChanged();
 
     // Opening an egg
     enum class OPEN_EGG_STEP { CLOSED_EGG, REVEALS, SUMMARY };
@@ -211,12 +213,16 @@ private:
                                            Handle<platform::ui::Text> textValue, int valueCard1, int valueCard2,
                                            int totalCard);
     void f_Private_ShowWarning(WARNING_TYPE warningType);
-    Routine f_Coroutine_Warning(float* endTime, NodeRef warningGO);
-    Routine f_Coroutine_WarningCost(float* endTime, NodeRef costGO1, NodeRef costGO2, NodeRef textGO);
+    /// Shows the text until `endTime`, and meanwhile the warning look of a cost, where there is one.
+    Routine f_Coroutine_Warning(float* endTime, NodeRef textGO, NodeRef usualCostGO, NodeRef warningCostGO);
     Routine f_Coroutine_WarningCostChar(NodeRef costGO1, NodeRef costGO2, NodeRef textGO);
     Routine f_Coroutine_WarningCostSpell(NodeRef costGO1, NodeRef costGO2, NodeRef textGO);
 
-    // Signing in to the games service and the social network
+    // Settings, and signing in to the games service and the social network
+    static void f_Private_Settings_TurnOffMusic();
+    static void f_Private_Settings_TurnOnMusic();
+    static void f_Private_Settings_TurnOffSFX();
+    static void f_Private_Settings_TurnOnSFX();
     void f_Private_Social_ResumeLinks();
     /// Sets the games service's client up, and shows its sign-in after so many seconds.
     void f_Private_Social_ConnectGoogle(float delay);
@@ -231,7 +237,7 @@ private:
     void f_Private_Facebook_Callback_Login(const platform::SocialNetwork::Result& result);
     void f_Private_Facebook_Callback_GetName(const platform::SocialNetwork::Result& result);
 
-    static constexpr float kNoWarning = -1;
+    static constexpr float k_NoWarning = -1;
 
     std::string m_Card_Found_Prefab;
     std::string m_Card_Locked_Prefab;
@@ -260,14 +266,15 @@ private:
     /// The display name of the account that was last signed in to.
     std::string m_SocialName;
 
+    platform::Random m_EffectRandom;
     CURRENCY_COUNTER m_GoldCounter{"btn_gold/icon_gold", "btn_gold/txt_value", "gui_effect_gold", 250};
     CURRENCY_COUNTER m_GemCounter{"btn_gem/icon_gem", "btn_gem/txt_value", "gui_effect_gem", 40};
 
-    float m_WarningSelectDeckEndTime = kNoWarning;
-    float m_WarningCostCharEndTime = kNoWarning;
-    float m_WarningCostSpellEndTime = kNoWarning;
-    float m_WarningSlotCharEndTime = kNoWarning;
-    float m_WarningSlotSpellEndTime = kNoWarning;
+    float m_WarningSelectDeckEndTime = k_NoWarning;
+    float m_WarningCostCharEndTime = k_NoWarning;
+    float m_WarningCostSpellEndTime = k_NoWarning;
+    float m_WarningSlotCharEndTime = k_NoWarning;
+    float m_WarningSlotSpellEndTime = k_NoWarning;
 };
 
 }  // namespace duskwend

@@ -1,0 +1,143 @@
+// The ways from the menu into a battle: the match search, the tutorial's battles and the replay.
+
+#include "battle/net/game_server_controller.h"
+#include "battle/net/player.h"
+#include "data/data_manager.h"
+#include "net/master/expire_controller.h"
+#include "net/master/request_handler.h"
+#include "platform/animation/animator.h"
+#include "platform/ui/image.h"
+#include "platform/ui/text.h"
+#include "shell/convertor.h"
+#include "shell/main.h"
+#include "shell/ui_helpers.h"
+#include "tutorial/tutorial_controller.h"
+#include "ui/dialogs/dialog_controller.h"
+#include "ui/menu/main_menu.h"
+
+namespace duskwend {
+namespace {
+
+constexpr int k_FirstMap = 1;
+constexpr int k_LastMap = 3;
+
+constexpr std::string_view k_CancelButton = "dummy_map/btn_cancel_search";
+constexpr std::string_view k_TipTitle = "bg_tip/txt_tip_title";
+
+/// Long enough that the tap which began the search cannot end it too.
+constexpr float k_CancelButtonDelay = 3;
+
+void f_DrawSearchOverlay(NodeRef overlay, int mapIndex) {
+    f_SetActive(overlay, k_CancelButton, false);
+    f_SetTextID(overlay, k_TipTitle, "txt_tips");
+    f_SetTextID(overlay, "dummy_map/bg_map_name/txt_map_name", cConvertor::f_Convert_MapID_To_LanguageID(mapIndex));
+    const NodeRef picture = overlay->find("dummy_map/bg_battle_map/map");
+    f_SetSprite(picture, "", fmt::format("map{}", mapIndex));
+    picture->get<platform::ui::Image>()->setNativeSize();
+}
+
+void f_StartClosing(NodeRef dialog, std::string_view textPath) {
+    if (dialog) dialog->find(textPath)->get<platform::Animator>()->setInteger("switch", 1);
+}
+
+}  // namespace
+
+void GS_MainMenu::f_Private_SearchGame(std::string_view btnName) {
+    cDataManager& data = *cDataManager::Instance();
+    data.set_traderUserLevel(data.m_UserAccountManager._currentLevel());
+    data.set_jobType(btnName == "btn_trade" ? JOB_TYPE::PROTECTOR : JOB_TYPE::ATTACKER);
+    m_CardManager->f_Public_Common_SyncSelectedCardDataWithUserCardData();
+    m_CardManager->f_Public_Common_CreatePlayingCards();
+    data.f_Public_SaveDataToLocal();
+
+    if (!f_Private_Battle_CheckDeck()) return;
+    if (!cTutorialController::Instance()->_isDoneAll()) return f_Private_Battle_PlayTutorial();
+
+    auto& requests = *cNetworkMasterServerRequestPackageHandler::Instance();
+    if (data._jobType() == JOB_TYPE::ATTACKER) {
+        requests.f_Public_ClientRequest_ThiefSearch();
+    } else {
+        requests.f_Public_ClientRequest_TradeSearch();
+    }
+    data.set_currentMapIndex(cConvertor::f_Convert_Rank_To_MapIndex(data._totalRankPoints()));
+
+    m_GUISearchingGO->setActive(true);
+    f_DrawSearchOverlay(m_GUISearchingGO, data._currentMapIndex());
+    cancel("offer_cancel");
+    after("offer_cancel", k_CancelButtonDelay, [this] { f_SetActive(m_GUISearchingGO, k_CancelButton, true); });
+}
+
+bool GS_MainMenu::f_Private_Battle_CheckDeck() {
+    const bool hasCards = m_CardManager->_selectedCharCards().f_Public_GetTotalCardType() > 0 ||
+                          m_CardManager->_selectedSpellCards().f_Public_GetTotalCardType() > 0;
+    if (!hasCards) f_Private_ShowWarning(WARNING_TYPE::W01_SELECT_TROOP);
+    return hasCards;
+}
+
+void GS_MainMenu::f_Private_Battle_PlayTutorial() {
+    cDataManager& data = *cDataManager::Instance();
+    cTutorialController::Instance()->f_Public_SetTutorial();
+    if (!data.m_BotData.m_HasRecord) {
+        log::error("The tutorial has no record for its next battle");
+        return;
+    }
+    data.set_playingMode(PLAY_IN_MODE::TUTORIAL);
+    log::warning("Starting a tutorial battle");
+    cMain::Instance()->f_Public_ChangeToActionPhase(k_FirstMap);
+}
+
+void GS_MainMenu::f_Private_Battle_PlayReplay() {
+    cDataManager& data = *cDataManager::Instance();
+    const cRecordData& record = data.m_ReplayData;
+    if (!record.m_HasRecord) return;
+    const int map = record.m_MapID >= k_FirstMap && record.m_MapID <= k_LastMap ? record.m_MapID : k_FirstMap;
+    data.set_playingMode(PLAY_IN_MODE::REPLAY_ON_CLIENT);
+    data.set_currentMapIndex(map);
+    log::warning("Replaying the last battle");
+    cMain::Instance()->f_Public_ChangeToActionPhase(map);
+}
+
+void GS_MainMenu::f_Public_CancelSearch() {
+    using enum DIALOG_TYPE;
+    m_GUISearchingGO->setActive(false);
+    for (const DIALOG_TYPE dialog :
+         {REQUEST_TRY_AGAIN_WARNING, REQUEST_DISCONNECTED, SEARCH_DISCONNECTED, SEARCH_NO_OPPONENT}) {
+        m_DialogController->f_Public_RemoveDialog(dialog);
+    }
+    if (const auto player = cNetworkGameServerController::Instance()->_currentClientPlayer()) {
+        player->f_Public_CancelSearch();
+    }
+}
+
+void GS_MainMenu::f_Public_ClientConnectedToServer() {
+    // A quiet sign, for whoever is diagnosing a search, that the game server was reached.
+    const auto title = m_GUISearchingGO->find(k_TipTitle)->get<platform::ui::Text>();
+    title->setText(title->text() + ":");
+    cNetworkExpireController::Instance()->f_Public_Searching_AlreadyConnectToGameInstance();
+}
+
+void GS_MainMenu::f_Public_ClientDisconnectedFromServer() {
+    cNetworkExpireController::Instance()->f_Public_Searching_ClientDisconnectedFromGameInstance();
+}
+
+void GS_MainMenu::f_Public_CantConnectToGameServerInstance() {
+    const bool isAttacker = cDataManager::Instance()->_jobType() == JOB_TYPE::ATTACKER;
+    cNetworkMasterServerRequestPackageHandler::Instance()->f_Public_ClientRequest_Bot(isAttacker ? "thief" : "trade");
+}
+
+void GS_MainMenu::f_Public_OutOfEnergy(JOB_TYPE jobType) {
+    m_DialogController->f_Public_RemoveDialog(jobType == JOB_TYPE::ATTACKER ? DIALOG_TYPE::SEARCH_OUT_OF_ENERGY_THIEF
+                                                                            : DIALOG_TYPE::SEARCH_OUT_OF_ENERGY_TRADER);
+}
+
+void GS_MainMenu::f_Private_CloseSearchEnergyThief() {
+    f_StartClosing(m_DialogController->f_Public_GetDialogGameObjectType(DIALOG_TYPE::SEARCH_OUT_OF_ENERGY_THIEF),
+                   "bg_txt/txt_search_out_of_energy_thief");
+}
+
+void GS_MainMenu::f_Private_CloseSearchEnergyTrader() {
+    f_StartClosing(m_DialogController->f_Public_GetDialogGameObjectType(DIALOG_TYPE::SEARCH_OUT_OF_ENERGY_TRADER),
+                   "bg_txt/txt_search_out_of_energy_trader");
+}
+
+}  // namespace duskwend
