@@ -8,6 +8,7 @@
 #include "data/saved_form.h"
 #include "net/master/request_handler.h"
 #include "platform/core/error.h"
+#include "platform/core/settings.h"
 #include "shell/global_settings.h"
 
 namespace duskwend {
@@ -54,6 +55,9 @@ cCardTotalDataManager f_LegalDeck(const std::string& cardList) {
 void cNetworkGameServerController::f_Public_StartServer(const std::vector<std::string>& arguments) {
     for (std::size_t i = 0; i < arguments.size(); ++i) log::info("ARG {}: {}", i, arguments[i]);
     f_Private_ReadArguments(arguments);
+    // A room is as reachable as the master server that sends players to it, unless it is told otherwise.
+    const platform::Settings& settings = world().service<platform::Settings>();
+    setAddress(settings.text("room_listen", settings.text("master_listen", "127.0.0.1")));
     if (!startServer()) throw platform::Error("the room cannot listen on port {}", port());
 
     after("f_Callback_HostCantConnectToServer", m_TimeHostCantConnectToServer,

@@ -32,7 +32,6 @@ public:
     void post(const Identity& object, const Bytes& message);
 
     Handle<Identity> find(std::uint32_t id) const;
-    std::size_t bytesSent() const { return transport_->bytesSent(); }
 
 private:
     struct Connection {

@@ -126,8 +126,8 @@ int Transport::port() const {
     return host_->enet->address.port;
 }
 
-std::size_t Transport::bytesSent() const {
-    return host_->enet->totalSentData;
+std::size_t Transport::bytesReceived() const {
+    return host_->enet->totalReceivedData;
 }
 
 }  // namespace platform::net

@@ -41,8 +41,8 @@ public:
     void flush();
 
     int port() const;
-    /// Everything put on the wire so far, acknowledgements and repeats included.
-    std::size_t bytesSent() const;
+    /// Everything taken off the wire so far, acknowledgements and repeats included.
+    std::size_t bytesReceived() const;
 
 private:
     struct Host;

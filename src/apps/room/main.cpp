@@ -1,0 +1,38 @@
+// duskwend-room: the game without window or sound, as the judge of one online match. The master server starts it.
+
+#include <random>
+
+#include "apps/component_types.h"
+#include "platform/core/settings.h"
+#include "platform/services/device.h"
+#include "platform/time/frame_pacer.h"
+#include "shell/main.h"
+
+namespace duskwend {
+namespace {
+
+int runRoom(std::vector<std::string> commandLine) {
+    platform::World room(std::random_device{}());
+    registerComponentTypes(room.componentTypes());
+    room.provide<platform::Settings>(std::make_shared<platform::Settings>(platform::Settings::load()));
+    room.provide<platform::Device>(std::make_shared<platform::Device>(std::move(commandLine)));
+    room.loadSceneNow("start");
+    cMain::Instance()->f_Public_SelectServerRole();
+
+    // The master server is waiting for the port, so the start-up takes its steps without a pause.
+    while (!room.hasQuit() && cMain::Instance()->m_DetailState != cMain::DETAIL_STATE::IN_SCENE) room.step(0);
+    for (platform::FramePacer pacer; !room.hasQuit();) room.step(pacer.waitForFrame());
+    return room.exitCode();
+}
+
+}  // namespace
+}  // namespace duskwend
+
+int main(int argc, char** argv) {
+    try {
+        return duskwend::runRoom({argv, argv + argc});
+    } catch (const std::exception& failure) {
+        platform::log::error("{}", failure.what());
+        return EXIT_FAILURE;
+    }
+}

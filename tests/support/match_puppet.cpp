@@ -1,0 +1,74 @@
+#include "support/match_puppet.h"
+
+#include "battle/net/game_server_controller.h"
+
+namespace duskwend {
+
+using namespace platform::net;
+
+MatchPuppet::MatchPuppet(int port)
+    : digest_(cNetworkGameServerController::Instance()->protocolDigest()),
+      templateNames_(cNetworkGameServerController::Instance()->spawnableTemplates()),
+      transport_(Transport::connect("127.0.0.1", port)) {}
+
+void MatchPuppet::pump() {
+    if (!transport_) return;
+    while (const auto event = transport_->poll()) {
+        if (event->kind == Transport::Event::Kind::Connected) {
+            connection_ = event->connection;
+            Writer greeting;
+            greeting.write(digest_);
+            sendPacket(frame(MessageType::Greeting, greeting));
+        }
+        wasDropped_ = event->kind == Transport::Event::Kind::Closed;
+        for (const Message& message : splitPacket(event->packet)) note(message);
+    }
+}
+
+void MatchPuppet::note(const Message& message) {
+    Reader body(message.body);
+    const auto rest = [&] {
+        Bytes bytes;
+        while (!body.atEnd()) bytes.push_back(body.readByte());
+        return bytes;
+    };
+    if (message.type == MessageType::Scene) {
+        scene_ = body.readString();
+    } else if (message.type == MessageType::ClientCall) {
+        const std::uint32_t callId = body.readPacked();
+        if (body.readPacked() == playerId_) calls_.emplace_back(callId, rest());
+    } else if (message.type == MessageType::Spawn) {
+        const std::uint32_t id = body.readPacked();
+        const std::size_t templateNumber = body.readPacked();
+        if (body.readBool()) playerId_ = id;
+        if (templateNumber > 0) spawns_.push_back({templateNames_.at(templateNumber - 1), body.readVector(), rest()});
+    }
+}
+
+void MatchPuppet::sendPacket(const Bytes& packet) {
+    transport_->send(connection_, packet);
+    transport_->flush();
+}
+
+void MatchPuppet::introduce(const PLAYER_DATA& player) {
+    command(cPlayer::kCmdCmd_PlayerTroop, player);
+    command(cPlayer::kCmdCmd_RequestChangeScene);
+}
+
+void MatchPuppet::drop(CARD_ID card, Vec3 position) {
+    command(cPlayer::kCmdCmd_RequestSpawnCard, card.m_CardIDNumber, card.m_CardType, position);
+}
+
+std::vector<MatchPuppet::Spawn> MatchPuppet::spawns(std::string_view prefix) const {
+    std::vector<Spawn> found = spawns_;
+    std::erase_if(found, [&](const Spawn& spawn) { return !spawn.templateName.starts_with(prefix); });
+    return found;
+}
+
+std::string deckText(const std::vector<CARD_LEVEL_DATA>& cards) {
+    cCardTotalDataManager deck;
+    for (const CARD_LEVEL_DATA& card : cards) deck.f_Public_Set_CardData({card.m_CardID, card.m_Level, 1});
+    return deck.f_Public_GetSavingString();
+}
+
+}  // namespace duskwend
