@@ -95,10 +95,10 @@ Bitmap renderPortrait(const Json& description) {
     const Json whole = completed(assets, description);
     Fields fields(whole);
     Vec2 size(200, 240);
-    float corners = 0, outlineWidth = 0.03f;
+    float corners = 0, outlinePixels = 3;
     fields.read("size", size);
     fields.read("corners", corners);
-    fields.read("outline", outlineWidth);
+    fields.read("outline", outlinePixels);
     if (std::min(size.x, size.y) < 1 || std::max(size.x, size.y) > kLargestSide)
         fields.reject("size", "is out of range");
 
@@ -109,6 +109,7 @@ Bitmap renderPortrait(const Json& description) {
     if (std::vector<Color> colours; fields.read("backdrop", colours) && !colours.empty()) {
         addBackdrop(list, colours.front(), colours.back());
     }
+    const float outlineWidth = outlinePixels * list.view.halfSize.y * 2 / size.y;
     for (const Json& model : fields.take("models").items()) addModel(list, assets, model, outlineWidth);
     fields.rejectUnread();
 

@@ -40,7 +40,7 @@ public:
 
     Skin tube() {
         const std::vector<float> radii = numbers("radius");
-        return shapes::tube(line(2, false), radii, sides(std::ranges::max(radii) * 2));
+        return shapes::tube(line(2, false, 1), radii, sides(std::ranges::max(radii) * 2));
     }
 
     Skin extrude() {
@@ -86,11 +86,11 @@ private:
         return values;
     }
 
-    Points line(std::size_t fewestPoints, bool closed) {
+    Points line(std::size_t fewestPoints, bool closed, float smoothing = 0) {
         const Points points = readPoints(part_.take(key_), lines_);
         if (points.size() < fewestPoints) part_.reject(key_, "has too few points");
-        const float steps = number("smooth", 0) * std::max(style_.detail, 1.0f);
-        return curves::smoothed(points, static_cast<int>(std::round(steps)), closed);
+        const float steps = number("smooth", smoothing) * std::max(style_.detail, 1.0f);
+        return curves::smoothed(points, static_cast<int>(std::ceil(steps)), closed);
     }
 
     /// Enough for the shape to look round at the size at which a battle shows it.

@@ -14,6 +14,8 @@ using curves::Points;
 constexpr float kPi = std::numbers::pi_v<float>;
 constexpr float kNoCrease = 180;
 constexpr float kTiny = 1e-4f;
+/// How far the end of a tube stands out, as a part of its radius.
+constexpr float kEndBulge = 0.8f;
 
 float fraction(std::size_t part, std::size_t whole) {
     return static_cast<float>(part) / static_cast<float>(whole);
@@ -75,10 +77,15 @@ void addArc(Points& profile, const glm::vec2& centre, const glm::vec2& radii, fl
     }
 }
 
+/// The value so far along a spline through evenly spaced ones; never below 0.
 float spread(const std::vector<float>& values, float along) {
-    const float place = along * static_cast<float>(values.size() - 1);
+    constexpr int kSteps = 6;
+    Points knots;
+    for (const float value : values) knots.emplace_back(value);
+    const Points curve = curves::smoothed(knots, kSteps, false);
+    const float place = along * static_cast<float>(curve.size() - 1);
     const auto before = static_cast<std::size_t>(place);
-    return glm::mix(values[before], values[std::min(before + 1, values.size() - 1)], glm::fract(place));
+    return std::max(glm::mix(curve[before], curve[std::min(before + 1, curve.size() - 1)], glm::fract(place)).x, 0.0f);
 }
 
 /// Sews rows of equal length, given one after the other along z and each from left to right.
@@ -198,13 +205,18 @@ Skin tube(const Points& line, const std::vector<float>& radii, int sides) {
         const glm::vec3 forward = curves::directionAt(line, i);
         // Carried on from ring to ring, so that the tube does not twist.
         across = glm::normalize(across - forward * glm::dot(across, forward));
-        Points ring = ellipse(glm::vec2(radius * 2), radius < kTiny ? 1 : sides);
-        for (glm::vec3& point : ring) point = line[i] + across * point.x + glm::cross(across, forward) * point.z;
-
-        const glm::vec3 bulge = forward * radius * 0.7f;
-        if (i == 0 && ring.size() > 1) loft.ring({line[i] - bulge}, along);
-        loft.ring(ring, along);
-        if (i + 1 == line.size() && ring.size() > 1) loft.ring({line[i] + bulge}, along);
+        // A ring of the ball around this point, so many quarter turns from its middle towards the front.
+        const auto addRing = [&](float quarters) {
+            const float width = 2 * radius * std::cos(quarters * kPi / 2);
+            const glm::vec3 centre = line[i] + forward * radius * kEndBulge * std::sin(quarters * kPi / 2);
+            Points ring = ellipse(glm::vec2(width), width < kTiny ? 1 : sides);
+            for (glm::vec3& point : ring) point = centre + across * point.x + glm::cross(across, forward) * point.z;
+            loft.ring(ring, along);
+        };
+        const int endSteps = radius < kTiny ? 0 : std::max(1, sides / 5);
+        for (int step = i == 0 ? endSteps : 0; step > 0; --step) addRing(-fraction(step, endSteps));
+        addRing(0);
+        for (int step = 1; i + 1 == line.size() && step <= endSteps; ++step) addRing(fraction(step, endSteps));
     }
     return rounded(loft.finish());
 }
