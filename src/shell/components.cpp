@@ -23,7 +23,7 @@ void registerShellComponents(platform::ComponentTypes& types) {
     types.add<cMain, cGlobalSettings, cResourceController, cLanguageController, cSoundController, PhysicsUpdateRate>();
     types.add<cButtonController, cTextController, cOpenEggEvent, cScrollCardChangeValue>();
     types.add<cEffectGold, cFixHorizonalLayoutGroup, cFixVerticalScrollView, cInputTextController>();
-    types.add<cParticleController, cAutoDestroyEffect, GS_Network, Decal>();
+    types.add<cParticleController, cAutoDestroyEffect, GS_Network>();
 }
 
 }  // namespace duskwend

@@ -6,6 +6,5 @@
 namespace duskwend {
 
 class GS_Network : public Component {};
-class Decal : public Component {};
 
 }  // namespace duskwend

@@ -88,6 +88,15 @@ void ParticlePainter::paint(const Particle& particle, const Mat4& toWorld) const
                         emitter_.glow);
     } else if (emitter_.shape == Emitter::Shape::Ring) {
         batch.addFigure(frame, outline, {{0.72f, clear}, {0.94f, colour}, {1, clear}}, emitter_.glow);
+    } else if (emitter_.shape == Emitter::Shape::Puff) {
+        // Lit from the top left like everything else, which makes a heap of discs read as a cloud.
+        const Color shade = colour * Color(list_.light.ambient * 0.5f + 0.45f, 1);
+        const Vec3 lit = frame.centre + (list_.view.up * 0.16f - list_.view.right * 0.1f) * radius;
+        batch.addFigure(frame, outline, {{0, shade}, {1, shade}}, emitter_.glow);
+        batch.addFigure({lit, frame.x, frame.y}, outline, {{0, colour}, {0.8f, colour}}, emitter_.glow);
+    } else if (emitter_.shape == Emitter::Shape::Plus) {
+        const Color edge = colour * Color(0.3f, 0.45f, 0.3f, 1);
+        batch.addFigure(frame, outline, {{0, colour}, {0.9f, colour}, {1, edge}, {1.2f, edge}}, emitter_.glow);
     } else {
         batch.addFigure(frame, outline, {{0, colour}, {1, colour}}, emitter_.glow);
     }
@@ -110,8 +119,14 @@ FlatBatch::Frame ParticlePainter::frameOf(const Particle& particle, const Mat4& 
 }
 
 void ParticlePainter::paintModel(const Particle& particle, const Mat4& toWorld, const Color& colour) const {
-    const Mat4 turned =
-        glm::translate(toWorld, particle.place) * glm::mat4_cast(fromEuler({particle.turn, particle.heading, 0}));
+    Mat4 turned = glm::translate(toWorld, particle.place);
+    if (emitter_.facing) {
+        const View& view = list_.view;
+        const Mat4 towardsViewer(glm::mat3(-view.right, view.up, -view.forward) * glm::length(Vec3(toWorld[0])));
+        turned = glm::translate(Mat4(1), Vec3(turned[3])) * towardsViewer;
+    } else {
+        turned *= glm::mat4_cast(fromEuler({particle.turn, particle.heading, 0}));
+    }
     list_.models.push_back({mesh_, list_.joints.size(), side_, colour, Color(0), mesh_->outlineWidth});
     list_.joints.insert(list_.joints.end(), mesh_->joints.size(), glm::scale(turned, Vec3(particle.size)));
 }

@@ -24,6 +24,7 @@ void readOverLife(Fields& fields, std::string_view key, std::vector<float>& valu
 void readLooks(Fields& fields, const Palette& palette, Emitter& emitter) {
     fields.read("shape", emitter.shape, {"puff", "glow", "star", "ring", "plus", "streak", "leaf"});
     fields.read("model", emitter.model);
+    fields.read("facing", emitter.facing);
     fields.read("onGround", emitter.onGround);
     fields.read("glow", emitter.glow);
     fields.read("scale", emitter.scale);

@@ -18,6 +18,8 @@ struct Emitter {
     Shape shape = Shape::Puff;
     /// Drawn in place of the shape.
     std::string model;
+    /// The model looks at the camera.
+    bool facing = false;
     bool onGround = false;
     float glow = 0;
 
