@@ -1,0 +1,23 @@
+#include "apps/client/start_up.h"
+
+#include "apps/component_types.h"
+#include "platform/scene/world.h"
+#include "platform/services/desktop_device.h"
+#include "platform/storage/storage.h"
+#include "shell/main.h"
+
+namespace duskwend {
+
+void startClient(platform::World& world, const ClientOptions& options) {
+    registerComponentTypes(world.componentTypes());
+    world.setScreenSize({options.width, options.height});
+    if (!world.findService<platform::Device>()) {
+        world.provide<platform::Device>(
+            std::make_shared<platform::DesktopDevice>(options.profile, options.commandLine));
+    }
+    // A debug battle hands out cards that the player does not own, so it keeps away from their save.
+    if (!options.debugBattle) world.provide<platform::Storage>(std::make_shared<platform::Storage>(options.profile));
+    world.loadSceneNow("start");
+}
+
+}  // namespace duskwend
