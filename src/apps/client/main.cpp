@@ -27,7 +27,7 @@ int play(const duskwend::ClientOptions& options) {
     duskwend::startClient(world, options);
 
     for (platform::FramePacer pacer(kFramesPerSecond); !world.hasQuit();) {
-        const double seconds = pacer.wait();
+        const double seconds = pacer.waitForFrame();
         window.pump(world);
         world.step(seconds);
         window.draw(world);
