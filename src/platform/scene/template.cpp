@@ -64,7 +64,8 @@ Template::NodePlan Template::plan(const std::string& name, const Json& descripti
         throw Error("{}: {}", place, error.what());
     }
     for (const auto& [childName, child] : description["children"].members()) {
-        node.children.push_back(plan(childName, child, place + '/' + childName));
+        // What follows a '#' only tells apart siblings that share a name.
+        node.children.push_back(plan(childName.substr(0, childName.find('#')), child, place + '/' + childName));
     }
     return node;
 }
