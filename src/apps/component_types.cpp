@@ -1,6 +1,7 @@
 #include "apps/component_types.h"
 
 #include "battle/net/components.h"
+#include "battle/session/components.h"
 #include "data/components.h"
 #include "net/master/components.h"
 #include "platform/animation/components.h"
@@ -24,6 +25,7 @@ void registerComponentTypes(platform::ComponentTypes& types) {
     registerShellComponents(types);
     registerDataComponents(types);
     registerMasterClientComponents(types);
+    registerBattleSessionComponents(types);
     registerMatchComponents(types);
     registerMenuComponents(types);
     platform::registerRenderComponents(types);

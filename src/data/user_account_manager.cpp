@@ -18,7 +18,8 @@ constexpr std::pair<const char*, int cUserAccountManager::*> k_SavedStatistics[]
 
 void cUserAccountManager::f_Public_Parsing(const Json& table) {
     m_UserAccountUpgradeInfoArray.clear();
-    for (const Json& row : table.items()) m_UserAccountUpgradeInfoArray.push_back({row["EXP"].asInt(), row["THP"].asInt()});
+    for (const Json& row : table.items())
+        m_UserAccountUpgradeInfoArray.push_back({row["EXP"].asInt(), row["THP"].asInt()});
 }
 
 void cUserAccountManager::f_Public_SetLevelAndEXPFromServer(int level, int exp) {
@@ -43,6 +44,10 @@ void cUserAccountManager::f_Public_IncreaseWin() {
     ++(cDataManager::Instance()->_jobType() == JOB_TYPE::ATTACKER ? m_AttackWins : m_ProtectWins);
 }
 
+void cUserAccountManager::f_Public_IncreaseLose() {
+    ++(cDataManager::Instance()->_jobType() == JOB_TYPE::ATTACKER ? m_AttackLose : m_ProtectLose);
+}
+
 void cUserAccountManager::f_Public_SetCardUsed(bool isWin) {
     for (const CARD_TOTAL_DATA& card : cDataManager::Instance()->m_CardManager.m_PlayingCards.f_Public_GetAllCards()) {
         auto used = std::ranges::find(m_CardDic, card.m_CardID, &CARD_USED_DATA::m_CardID);
@@ -63,13 +68,17 @@ void cUserAccountManager::f_Public_SetSavedString_Others(const Json& node) {
 
 std::string cUserAccountManager::f_Public_GetSavingString_Favorite() const {
     return f_SavedArray(m_CardDic, [](const CARD_USED_DATA& used) {
-        return cSavedObject::f_ForCard(used.m_CardID).f_Int("W", used.m_Total_Win).f_Int("L", used.m_Total_Lose)._text();
+        return cSavedObject::f_ForCard(used.m_CardID)
+            .f_Int("W", used.m_Total_Win)
+            .f_Int("L", used.m_Total_Lose)
+            ._text();
     });
 }
 
 void cUserAccountManager::f_Public_SetSavedString_Favorit(const Json& node) {
     m_CardDic.clear();
-    for (const Json& used : node.items()) m_CardDic.push_back({f_SavedCardID(used), used["W"].asInt(), used["L"].asInt()});
+    for (const Json& used : node.items())
+        m_CardDic.push_back({f_SavedCardID(used), used["W"].asInt(), used["L"].asInt()});
 }
 
 }  // namespace duskwend

@@ -40,8 +40,9 @@ public:
     int _currentTraderHP() const { return f_Public_GetTraderHP(m_CurrentLevel); }
 
     int _totalMatches() const { return m_ProtectWins + m_AttackWins + m_AttackLose + m_ProtectLose; }
-    /// Counts a win for the side that the player is on.
+    /// These count a win or a loss for the side that the player is on.
     void f_Public_IncreaseWin();
+    void f_Public_IncreaseLose();
     /// Counts the result for every card of the deck in play.
     void f_Public_SetCardUsed(bool isWin);
 

@@ -1,6 +1,7 @@
 // PROVISIONAL
 #pragma once
 
+#include "data/card_id.h"
 #include "shell/prelude.h"
 
 namespace duskwend {
@@ -68,6 +69,11 @@ public:
     void f_Public_Check_DummyTutorialEvent(std::string_view) {}
     bool f_Public_Check_ClickButton(NodeRef) { return true; }
     bool f_Public_Check_ClickFoundCard(NodeRef) { return true; }
+    int _traderPathFrom() const { return 0; }
+    bool f_Public_Check_ClickCard(CARD_ID) { return true; }
+    bool f_Public_Check_DropCard(CARD_ID, Vec3, Vec3& /*outPosition*/) { return true; }
+    void f_Public_WinTutorial() {}
+    void f_Public_LoseTutorial() {}
     bool f_Public_Check_RemoveCard() const { return true; }
 
 private:

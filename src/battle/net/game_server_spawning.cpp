@@ -21,13 +21,16 @@ Handle<GS_ActionPhase> f_RunningBattle() {
 
 void cNetworkGameServerController::f_Public_ClientRequest_DropCard(JOB_TYPE jobType, CARD_ID cardID, Vec3 position) {
     const auto battle = f_RunningBattle();
-    const std::optional<Vec3> spot = battle ? battle->f_Public_Room_AcceptDrop(jobType, cardID, position) : std::nullopt;
+    const std::optional<Vec3> spot =
+        battle ? battle->f_Public_Room_AcceptDrop(jobType, cardID, position) : std::nullopt;
     if (!spot) return;
+    std::vector<Vec3> places{*spot};
     if (cardID._isTroop()) {
-        f_Public_ClientRequest_SpawnCard(cardID._charCardID(), *spot, CHARACTER_SETTINGS(jobType));
+        f_Public_ClientRequest_SpawnCard(cardID._charCardID(), *spot, CHARACTER_SETTINGS(jobType), &places);
     } else {
         f_Public_ClientRequest_SpawnCard(jobType, cardID._spellCardID(), *spot);
     }
+    for (const Vec3& place : places) battle->f_Public_Room_RecordSpawn(jobType, cardID, place);
 }
 
 NodeRef cNetworkGameServerController::f_Public_ClientRequest_SpawnCard(CHAR_CARD_ID charCardID, Vec3 position,
@@ -58,8 +61,10 @@ NodeRef cNetworkGameServerController::f_Public_ClientRequest_SpawnCard(JOB_TYPE 
     const NodeRef spell = f_Private_InstantiateCard(spellCardID, position);
     if (!spell) return spell;
     const bool isAttackers = playerOnGServerJobType == JOB_TYPE::ATTACKER;
-    spell->setTag(cConvertor::f_Convert_Tag_To_String(isAttackers ? TAG_INDEX::ATTACKER_SPELL : TAG_INDEX::PROTECTOR_SPELL));
-    const int level = f_Public_GetPlayingCards(playerOnGServerJobType).f_Public_GetCardQuantityData(spellCardID).m_Level;
+    spell->setTag(
+        cConvertor::f_Convert_Tag_To_String(isAttackers ? TAG_INDEX::ATTACKER_SPELL : TAG_INDEX::PROTECTOR_SPELL));
+    const int level =
+        f_Public_GetPlayingCards(playerOnGServerJobType).f_Public_GetCardQuantityData(spellCardID).m_Level;
     spell->get<cSpellBase>()->f_Public_SetArgs({spellCardID, level});
     spawn(spell);
     return spell;
@@ -107,7 +112,8 @@ NodeRef cNetworkGameServerController::f_Public_ClientRequest_SpawnGameObject(std
 }
 
 void cNetworkGameServerController::f_Public_GameServerRequest_ProcessClientDestroyCharacter(NodeRef charGO) {
-    for (const Handle<cPlayer>& player : f_Private_LivePlayers()) player->f_Public_ServerRequest_DestroyCharacter(charGO);
+    for (const Handle<cPlayer>& player : f_Private_LivePlayers())
+        player->f_Public_ServerRequest_DestroyCharacter(charGO);
 }
 
 void cNetworkGameServerController::f_Public_ClientRequest_Chat(EMOTICON_TYPE chatID, JOB_TYPE jobType) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -118,9 +119,10 @@ public:
     /// Whether this screen runs in the room of a match rather than on a player's device.
     bool _isRoom() const { return m_IsRoom; }
     /// Judges a drop that a player asks the room for: the battle runs, the card is in that side's deck, the spot is
-    /// legal and the side can pay. If so the drop is paid for, counted and recorded, and the result is where to spawn
-    /// it.
+    /// legal and the side can pay. If so the drop is paid for and counted, and the result is where to spawn it.
     std::optional<Vec3> f_Public_Room_AcceptDrop(JOB_TYPE jobType, CARD_ID cardID, Vec3 position);
+    /// Records one spawned spell or troop of an accepted drop; each member of a group is recorded by itself.
+    void f_Public_Room_RecordSpawn(JOB_TYPE jobType, CARD_ID cardID, Vec3 position);
 
     // End
 
@@ -170,6 +172,8 @@ private:
     void f_Private_CheckPlayerDisconnect1s();
     void f_Private_CheckPlayerDisconnect10s();
     void f_Private_EndIfPlayerIsMissing();
+    Handle<cPlayer> f_Private_OwnPlayer() const;
+    void f_Private_UI_ShowWhoIsMissing() const;
 
     // Camera
     void f_Private_LoadingCamera();
@@ -201,15 +205,16 @@ private:
     std::optional<Vec3> f_Private_GroundUnderScreenPoint(Vec2 position) const;
     bool f_Private_Card_Pay(CARD_ID cardID);
     void f_Private_Card_ProcessSpawnCard(CARD_LEVEL_DATA cardLevelDataSelected, Vec3 spawnPos);
+    void f_Private_RecordSpawn(CARD_LEVEL_DATA cardLevelData, Vec3 position, JOB_TYPE jobType);
     void f_Private_Card_RemoveCountingWhenSpawnCard(CARD_ID cardID);
     void f_Private_StartEnergy();
+    void f_Private_OpenAccount(cAPCostData& supporter);
     void f_Callback_Energy();
     void f_Callback_EnergyProcess(cAPCostData& supporter);
-    /// The accounts that this peer refills: the player's, and in the room both.
-    std::vector<cAPCostData*> f_Private_RunningCostData();
 
     // Room
     void f_Private_Room_Load();
+    void f_Private_Room_StartPlay();
     void f_Private_Room_End(JOB_TYPE winnerJobType);
     bool f_Private_Room_IsInDropZone(JOB_TYPE jobType, Vec3 position);
 
@@ -218,12 +223,17 @@ private:
     void f_Private_ProcessRequestChestWhenPlayingWithBot(bool isWin);
     void f_Private_ShowResult(JOB_TYPE winnerJobType);
     void f_Private_EndBattle(bool isWin);
+    void f_Private_CountMatch(bool isWin);
+    void f_Private_LeaveGameServer();
+    void f_Private_UI_ShowResultPanel(bool isWin);
+    void f_Private_UI_ShowEgg(NodeRef rewards) const;
     void f_Private_SaveRecord(bool isWin);
     void f_Private_BackToMainMenu();
 
     // Buttons and chat
     void f_Private_AttackButton();
     void f_Private_ProtectButton();
+    void f_Private_UI_ToggleChatBoard();
     void f_Private_UI_PlayEmoticonsWhenClickButton(EMOTICON_TYPE type, JOB_TYPE jobType);
     Routine f_Coroutine_CloseEmoticonTab(EMOTICON_TYPE type, JOB_TYPE jobType);
     void f_Private_UI_PlayEmoticons(EMOTICON_TYPE type, JOB_TYPE jobType);
@@ -265,6 +275,8 @@ private:
     NodeRef m_BGCardRecTransform;
     /// Follows the trader, shows where troops may go and carries the volumes that decide it.
     NodeRef m_ZoneGO;
+    /// The room has one for each side, by JOB_TYPE, and switches it on only to judge a drop.
+    std::array<NodeRef, 2> m_RoomZoneGO;
     bool m_PointerIsDragging = false;
     NodeRef m_PointerAvatarGOTransform;
     NodeRef m_PointerDecalGO;

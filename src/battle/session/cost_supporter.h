@@ -8,16 +8,17 @@ namespace duskwend {
 /// The energy and cool-downs of both sides. In the room, the "player" is the host's side.
 class cAPCostSupporter {
 public:
-    /// Takes the player's side and deck from the data hub.
-    cAPCostSupporter();
+    cAPCostSupporter() = default;
+    /// The player's side holds the deck in play.
+    explicit cAPCostSupporter(JOB_TYPE playerJobType) : m_APCostData_Player(false), m_PlayerJobType(playerJobType) {}
 
     cAPCostData& f_Public_GetAPCostData(JOB_TYPE jobType) {
         return jobType == m_PlayerJobType ? m_APCostData_Player : m_APCostData_Enemy;
     }
 
-    cAPCostData m_APCostData_Player;
-    cAPCostData m_APCostData_Enemy;
-    JOB_TYPE m_PlayerJobType;
+    cAPCostData m_APCostData_Player{true};
+    cAPCostData m_APCostData_Enemy{true};
+    JOB_TYPE m_PlayerJobType = JOB_TYPE::PROTECTOR;
 };
 
 }  // namespace duskwend

@@ -89,8 +89,8 @@ private:
     // Looks
     void f_Private_UI_CreateHPBar();
     void f_Private_UI_ShowHP();
+    void f_Private_UI_RemoveHPBar();
     void f_Private_UI_MoveHPBar();
-    Vec3 f_Private_UI_ScreenPointOf(Vec3 offset) const;
     void Rpc_Effect_Heal();
     void Rpc_Effect_Critical();
 
@@ -101,7 +101,7 @@ private:
 
     std::vector<Vec3> m_TradePathList;
     /// The way-point reached last.
-    std::size_t m_Index = 0;
+    int m_Index = 0;
     Vec3 m_MoveToPostition{0};
     Vec3 m_MoveDirection{0, 0, 1};
     Vec3 m_CurrentPosition{0};

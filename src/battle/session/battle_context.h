@@ -1,0 +1,33 @@
+#pragma once
+
+#include <string>
+
+#include "data/card_properties_info.h"
+#include "data/card_total_data_manager.h"
+#include "shell/battle_types.h"
+
+// Short ways to what the battle's code asks of the data hub and the shell all the time.
+
+namespace duskwend {
+
+JOB_TYPE f_Battle_PlayerSide();
+bool f_Battle_IsPlayerAttacker();
+PLAY_IN_MODE f_Battle_Mode();
+bool f_Battle_IsOnline();
+bool f_Battle_IsTutorial();
+/// A match that counts in the player's statistics: online or against a bot.
+bool f_Battle_IsRanked();
+/// A battle whose result comes from the master server or the room, with rank points and perhaps an egg.
+bool f_Battle_IsRewarded();
+
+const CARD_PROPERTIES_INFO& f_Battle_Card(CARD_ID cardID);
+/// The player's deck in play.
+cCardTotalDataManager& f_Battle_Deck();
+/// The sprite that stands for the rank of so many points.
+std::string f_Battle_RankIcon(int rankPoints);
+
+/// The marker of where a side may put its troops, switched off. It belongs at the trader's feet.
+NodeRef f_Battle_CreateDropZone(JOB_TYPE jobType);
+void f_Battle_PlaySound(const std::string& soundName);
+
+}  // namespace duskwend
