@@ -16,7 +16,9 @@ DateTime localDateTime(std::chrono::system_clock::time_point instant) {
 }
 
 std::string formatDateTime(DateTime dateTime) {
-    const date::local_seconds whole(std::chrono::floor<std::chrono::seconds>(dateTime.time_since_epoch()));
+    // Rounded first, so that a whole second that arithmetic has left a hair short does not become the one before.
+    const auto rounded = std::chrono::round<std::chrono::milliseconds>(dateTime.time_since_epoch());
+    const date::local_seconds whole(std::chrono::floor<std::chrono::seconds>(rounded));
     return date::format(std::locale::classic(), "%F %T", whole);
 }
 
