@@ -5,7 +5,6 @@ namespace duskwend {
 namespace {
 
 using enum CHAR_CARD_ID;
-using enum SPELL_CARD_ID;
 using testing::ElementsAre;
 
 std::vector<std::string> namesOf(const cCardTotalDataManager& set) {
@@ -21,7 +20,7 @@ protected:
 
 TEST(CardId, ShortNamesGoBothWays) {
     EXPECT_EQ(CARD_ID("C004"), C004_CHUN_RIDER);
-    EXPECT_EQ(CARD_ID("s001"), S001_STONE_RAIN);
+    EXPECT_EQ(CARD_ID("s001"), SPELL_CARD_ID::S001_STONE_RAIN);
     EXPECT_NE(CARD_ID("s001"), C001_BIG_CROOD);
     EXPECT_EQ(CARD_ID(C018_DADA_OH)._name(), "c018");
     EXPECT_EQ(CARD_ID(1000, CARD_TYPE::SPELL)._name(), "s1001");
@@ -40,8 +39,8 @@ TEST(Catalogue, ReadsTroopValuesOnlyForTroopsAndCountsReleasedCards) {
     EXPECT_EQ(troop.f_GetCurrentHP(1), 20);
     EXPECT_EQ(troop.f_GetCurrentHP(2), 0);
     EXPECT_EQ(troop.f_GetCurrentHP(-1), 0);
-    EXPECT_EQ(cards.f_Public_Common_GetCardPropertiesInfo(S001_STONE_RAIN).m_Cost, 3);
-    EXPECT_EQ(cards.f_Public_Common_GetCardPropertiesInfo(S001_STONE_RAIN).m_MoveSpeed, 0);
+    EXPECT_EQ(cards.f_Public_Common_GetCardPropertiesInfo(SPELL_CARD_ID::S001_STONE_RAIN).m_Cost, 3);
+    EXPECT_EQ(cards.f_Public_Common_GetCardPropertiesInfo(SPELL_CARD_ID::S001_STONE_RAIN).m_MoveSpeed, 0);
     EXPECT_EQ(cards.f_Public_Common_GetCardPropertiesInfo(C018_DADA_OH).f_GetCurrentHP(0), 0);
     EXPECT_EQ(cards.f_Public_Common_GetTotalCards(), 4);
 }
@@ -84,8 +83,8 @@ TEST_F(Cards, DecksFollowTheCollectionsLevelsAndLoseWhatItLacks) {
     cards.f_Public_SelectedCards_ChangeDeckIndex(2);
     cards._selectedCharCards().f_Public_AddCard(C006_DODO, 2, 0);
     cards._selectedCharCards().f_Public_AddCard(C018_DADA_OH, 1, 0);
-    cards._selectedSpellCards().f_Public_Set_CardDataFromUserCard(S002_METEOR);
-    cards._selectedSpellCards().f_Public_Set_CardDataFromUserCard(S007_RAGE);
+    cards._selectedSpellCards().f_Public_Set_CardDataFromUserCard(SPELL_CARD_ID::S002_METEOR);
+    cards._selectedSpellCards().f_Public_Set_CardDataFromUserCard(SPELL_CARD_ID::S007_RAGE);
     cards.m_UserCards.f_Public_Set_CardData({C006_DODO, 3, 9});
 
     cards.f_Public_Common_SyncSelectedCardDataWithUserCardData();
@@ -106,7 +105,7 @@ TEST_F(Cards, TheTutorialsDecksHoldOnlyOwnedCards) {
     cards.f_Public_Common_CreateTutorialDeck1();
     EXPECT_THAT(deckInPlay(), ElementsAre("c001", "c002", "s001"));
 
-    cards.m_UserCards.f_Public_Remove_CardID_AllCards(S001_STONE_RAIN, true);
+    cards.m_UserCards.f_Public_Remove_CardID_AllCards(SPELL_CARD_ID::S001_STONE_RAIN, true);
     cards.f_Public_Common_CreateTutorialDeck2();
     EXPECT_THAT(deckInPlay(), ElementsAre("c001", "c002", "c004"));
 }
@@ -128,8 +127,8 @@ TEST_F(Cards, TheShippedCatalogueIsCompleteForEveryLevel) {
         {C004_CHUN_RIDER, {"RAD"}}, {C007_SHAMAN, {"RAD", "SDT", "SMC", "MML"}}, {C008_SOUSOU, {"RAD"}},
         {C009_CHAMPION, {"CM"}}, {C010_CONCA, {"RAD", "DSC", "CCCL"}}, {C013_CAPTAIN_TURTLE, {"CS"}},
         {C014_KONDRILL, {"GC"}}, {C015_BULBA, {"RAD", "CR"}}, {C016_EWE, {"HP"}}, {C017_POC_POM, {"RAD"}},
-        {S001_STONE_RAIN, {"RAD", "DMG"}}, {S002_METEOR, {"RAD", "DMG"}}, {S003_HEAL, {"RAD", "HP", "DUR", "DT"}},
-        {S004_ROOT, {"RAD", "DUR"}}, {S005_ILLUSION, {"RAD", "CNT", "DUR", "DT"}}, {S006_POISON, {"DMG"}},
+        {SPELL_CARD_ID::S001_STONE_RAIN, {"RAD", "DMG"}}, {SPELL_CARD_ID::S002_METEOR, {"RAD", "DMG"}}, {SPELL_CARD_ID::S003_HEAL, {"RAD", "HP", "DUR", "DT"}},
+        {SPELL_CARD_ID::S004_ROOT, {"RAD", "DUR"}}, {SPELL_CARD_ID::S005_ILLUSION, {"RAD", "CNT", "DUR", "DT"}}, {SPELL_CARD_ID::S006_POISON, {"DMG"}},
     };
     std::map<int, int> releasedAtRank;
     ASSERT_EQ(cards.m_CardPropertiesInfoDictionary.size(), 25u);

@@ -32,7 +32,7 @@ protected:
 };
 
 TEST_F(Widgets, LabelsKeepTheirTextAndValueThroughALanguageChange) {
-    game.assets().define("text/test.json", R"({"txt_test_level": {"EN": "Level #i# (#i#)", "VN": "Cấp #i#"},
+    game.assets().define("text/test.json", R"({"txt_test_level": {"EN": "Level #i# of #i#", "VN": "Cấp #i#"},
                                                "txt_test_hello": {"EN": "Hello", "VN": "Chào"}})");
     cLanguageController::Instance()->OnInit();
     const NodeRef root = screen(R"("txt_test_hello": {"extends": "label_body"},
@@ -44,7 +44,7 @@ TEST_F(Widgets, LabelsKeepTheirTextAndValueThroughALanguageChange) {
     f_SetActive(root, "level", true);
     game.step();
     EXPECT_EQ(shown("txt_test_hello"), "Hello");
-    EXPECT_EQ(shown("level"), "Level #i#5 (#i#5)");
+    EXPECT_EQ(shown("level"), "Level #i#5 of #i#5");
 
     f_SetValue(root, "level", 5);
     data().set_language(LANGUAGE::VIETNAM);
