@@ -76,9 +76,8 @@ void cFreeEggManager::f_Private_ReplaceCountdown(Seconds length) {
 }
 
 void cFreeEggManager::f_Callback_GotFreeEgg() {
-    if (cMain::Instance()->f_Public_GetGameState() == GAME_STATE::MAIN_MENU) {
-        GS_MainMenu::Instance()->f_Public_House_FreeEggDone();
-    }
+    if (cMain::Instance()->f_Public_GetGameState() != GAME_STATE::MAIN_MENU) return;
+    if (const auto menu = GS_MainMenu::Instance()) menu->f_Public_House_FreeEggDone();
 }
 
 }  // namespace duskwend

@@ -92,7 +92,8 @@ void cUserSlotDataManager::f_Public_ResetAllSlotData() {
 void cUserSlotDataManager::f_Public_BreakingDone(std::string_view eggKey) {
     f_Public_ChangeEggState(eggKey, S4_EGG_IS_WAITING_TO_OPEN);
     if (cMain::Instance()->f_Public_GetGameState() != GAME_STATE::MAIN_MENU) return;
-    GS_MainMenu::Instance()->f_Public_House_BreakingEggDone();
+    // The state outlasts the menu by the frame in which the next scene arrives.
+    if (const auto menu = GS_MainMenu::Instance()) menu->f_Public_House_BreakingEggDone();
     cDialogController::Instance()->f_Public_RemoveDialog(DIALOG_TYPE::EGG_INFO);
 }
 

@@ -7,7 +7,7 @@
 namespace duskwend {
 
 /// The game's configuration. The start scene overrides the defaults below, and the deployment's settings override the
-/// start scene; global_settings.cpp lists the key of each.
+/// start scene; docs/settings.md lists the key of each.
 class cGlobalSettings : public Component, public SceneSingleton<cGlobalSettings> {
 public:
     std::string m_GameName = "QN";

@@ -1,5 +1,6 @@
 #include "shell/main.h"
 
+#include "net/master/request_connector.h"
 #include "platform/assets/assets.h"
 #include "platform/core/settings.h"
 #include "platform/services/analytics.h"
@@ -20,7 +21,9 @@ using testing::HasSubstr;
 using testing::Pair;
 
 struct RecordedNotifications : platform::Notifications {
-    void schedule(const platform::Notification& next) override { pending.emplace_back(std::lround(next.delaySeconds), next.message); }
+    void schedule(const platform::Notification& next) override {
+        pending.emplace_back(std::lround(next.delaySeconds), next.message);
+    }
     void cancelAll() override { pending.clear(); }
     std::vector<std::pair<long, std::string>> pending;
 };
@@ -51,11 +54,15 @@ protected:
     ScriptedHttp& http = ScriptedHttp::install();
     platform::Settings& settings = game.service<platform::Settings>();
     platform::Storage& storage = game.service<platform::Storage>();
-    RecordedNotifications& notifications = game.provide<platform::Notifications>(std::make_shared<RecordedNotifications>());
+    RecordedNotifications& notifications =
+        game.provide<platform::Notifications>(std::make_shared<RecordedNotifications>());
 };
 
 TEST_F(Root, TheStateChangesOnlyOnceItsSceneIsThere) {
     start();
+    root().f_Public_ChangeGameState(GAME_STATE::SERVER);
+    EXPECT_FALSE(reaches(GAME_STATE::SERVER));
+
     data().set_totalGold(5);
     game.clock().setScale(0);
     root().f_Public_ChangeToActionPhase(12);
@@ -64,9 +71,6 @@ TEST_F(Root, TheStateChangesOnlyOnceItsSceneIsThere) {
     EXPECT_EQ(game.sceneName(), "action_phase_map12");
     EXPECT_EQ(game.clock().scale(), 1);
     EXPECT_EQ(data()._totalGold(), 5);
-
-    root().f_Public_ChangeGameState(GAME_STATE::SERVER);
-    EXPECT_FALSE(reaches(GAME_STATE::SERVER));
     EXPECT_EQ(cMain::f_Public_ActionPhaseSceneName(-1), "action_phase_demo");
 }
 
@@ -109,6 +113,8 @@ INSTANTIATE_TEST_SUITE_P(Root, BadSetting, testing::Values(std::pair("save_pass"
 
 TEST_F(Root, ComingBackToTheMenuCorrectsTheClockAndRenewsAnOldSession) {
     start();
+    cNetworkMasterServerRequestConnector::Instance()->f_SetAccessToken("token");
+    cNetworkMasterServerRequestConnector::Instance()->f_SetAliasID("alias");
     root().f_Public_ChangeGameStateFromServer(GAME_STATE::MAIN_MENU);
     leaveAndReturn();
     root().f_Public_SetTimeGetTime();
@@ -165,7 +171,18 @@ TEST_F(Root, LeavingSchedulesOneSetOfRemindersFromTheTimersOfThatMoment) {
     data().m_FreeEggManager.f_Public_OpenEgg(1, "2030-05-31 10:00:00", 10);
     game.step(40);
     game.setPaused(true);
-    EXPECT_THAT(notifications.pending, ElementsAre(Pair(560, HasSubstr("free egg")), Pair(60, HasSubstr("Green")), comeBack));
+    EXPECT_THAT(notifications.pending,
+                ElementsAre(Pair(560, HasSubstr("free egg")), Pair(60, HasSubstr("Green")), comeBack));
+}
+
+TEST_F(Root, AnEggThatHatchesWhileTheMenuIsGoingDoesNotLookForIt) {
+    start();
+    root().f_Public_ChangeGameStateFromServer(GAME_STATE::MAIN_MENU);
+    cUserSlotData* egg = data().m_UserSlotDataManager.f_Public_InsertNewSlot(7, "blue", 1, 1, 1);
+    egg->f_Public_StartUnlockEgg();
+    data().m_FreeEggManager.f_Public_ResetTime_NewDay();
+    game.step(2);
+    EXPECT_EQ(egg->m_SlotState, USER_SLOT_STATE::S4_EGG_IS_WAITING_TO_OPEN);
 }
 
 TEST_F(Root, EveryCardOfTheDeckIsAnAnalyticsEventTroopsFirst) {
