@@ -18,27 +18,6 @@ bool f_Private_IsBattleReward(REQUEST_PACKAGE_TYPE type) {
     return type == HTTP_CR_REQUEST_EGG_REWARD_WHEN_PLAYING_WITH_BOT || type == HTTP_CR_REQUEST_EGG_REWARD_WHEN_PLAYING_TUTORIAL;
 }
 
-void f_Private_CloseDialogsOf(REQUEST_PACKAGE_TYPE type) {
-    cDialogController& dialogs = f_Private_Dialogs();
-    if (f_Private_IsBattleReward(type)) {
-        dialogs.f_Public_RemoveDialog(DIALOG_TYPE::AP_DISCONNECT_WHEN_END_GAME);
-        return;
-    }
-    dialogs.f_Public_RemoveDialog(DIALOG_TYPE::REQUEST_TRY_AGAIN_WARNING);
-    dialogs.f_Public_RemoveDialog(DIALOG_TYPE::REQUEST_DISCONNECTED);
-    if (type != HTTP_CR_REQUEST_DATETIME && type != HTTP_CR_RELOGIN) dialogs.f_Public_RemoveDialog(DIALOG_TYPE::SEARCH_DISCONNECTED);
-}
-
-/// The searching overlay has no button of its own: one of these dialogs is the way out of it.
-void f_Private_ShowSearchDialog(DIALOG_TYPE type) {
-    if (!f_IsMenuSearching()) return;
-    for (const DIALOG_TYPE other :
-         {DIALOG_TYPE::REQUEST_TRY_AGAIN_WARNING, DIALOG_TYPE::SEARCH_DISCONNECTED, DIALOG_TYPE::SEARCH_NO_OPPONENT}) {
-        if (f_Private_Dialogs().f_Public_CheckExistDialogType(other)) return;
-    }
-    f_Private_Dialogs().f_Public_ShowDialog(type);
-}
-
 void f_Private_FallBackToBot() {
     if (f_IsMenuSearching()) f_ShowingMenu()->f_Public_CantConnectToGameServerInstance();
 }
@@ -78,11 +57,25 @@ Routine cNetworkExpireController::f_Callback_CantRequest(REQUEST_PACKAGE_TYPE re
 void cNetworkExpireController::f_Private_Request_Process(REQUEST_PACKAGE_TYPE requestType) {
     if (!m_FlagIsRequestingDic.contains(requestType)) return;
     switch (m_FlagIsRequestingDic.at(requestType).m_RequestState) {
-        case REQUEST_STATE::DONE_WITH_SUCCESS: f_Private_CloseDialogsOf(requestType); break;
+        case REQUEST_STATE::DONE_WITH_SUCCESS: f_Private_Request_CloseDialogs(requestType); break;
         case REQUEST_STATE::DOING_REQUEST_TIME1: f_Private_Request_FirstFailure(requestType); break;
         case REQUEST_STATE::DOING_REQUEST_TIME2: f_Private_Request_SecondFailure(requestType); break;
         case REQUEST_STATE::NONE:
         case REQUEST_STATE::DONE_WITH_FAIL: break;
+    }
+}
+
+void cNetworkExpireController::f_Private_Request_CloseDialogs(REQUEST_PACKAGE_TYPE requestType) {
+    cDialogController& dialogs = f_Private_Dialogs();
+    if (f_Private_IsBattleReward(requestType)) return dialogs.f_Public_RemoveDialog(DIALOG_TYPE::AP_DISCONNECT_WHEN_END_GAME);
+
+    dialogs.f_Public_RemoveDialog(DIALOG_TYPE::REQUEST_TRY_AGAIN_WARNING);
+    dialogs.f_Public_RemoveDialog(DIALOG_TYPE::REQUEST_DISCONNECTED);
+    if (requestType == HTTP_CR_REQUEST_DATETIME || requestType == HTTP_CR_RELOGIN) return;
+    if (dialogs.f_Public_CheckExistDialogType(DIALOG_TYPE::SEARCH_DISCONNECTED)) {
+        // The server is back, so the search gets its time again; should it stay silent, the dialog returns.
+        dialogs.f_Public_RemoveDialog(DIALOG_TYPE::SEARCH_DISCONNECTED);
+        f_Public_Searching_Start();
     }
 }
 
@@ -117,6 +110,7 @@ void cNetworkExpireController::f_Private_Request_SecondFailure(REQUEST_PACKAGE_T
 
 bool cNetworkExpireController::f_Private_Searching_Move(SEARCH from, SEARCH to) {
     if (m_SearchingState != from) return false;
+    cancel(k_SearchTimer);
     m_SearchingState = to;
     return true;
 }
@@ -129,6 +123,19 @@ void cNetworkExpireController::f_Public_Searching_Start() {
 
 void cNetworkExpireController::f_Invoke_Searching_TurnOnCancelButton() {
     if (m_SearchingState == SEARCH::BEGIN_CLICK_SEARCHING) f_Private_Show_SearchDisconnected();
+}
+
+void cNetworkExpireController::f_Private_ShowSearchDialog(DIALOG_TYPE type) {
+    cDialogController& dialogs = f_Private_Dialogs();
+    if (!f_IsMenuSearching() || dialogs.f_Public_CheckExistDialogType(DIALOG_TYPE::SEARCH_DISCONNECTED) ||
+        dialogs.f_Public_CheckExistDialogType(DIALOG_TYPE::SEARCH_NO_OPPONENT)) {
+        return;
+    }
+    if (dialogs.f_Public_CheckExistDialogType(DIALOG_TYPE::REQUEST_TRY_AGAIN_WARNING)) {
+        after(k_SearchTimer, m_TimeRequesting, [this, type] { f_Private_ShowSearchDialog(type); });
+    } else {
+        dialogs.f_Public_ShowDialog(type);
+    }
 }
 
 void cNetworkExpireController::f_Private_Show_SearchDisconnected() { f_Private_ShowSearchDialog(DIALOG_TYPE::SEARCH_DISCONNECTED); }

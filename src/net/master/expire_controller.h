@@ -5,6 +5,7 @@
 
 #include "net/master/request_type.h"
 #include "shell/prelude.h"
+#include "ui/dialogs/dialog_type.h"
 
 namespace duskwend {
 
@@ -59,6 +60,7 @@ private:
     };
 
     void f_Private_Request_Process(REQUEST_PACKAGE_TYPE requestType);
+    void f_Private_Request_CloseDialogs(REQUEST_PACKAGE_TYPE requestType);
     void f_Private_Request_FirstFailure(REQUEST_PACKAGE_TYPE requestType);
     void f_Private_Request_SecondFailure(REQUEST_PACKAGE_TYPE requestType);
     void f_Private_ChangeRequestState(REQUEST_PACKAGE_TYPE requestType, REQUEST_STATE state);
@@ -67,6 +69,8 @@ private:
     /// Takes the step only from that state, and says whether it did.
     bool f_Private_Searching_Move(NETWORK_SEARCHING_STATE from, NETWORK_SEARCHING_STATE to);
     void f_Invoke_Searching_TurnOnCancelButton();
+    /// The searching overlay has no button, so this dialog is the way out of it. It waits for another request's warning.
+    void f_Private_ShowSearchDialog(DIALOG_TYPE type);
     void f_Private_Show_SearchDisconnected();
     Routine f_Callback_Searching_CantConnectToGameInstance();
 
