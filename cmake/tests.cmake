@@ -20,9 +20,10 @@ endfunction()
 
 duskwend_tests(platform platform PkgConfig::HTTPLIB)
 duskwend_tests(master master_core PkgConfig::HTTPLIB)
-foreach(area device shell data battle net ui tutorial content journeys)
+foreach(area device shell data battle net ui tutorial content)
     duskwend_tests(${area} test_support)
 endforeach()
+duskwend_tests(journeys test_support PkgConfig::HTTPLIB)
 
 duskwend_program(duskwend-bench FOLDERS bench LINKS test_support benchmark::benchmark)
 

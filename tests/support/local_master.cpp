@@ -30,7 +30,8 @@ std::string readFile(const std::filesystem::path& file) {
 }
 
 /// The test's own environment, with the options in place of whatever settings the developer has.
-std::vector<std::string> environmentFor(const LocalMaster::Options& options, const std::filesystem::path& configFolder) {
+std::vector<std::string> environmentFor(const LocalMaster::Options& options,
+                                        const std::filesystem::path& configFolder) {
     std::vector<std::string> entries{"XDG_CONFIG_HOME=" + configFolder.string()};
     for (const auto& [key, value] : options) {
         std::string name = key;
@@ -67,15 +68,13 @@ pid_t launch(const std::filesystem::path& folder, std::vector<std::string> envir
 
 }  // namespace
 
-LocalMaster::LocalMaster(const Options& options)
-    : folder_(std::filesystem::temp_directory_path() / ("duskwend-master-" + platform::secureRandomHex(8))), options_(options) {
+LocalMaster::LocalMaster(const Options& options) : options_(options) {
     options_.insert({{"master_port", "0"},
                      {"internal_port", "0"},
                      {"login_constant", platform::secureRandomHex(10)},
                      {"internal_password", platform::secureRandomHex(8)},
                      {"skip_tutorial", "true"},
                      {"max_rooms", "0"}});
-    std::filesystem::create_directories(folder_);
     start();
 }
 
@@ -86,17 +85,17 @@ LocalMaster::~LocalMaster() {
     for (std::string line; std::getline(lines, line);) {
         if (line.find(" error ") == kTimeStampLength) ADD_FAILURE() << "The master or a room logged: " << line;
     }
-    std::filesystem::remove_all(folder_);
 }
 
 void LocalMaster::start() {
-    process_ = launch(folder_, environmentFor(options_, folder_));
+    process_ = launch(folder_.path(), environmentFor(options_, folder_.path()));
     groups_.push_back(process_);
 
     const auto deadline = std::chrono::steady_clock::now() + kStartPatience;
     int clientPort = 0;
     int internalPort = 0;
-    while (std::sscanf(readFile(folder_ / "ready").c_str(), "%*[^0-9]%d%*[^0-9]%d", &clientPort, &internalPort) != 2) {
+    while (std::sscanf(readFile(folder_.path() / "ready").c_str(), "%*[^0-9]%d%*[^0-9]%d", &clientPort,
+                       &internalPort) != 2) {
         if (waitpid(process_, nullptr, WNOHANG) != 0) process_ = 0;
         if (process_ == 0 || std::chrono::steady_clock::now() > deadline) {
             kill();
@@ -110,7 +109,8 @@ void LocalMaster::start() {
 
 LocalMaster::Options LocalMaster::connection() const {
     Options settings;
-    for (const char* key : {"master_port", "internal_port", "login_constant", "internal_password"}) settings[key] = options_.at(key);
+    for (const char* key : {"master_port", "internal_port", "login_constant", "internal_password"})
+        settings[key] = options_.at(key);
     return settings;
 }
 
@@ -147,11 +147,13 @@ std::vector<pid_t> LocalMaster::rooms() const {
     return found;
 }
 
-std::string LocalMaster::log() const { return readFile(folder_ / "log"); }
+std::string LocalMaster::log() const {
+    return readFile(folder_.path() / "log");
+}
 
 void LocalMaster::execute(const std::string& sql) const {
     sqlite3* database = nullptr;
-    sqlite3_open((folder_ / "master.sqlite").c_str(), &database);
+    sqlite3_open((folder_.path() / "master.sqlite").c_str(), &database);
     sqlite3_busy_timeout(database, 5000);
     EXPECT_EQ(sqlite3_exec(database, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(database);
     sqlite3_close(database);

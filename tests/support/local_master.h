@@ -2,12 +2,12 @@
 
 #include <sys/types.h>
 
-#include <filesystem>
 #include <map>
 #include <string>
 #include <vector>
 
 #include "platform/core/settings.h"
+#include "support/temp_folder.h"
 
 namespace duskwend {
 
@@ -46,7 +46,7 @@ public:
 private:
     void start();
 
-    std::filesystem::path folder_;
+    const TempFolder folder_;
     Options options_;
     pid_t process_ = 0;
     /// Each master leads a process group, which its rooms stay in.
