@@ -77,6 +77,7 @@ public:
 
     bool _isDead() const { return m_IsDead; }
     bool _isInvisible() const { return m_IsInvisible; }
+    bool _isLostHP() const { return m_CharacterProperties->_isLostHP(); }
     bool _hasEnemy() const { return static_cast<bool>(m_EnemyTransform); }
     bool _isTraderAttacking() const { return f_Private_IsTargetLogic(TARGET_LOGIC_TYPE::ATTACKING_TRADER); }
     /// Absent without a living target.
@@ -159,6 +160,9 @@ protected:
     /// False for a client's mirror.
     bool f_Protected_IsSimulated() const { return f_Protected_IsLocalBattle() || !isClient(); }
     bool f_Protected_IsAttacker() const { return _characterJobType() == JOB_TYPE::ATTACKER; }
+    TAG_INDEX f_Protected_BulletTag() const {
+        return f_Protected_IsAttacker() ? TAG_INDEX::ATTACKER_BULLET : TAG_INDEX::PROTECTOR_BULLET;
+    }
     /// One of the card's own numbers, or `testingValue` while the templates' numbers are being tested.
     float f_Protected_CardValue(std::string_view key, float testingValue) const;
     int f_Protected_CardValue(std::string_view key, int testingValue) const;
@@ -288,6 +292,7 @@ private:
     bool f_Private_EnemyGO_IsDrawnTo(NodeRef entityGO) const;
     void f_Private_EnemyGO_TakeOrFallBack(NodeRef entityGO);
     void f_Private_EnemyGO_KeepOrFindNew();
+    NodeRef f_Private_EnemyGO_Closest(const UnitList& list, bool isFavored, bool exceptTrader) const;
     template <class Find, class Strike>
     NodeRef f_Private_EnemyGO_FindNew(Find find, Strike strike);
 
@@ -304,6 +309,7 @@ private:
     // Combat
     bool f_Private_CheckMissing(const DAMAGE_INFO& damageInfo, NodeRef enemyGO) const;
     void f_Private_DamageCalculator(const DAMAGE_INFO& damageInfo);
+    void f_Private_SetHP(int hp);
     void f_Private_Behaviour_TakeDamage(const DAMAGE_INFO& damageInfo, NodeRef damageOwnerGO);
     bool f_Private_TurnsOnAttacker(NodeRef damageOwnerGO) const;
     void f_Private_Die();
@@ -314,12 +320,13 @@ private:
     void f_Private_EffectMiss();
     void f_Private_EffectCritical();
     void f_Private_EffectHeal();
+    Vec3 f_Private_HPBarPosition() const;
 
     // Sync
     void f_FixedUpdateOnServer();
     void f_UpdateOnClient();
     SYNC_VARS f_Private_Sync_Snapshot() const;
-    void f_Private_Sync_Set(const SYNC_VARS& syncVars);
+    void f_Private_Sync_Begin();
     void f_ClientOnly_SyncVarsChange(const SYNC_VARS& syncVars);
     void f_Private_Sync_ApplyHP(int hp);
     void f_Private_Sync_ApplyState(const SYNC_VARS& syncVars);
@@ -351,6 +358,7 @@ private:
     SYNC_VARS m_SyncVars;
     float m_SyncTimeStep = 0;
     float m_SyncNetworkInterval = 0;
+    bool m_HasReportedLostClient = false;
 
     NodeRef m_TriggerSeeZone;
     NodeRef m_TriggerAttackZone;

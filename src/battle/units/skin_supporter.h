@@ -41,6 +41,8 @@ public:
     void f_Public_ChangeToNormalMaterial();
     void f_Public_ChangeToInvisibleMaterial();
     void f_Public_EnableRenderers(bool isTrue);
+    /// Lights the body up for an instant, to show a wound.
+    void f_Public_Flash();
 
 private:
     std::vector<SKIN_COLOR_BODY_DATA> m_SkinColorDataArray;

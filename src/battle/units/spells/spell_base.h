@@ -21,13 +21,15 @@ public:
     virtual void f_Public_SetArgs(CARD_LEVEL_DATA cardLevelData);
     JOB_TYPE _jobType() const;
 
+    void configure(Fields& fields) override;
     void start() final;
     float sendInterval() const override { return 0; }
     bool writeState(platform::net::Writer& writer, bool isInitial) override;
     void readState(platform::net::Reader& reader, bool isInitial) override;
 
 protected:
-    virtual void OnInit();
+    /// The spell's own start: its numbers and its timers.
+    virtual void OnInit() = 0;
 
     /// Whether this is the spell that counts, and it is still at work.
     bool f_Protected_IsWorking() const { return !m_IsDone && !isClient(); }
@@ -35,17 +37,17 @@ protected:
     static Handle<cCharacterController> f_Protected_TroopOf(const Node& volume, JOB_TYPE side);
     Handle<cCharacterController> f_Protected_EnemyOf(const Node& volume) const;
     Handle<cCharacterController> f_Protected_AllyOf(const Node& volume) const;
-    static Handle<cTraderController> f_Protected_TraderOf(const Node& volume);
-    /// The listed troops that still exist, as a list of its own: working on a troop can change who is inside.
+    /// The trader behind a volume, provided that this spell is of that side.
+    Handle<cTraderController> f_Protected_TraderOf(const Node& volume, JOB_TYPE casterSide) const;
+    /// The listed troops that still exist.
     std::vector<Handle<cCharacterController>> f_Protected_Troops() const;
     /// Deals the damage to every listed troop and to the trader.
     void f_Protected_Strike(int damage) const;
 
-    /// One of the card's numbers, or `testingValue` while the templates' numbers are being tested.
-    float f_Protected_CardValue(std::string_view key, float testingValue) const;
-    int f_Protected_CardValue(std::string_view key, int testingValue) const;
-    float f_Protected_CardValueAtLevel(std::string_view key, float testingValue) const;
-    int f_Protected_CardValueAtLevel(std::string_view key, int testingValue) const;
+    /// Replaces a number of the template with the card's, at the spell's level if it has one for each. While the
+    /// templates' numbers are being tested it leaves the number alone.
+    void f_Protected_ReadCardValue(std::string_view key, int& value) const;
+    void f_Protected_ReadCardValue(std::string_view key, float& value) const;
 
     /// Calls `pulse` now and then every `period` seconds. A period that is not positive removes the spell.
     void f_Protected_Repeat(std::string name, float period, std::function<void()> pulse);
@@ -59,10 +61,14 @@ protected:
 
 private:
     void f_Private_ShowSide() const;
+    const Json& f_Private_CardValue(std::string_view key) const;
 
     TAG_INDEX m_TagIndex = TAG_INDEX::ATTACKER_BULLET;
     CARD_LEVEL_DATA m_CardLevelData;
     CARD_PROPERTIES_INFO m_CardProperties;
+    /// What its effects wear when it is the local player's, and when the opponent's.
+    std::string m_MaterialBlue;
+    std::string m_MaterialRed;
 };
 
 }  // namespace duskwend
