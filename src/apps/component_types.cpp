@@ -2,6 +2,7 @@
 
 #include "battle/net/components.h"
 #include "battle/session/components.h"
+#include "battle/units/components.h"
 #include "data/components.h"
 #include "net/master/components.h"
 #include "platform/animation/components.h"
@@ -27,6 +28,7 @@ void registerComponentTypes(platform::ComponentTypes& types) {
     registerMasterClientComponents(types);
     registerBattleSessionComponents(types);
     registerMatchComponents(types);
+    registerUnitComponents(types);
     registerMenuComponents(types);
     platform::registerRenderComponents(types);
 }

@@ -18,7 +18,7 @@ constexpr std::size_t k_ShortNameLength = 4;
 /// The first lessons freeze the game's time, but the troops are to be seen moving.
 bool f_IsEarlyTutorial(PLAY_IN_MODE playingMode) {
     return playingMode == PLAY_IN_MODE::TUTORIAL &&
-           cTutorialController::Instance()->_currentStep() <= TUTORIAL_STEP::STEP38_MAINMENU_FINISH_INTRODUCE_3_FIRST_BATTLE;
+           cTutorialController::Instance()->_currentTutorialStep() <= TUTORIAL_STEPS::STEP38_MAINMENU_FINISH_INTRODUCE_3_FIRST_BATTLE;
 }
 
 }  // namespace

@@ -25,7 +25,7 @@ void cAPHPSupporter::OnInit(Handle<platform::Camera> mainCamera, bool isServer) 
 
 void cAPHPSupporter::f_Public_LoadingPrefab(JOB_TYPE characterType, float height) {
     if (m_IsServer) return;
-    m_HPBarGO = f_Unit_Instantiate(f_IsShownRed(characterType) ? "gui_hp_red" : "gui_hp_blue", Vec3(0));
+    m_HPBarGO = cResourceController::Instance()->f_Instantiate(f_IsShownRed(characterType) ? "gui_hp_red" : "gui_hp_blue");
     m_CanvasRectTrasform = m_HPBarGO->get<ui::Rect>();
     m_HPBGTransform = m_HPBarGO->find("bg");
     m_HPSlider = m_HPBGTransform->find("mask/slide")->get<ui::Slider>();

@@ -4,7 +4,6 @@
 #include "battle/session/trader_controller.h"
 #include "battle/units/character_controller.h"
 #include "data/data_manager.h"
-#include "platform/core/error.h"
 #include "platform/physics/collider.h"
 #include "shell/convertor.h"
 #include "shell/resource_controller.h"
@@ -87,12 +86,6 @@ void f_Unit_ShowHeal(NodeRef unit) {
     f_Visit(unit, [](auto& controller) { controller.f_Public_Effect_Heal(); });
 }
 
-NodeRef f_Unit_Instantiate(const std::string& prefabName, Vec3 position) {
-    const auto prefab = cResourceController::Instance()->f_LoadPrefab(prefabName);
-    if (!prefab) throw platform::Error("there is no template \"{}\"", prefabName);
-    return world().instantiateAt(*prefab, position);
-}
-
 CHARACTER_SETTINGS f_Unit_SummonSettings(JOB_TYPE side, int level) {
     CHARACTER_SETTINGS settings(side);
     settings.m_IsSummonCharacter = true;
@@ -102,14 +95,12 @@ CHARACTER_SETTINGS f_Unit_SummonSettings(JOB_TYPE side, int level) {
 
 NodeRef f_Unit_Summon(CHAR_CARD_ID card, Vec3 position, const CHARACTER_SETTINGS& settings) {
     if (cDataManager::Instance()->_playingMode() != PLAY_IN_MODE::BATTLE_ON_GAME_SERVER) {
-        const NodeRef troop = f_Unit_Instantiate(cConvertor::f_Convert_CardID_To_Prefabname(card), position);
+        const NodeRef troop = cResourceController::Instance()->f_InstantiateAt(cConvertor::f_Convert_CardID_To_Prefabname(card), position);
         troop->get<cCharacterController>()->f_Public_Set_CharacterSettings(settings);
         return troop;
     }
     if (!platform::net::isServerActive()) return {};
-    std::vector<Vec3> groupPositions;
-    return cNetworkGameServerController::Instance()->f_Public_ClientRequest_SpawnCard(card, position, settings,
-                                                                                      groupPositions);
+    return cNetworkGameServerController::Instance()->f_Public_ClientRequest_SpawnCard(card, position, settings);
 }
 
 }  // namespace duskwend

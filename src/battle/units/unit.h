@@ -43,9 +43,6 @@ bool f_Unit_IsHurt(NodeRef unit);
 void f_Unit_ShowCritical(NodeRef unit);
 void f_Unit_ShowHeal(NodeRef unit);
 
-/// A copy of a template, in place before it wakes. Throws an Error when there is no such template.
-NodeRef f_Unit_Instantiate(const std::string& prefabName, Vec3 position);
-
 /// The settings of a troop that another unit or a spell brings onto the field.
 CHARACTER_SETTINGS f_Unit_SummonSettings(JOB_TYPE side, int level);
 /// Spawns such a troop here, or through the room in an online battle, where clients get an absent node.

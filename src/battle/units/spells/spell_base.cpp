@@ -18,11 +18,6 @@ constexpr std::uint32_t k_CardBit = 2;
 
 }  // namespace
 
-void cSpellBase::configure(Fields& fields) {
-    fields.read("m_MaterialBlue", m_MaterialBlue);
-    fields.read("m_MaterialRed", m_MaterialRed);
-}
-
 void cSpellBase::f_Public_SetArgs(CARD_LEVEL_DATA cardLevelData) {
     setSynced(m_CardLevelData, cardLevelData, k_CardBit);
     setSynced(m_TagIndex, cConvertor::f_Convert_TagString_To_TagIndex(node().tag()), k_TagIndexBit);
@@ -68,8 +63,7 @@ void cSpellBase::start() {
 }
 
 void cSpellBase::f_Private_ShowSide() const {
-    const std::string& material = f_IsShownRed(_jobType()) ? m_MaterialRed : m_MaterialBlue;
-    if (material.empty()) return;
+    const std::string material = f_IsShownRed(_jobType()) ? "red" : "blue";
     for (const auto& renderer : node().getAllBelow<platform::Renderer>()) renderer->setMaterial(material);
 }
 

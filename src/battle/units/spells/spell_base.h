@@ -21,7 +21,6 @@ public:
     virtual void f_Public_SetArgs(CARD_LEVEL_DATA cardLevelData);
     JOB_TYPE _jobType() const;
 
-    void configure(Fields& fields) override;
     void start() final;
     float sendInterval() const override { return 0; }
     bool writeState(platform::net::Writer& writer, bool isInitial) override;
@@ -66,9 +65,6 @@ private:
     TAG_INDEX m_TagIndex = TAG_INDEX::ATTACKER_BULLET;
     CARD_LEVEL_DATA m_CardLevelData;
     CARD_PROPERTIES_INFO m_CardProperties;
-    /// What its effects wear when it is the local player's, and when the opponent's.
-    std::string m_MaterialBlue;
-    std::string m_MaterialRed;
 };
 
 }  // namespace duskwend

@@ -6,7 +6,6 @@
 namespace duskwend {
 
 void cSpellHeal::configure(Fields& fields) {
-    cSpellBase::configure(fields);
     fields.read("m_HP", m_HP);
     fields.read("m_DeltaTime", m_DeltaTime);
     fields.read("m_DurationTime", m_DurationTime);

@@ -19,7 +19,6 @@ bool f_IsOverDryGround(Vec3 point) {
 }  // namespace
 
 void cSpellIllusion::configure(Fields& fields) {
-    cSpellBase::configure(fields);
     fields.read("m_SummonCount", m_SummonCount);
     fields.read("m_SummonRadius", m_SummonRadius);
     fields.read("m_DeltaTime", m_DeltaTime);

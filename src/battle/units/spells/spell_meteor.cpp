@@ -3,6 +3,7 @@
 #include "battle/session/trader_controller.h"
 #include "battle/units/character_controller.h"
 #include "platform/physics/physics.h"
+#include "shell/resource_controller.h"
 
 namespace duskwend {
 namespace {
@@ -18,7 +19,6 @@ constexpr float k_RemovalDelay = 1;
 }  // namespace
 
 void cSpellMeteor::configure(Fields& fields) {
-    cSpellBase::configure(fields);
     fields.read("m_Damage", m_Damage);
     fields.read("m_ExplosivePrefab", m_ExplosivePrefab);
     fields.read("m_Speed", m_Speed);
@@ -66,7 +66,7 @@ void cSpellMeteor::f_Private_Move() {
 
 void cSpellMeteor::f_Private_CheckFinish() {
     if (m_Position.y - m_GroundPosition.y > k_ImpactHeight) return;
-    f_Unit_Instantiate(m_ExplosivePrefab, m_Position + k_ExplosionLift);
+    cResourceController::Instance()->f_InstantiateAt(m_ExplosivePrefab, m_Position + k_ExplosionLift);
     if (!isClient()) f_Protected_Strike(m_Damage);
     m_IsDone = true;
     node().setPosition(m_Position + k_OutOfSight);

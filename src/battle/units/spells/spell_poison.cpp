@@ -5,7 +5,6 @@
 namespace duskwend {
 
 void cSpellPoison::configure(Fields& fields) {
-    cSpellBase::configure(fields);
     fields.read("m_Damage", m_Damage);
     fields.read("m_SlowMoveMultiple", m_SlowMoveMultiple);
     fields.read("m_DeltaTime", m_DeltaTime);

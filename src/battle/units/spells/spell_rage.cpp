@@ -5,7 +5,6 @@
 namespace duskwend {
 
 void cSpellRage::configure(Fields& fields) {
-    cSpellBase::configure(fields);
     fields.read("m_HasteMoveMultiple", m_HasteMoveMultiple);
     fields.read("m_HasteAttackMultiple", m_HasteAttackMultiple);
     fields.read("m_DurationTime", m_DurationTime);

@@ -5,7 +5,6 @@
 namespace duskwend {
 
 void cSpellRoot::configure(Fields& fields) {
-    cSpellBase::configure(fields);
     fields.read("m_DurationTime", m_DurationTime);
 }
 

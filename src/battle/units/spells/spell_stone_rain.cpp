@@ -13,7 +13,6 @@ constexpr std::size_t k_HitsForQuest = 3;
 }  // namespace
 
 void cSpellStoneRain::configure(Fields& fields) {
-    cSpellBase::configure(fields);
     fields.read("m_Damage", m_Damage);
 }
 

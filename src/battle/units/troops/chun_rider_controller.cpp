@@ -2,6 +2,7 @@
 
 #include "battle/net/game_server_controller.h"
 #include "battle/units/bullets/curve_bullet_movement.h"
+#include "shell/resource_controller.h"
 
 namespace duskwend {
 namespace {
@@ -22,7 +23,7 @@ void cChunRiderController::f_Behaviour_Attack() {
     const short targetIndex = f_Unit_Index(m_EnemyGO);
 
     if (f_Protected_IsLocalBattle()) {
-        const auto bullet = f_Unit_Instantiate(k_BulletName, launchPoint)->get<cChunRiderBullet>();
+        const auto bullet = cResourceController::Instance()->f_InstantiateAt(k_BulletName, launchPoint)->get<cChunRiderBullet>();
         bullet->node().lookAt(m_EnemyGO->position() + platform::kUp);
         bullet->f_Public_Setting_PlayingMode(m_PlayingMode);
         bullet->f_Public_Setting_Args(f_Protected_BulletTag(), node(), damageInfo, m_CardProperties, targetIndex);
