@@ -44,7 +44,7 @@ TEST_P(MapTest, TheRoadIsLevelClearAndAsLongAsABattle) {
         length += glm::distance(road[i - 1], road[i]);
         EXPECT_GT(road[i].z, road[i - 1].z) << "records time their drops by the trader's progress";
         // The escort walks beside the trader.
-        for (const Vec3 aside : {Vec3(-1.5f, 0, 0), Vec3(0), Vec3(1.5f, 0, 0)}) {
+        for (const Vec3& aside : {Vec3(-1.5f, 0, 0), Vec3(0), Vec3(1.5f, 0, 0)}) {
             const auto floor = f_Below(road[i] + aside, GROUND);
             ASSERT_TRUE(floor);
             EXPECT_NEAR(floor->point.y, road[i].y, 0.01f);
