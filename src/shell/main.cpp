@@ -87,7 +87,7 @@ void cMain::f_Private_StartClient() {
         cNetworkMasterServerRequestPackageHandler::Instance()->OnInit();
     }
     world().service<platform::Device>().keepAwake(true);
-    f_Public_ChangeGameState(GAME_STATE::SPLASH_SCREEN);
+    m_EnterFirstScreen ? m_EnterFirstScreen() : f_Public_ChangeGameState(GAME_STATE::SPLASH_SCREEN);
 }
 
 void cMain::f_Private_StartServer() {

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "shell/delegates.h"
 #include "shell/game_state.h"
 #include "shell/prelude.h"
 
@@ -22,6 +23,9 @@ public:
 
     /// Makes this process the server of a room. Its program calls this before the first frame.
     void f_Public_SelectServerRole() { m_RoleState = DETAIL_STATE::START_SERVER; }
+
+    /// Has the client's start-up end with this call instead of the splash screen.
+    void f_Public_SelectFirstScreen(DELEGATE_TRIGGER enter) { m_EnterFirstScreen = std::move(enter); }
 
     GAME_STATE f_Public_GetGameState() const { return m_CurrentGS; }
     /// Leaves the current screen, and loads the splash screen or the main menu.
@@ -60,6 +64,7 @@ private:
 
     /// The step that follows STORE.
     DETAIL_STATE m_RoleState = DETAIL_STATE::START_CLIENT;
+    DELEGATE_TRIGGER m_EnterFirstScreen;
     /// Paused, or without focus.
     bool m_IsPause = false;
     /// The unscaled time of the last login or relogin; negative before the first.

@@ -1,6 +1,7 @@
 #include "apps/client/start_up.h"
 
 #include "apps/component_types.h"
+#include "battle/session/debug_battle.h"
 #include "platform/scene/world.h"
 #include "platform/services/desktop_device.h"
 #include "platform/storage/storage.h"
@@ -18,6 +19,9 @@ void startClient(platform::World& world, const ClientOptions& options) {
     // A debug battle hands out cards that the player does not own, so it keeps away from their save.
     if (!options.debugBattle) world.provide<platform::Storage>(std::make_shared<platform::Storage>(options.profile));
     world.loadSceneNow("start");
+    if (options.debugBattle) {
+        cMain::Instance()->f_Public_SelectFirstScreen([map = *options.debugBattle] { f_StartDebugBattle(map); });
+    }
 }
 
 }  // namespace duskwend

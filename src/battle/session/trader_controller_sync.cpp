@@ -5,6 +5,7 @@
 #include "battle/units/floating_effects.h"
 #include "data/data_manager.h"
 #include "platform/render/camera.h"
+#include "platform/render/model.h"
 #include "platform/ui/slider.h"
 #include "platform/ui/text.h"
 #include "shell/resource_controller.h"
@@ -84,6 +85,7 @@ void cTraderController::f_Private_UI_CreateHPBar() {
     // The attacker watches from the far end of the path.
     const bool isAttacker = f_Battle_IsPlayerAttacker();
     m_HPDeltaPosition = Vec3(0, 0, isAttacker ? -k_HPBarDistance : k_HPBarDistance);
+    m_ModelTransform->get<platform::Model>()->setMaterial(isAttacker ? "red" : "blue");
     m_MainCamera = world().find("camera")->get<platform::Camera>();
 
     m_HPBarGO = cResourceController::Instance()->f_Instantiate(isAttacker ? "gui_hp_red_trader" : "gui_hp_blue_trader");
