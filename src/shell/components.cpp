@@ -5,6 +5,7 @@
 #include "shell/button_controller.h"
 #include "shell/effect_gold.h"
 #include "shell/fix_layouts.h"
+#include "shell/frame_rate.h"
 #include "shell/global_settings.h"
 #include "shell/input_text_controller.h"
 #include "shell/language_controller.h"
@@ -21,7 +22,7 @@ namespace duskwend {
 
 void registerShellComponents(platform::ComponentTypes& types) {
     types.add<cMain, cGlobalSettings, cResourceController, cLanguageController, cSoundController, PhysicsUpdateRate>();
-    types.add<cButtonController, cTextController, cOpenEggEvent, cScrollCardChangeValue>();
+    types.add<cFrameRate, cButtonController, cTextController, cOpenEggEvent, cScrollCardChangeValue>();
     types.add<cEffectGold, cFixHorizonalLayoutGroup, cFixVerticalScrollView, cInputTextController>();
     types.add<cParticleController, cAutoDestroyEffect, GS_Network>();
 }
