@@ -14,6 +14,9 @@ public:
     bool isInteractable() const { return interactable_; }
     void setInteractable(bool interactable) { interactable_ = interactable; }
 
+    /// What a click sends to its node; empty for none.
+    const std::string& action() const { return action_; }
+
     Signal<> clicked;
 
     void configure(Fields& fields) override;
