@@ -50,7 +50,12 @@ protected:
 };
 
 TEST_F(ContentTest, EveryTemplateAndSceneIsWhole) {
-    for (const char* folder : {"templates", "scenes"}) loadAll(folder, [&](const std::string& path) { check(path); });
+    for (const char* folder : {"templates", "scenes"}) {
+        loadAll(folder, [&](const std::string& path) {
+            // A base is completed, and so checked, by those that extend it.
+            if (!path.ends_with("_base.json")) check(path);
+        });
+    }
 }
 
 TEST_F(ContentTest, EveryAnimatorAndSpriteLoads) {

@@ -7,6 +7,7 @@
 #include "platform/render/looks_file.h"
 #include "platform/render/material.h"
 #include "platform/render/part_reading.h"
+#include "platform/render/portrait_file.h"
 #include "platform/render/pose.h"
 #include "platform/scene/world.h"
 
@@ -14,19 +15,7 @@ namespace platform::device {
 namespace {
 
 constexpr int kLargestSide = 2048;
-constexpr int kDeepestExtension = 8;
 constexpr int kRays = 14;
-
-/// The description with the members of the one it extends filled in.
-Json completed(Assets& assets, const Json& description, int depth = 0) {
-    if (!description.has("extends")) return description;
-    if (depth > kDeepestExtension) throw Error("extends itself");
-    Json whole = readLooksFile(assets, "sprites", description["extends"].asString(),
-                               [&](const Json& base) { return completed(assets, base, depth + 1); });
-    for (const auto& [key, value] : description.members()) whole.set(key, value);
-    whole.erase("extends");
-    return whole;
-}
 
 View readView(Fields& fields, const Vec2& size) {
     Vec3 target(0, 1, 0);
@@ -92,7 +81,7 @@ void finish(Bitmap& picture, float cornerRadius) {
 
 Bitmap renderPortrait(const Json& description) {
     Assets& assets = world().assets();
-    const Json whole = completed(assets, description);
+    const Json whole = completePortrait(assets, description);
     Fields fields(whole);
     Vec2 size(200, 240);
     float corners = 0, outlinePixels = 3;

@@ -5,6 +5,7 @@
 #include "platform/assets/assets.h"
 #include "platform/core/error.h"
 #include "platform/core/json_values.h"
+#include "platform/render/portrait_file.h"
 
 namespace platform::ui {
 namespace {
@@ -44,7 +45,7 @@ Sprite Sprite::load(Assets& assets, const std::string& name) {
     if (sprite.path.empty()) throw Error("sprites/ has nothing named \"{}\"", name);
 
     if (sprite.isPortrait()) {
-        decode(assets.readJson(sprite.path)["size"], sprite.size);
+        decode(completePortrait(assets, assets.readJson(sprite.path))["size"], sprite.size);
     } else {
         measureDrawing(sprite, assets.read(sprite.path));
     }
