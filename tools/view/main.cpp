@@ -41,18 +41,27 @@ struct Thing {
         state = cutOff(text, '@');
         fraction = Json(cutOff(state, ':')).asFloat();
         if (Json::parse(state).isNumber()) age = Json(std::exchange(state, "")).asFloat();
-        animator = cutOff(text, '+');
+        child = cutOff(text, '/');
         name = cutOff(text, ':');
         (name.empty() ? name : kind) = text;
     }
 
-    std::string kind, name, animator, state;
+    std::string kind, name, child, state;
     float fraction = 0;
     std::optional<float> age;
 };
 
+/// The rest of the template stays asleep, so a troop's looks can be seen without a battle around it.
+NodeRef makeChildOnly(World& world, const Thing& thing) {
+    const NodeRef wings = world.createNode("wings");
+    wings->setActive(false);
+    const NodeRef child = world.instantiate(thing.name, wings)->find(thing.child);
+    child->setParent({});
+    return child;
+}
+
 NodeRef make(World& world, const Thing& thing) {
-    if (thing.kind.empty()) return world.instantiate(thing.name);
+    if (thing.kind.empty()) return thing.child.empty() ? world.instantiate(thing.name) : makeChildOnly(world, thing);
     Json description;
     if (thing.kind == "model") {
         description.edit("Model").set("model", thing.name).set("material", "blue");
@@ -61,7 +70,6 @@ NodeRef make(World& world, const Thing& thing) {
     } else {
         throw Error("unknown kind of thing \"{}\"", thing.kind);
     }
-    if (!thing.animator.empty()) description.edit("Animator").set("controller", thing.animator);
     return world.instantiate(Template::parse(world.assets(), thing.name, description.dump()));
 }
 

@@ -12,9 +12,9 @@ namespace view {
 inline constexpr std::string_view kUsage = R"(duskwend-view [options] THING...    saves a picture of content
 
 THING is one of these; several stand side by side
-  NAME                   a template
+  NAME[/CHILD]           a template, or one child of it alone, such as a troop's "model"
   scene:NAME             a scene
-  model:NAME[+ANIMATOR]  a model, with an animator controller
+  model:NAME             a model
   particles:NAME         a particle effect
   portrait:NAME          a sprite rendered from models; these make a sheet of their own
 and may end in @STATE or @STATE:FRACTION to hold its animator there, or in @SECONDS to show it at that age.
