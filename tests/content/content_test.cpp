@@ -4,6 +4,7 @@
 #include "platform/assets/assets.h"
 #include "platform/core/error.h"
 #include "platform/scene/template.h"
+#include "platform/scene/template_expansion.h"
 #include "platform/ui/button.h"
 #include "platform/ui/sprite.h"
 #include "shell/language_controller.h"
@@ -14,6 +15,11 @@ namespace duskwend {
 namespace {
 
 using platform::assetName;
+
+void collectBases(const Json& description, std::set<std::string>& bases) {
+    for (std::string& name : platform::baseNames(description)) bases.insert(std::move(name));
+    for (const auto& [key, member] : description.members()) collectBases(member, bases);
+}
 
 class ContentTest : public ServicesTest {
 protected:
@@ -50,10 +56,14 @@ protected:
 };
 
 TEST_F(ContentTest, EveryTemplateAndSceneIsWhole) {
+    std::set<std::string> bases;
+    for (const char* folder : {"templates", "scenes", "styles"}) {
+        loadAll(folder, [&](const std::string& path) { collectBases(game.assets().readJson(path), bases); });
+    }
     for (const char* folder : {"templates", "scenes"}) {
         loadAll(folder, [&](const std::string& path) {
             // A base is completed, and so checked, by those that extend it.
-            if (!path.ends_with("_base.json")) check(path);
+            if (!bases.contains(assetName(path))) check(path);
         });
     }
 }
