@@ -2,6 +2,7 @@
 
 #include "data/data_manager.h"
 #include "net/master/request_handler.h"
+#include "shell/convertor.h"
 #include "shell/ui_helpers.h"
 #include "tutorial/tutorial_controller.h"
 #include "ui/menu/main_menu.h"
@@ -50,14 +51,21 @@ void f_DrawTutorialCampaign(NodeRef panel, const cTutorialController& tutorial) 
 }  // namespace
 
 void GS_MainMenu::f_Private_Battle_FillAll() {
+    const cDataManager& data = *cDataManager::Instance();
     const NodeRef questPanel = m_GUIBattle->find("bg_daily");
     const cTutorialController& tutorial = *cTutorialController::Instance();
     if (tutorial._isDoneAll()) {
-        f_DrawDailyQuest(questPanel, cDataManager::Instance()->m_DailyQuestManager);
+        f_DrawDailyQuest(questPanel, data.m_DailyQuestManager);
     } else {
         f_DrawTutorialCampaign(questPanel, tutorial);
     }
     f_DrawPlayerPanel(m_GUIBattle);
+
+    // The tutorial's battles are all fought on the first map.
+    const int map = tutorial._isDoneAll() ? cConvertor::f_Convert_Rank_To_MapIndex(data._totalRankPoints()) : 1;
+    f_DrawMap(m_GUIBattle->find("dummy_map"), "island/map", map);
+    f_SetActive(m_GUIBattle, "dummy_map/btn_replay", data.m_ReplayData.m_HasRecord);
+
     f_Private_Battle_FillDeckData();
     f_Private_RefreshDeckIndex(m_CardManager->_deckIndex());
 }

@@ -3,6 +3,8 @@
 #include "data/data_manager.h"
 #include "net/master/request_handler.h"
 #include "platform/animation/animator.h"
+#include "platform/ui/rect.h"
+#include "platform/ui/scroll_view.h"
 #include "shell/global_settings.h"
 #include "shell/language_controller.h"
 #include "shell/sound_controller.h"
@@ -19,6 +21,8 @@ namespace {
 constexpr std::string_view k_PopupOutsideDeck = "bg_selected1";
 constexpr std::string_view k_PopupInDeck = "bg_selected2";
 
+constexpr const char* k_ScrollToPopup = "scroll_to_popup";
+
 cCardTotalDataManager& f_Deck(cCardManager& cards, CARD_TYPE cardType) {
     return cardType == CARD_TYPE::CHAR ? cards._selectedCharCards() : cards._selectedSpellCards();
 }
@@ -30,6 +34,26 @@ int f_DeckLimit(CARD_TYPE cardType) {
 
 CARD_ID f_CardOf(NodeRef cardButtonGO) {
     return CARD_ID(cardButtonGO->parent()->name());
+}
+
+/// Moves the list up until the whole popup is clear of the tab bar.
+Routine f_ScrollIntoView(NodeRef popup) {
+    using platform::ui::Rect;
+    constexpr float k_Clearance = 70;
+    constexpr int k_Frames = 8;
+    Rect& content = popup->getAbove<platform::ui::ScrollView>()->content();
+    Node& viewPort = *content.node().parent();
+    const float popupBottom = viewPort.toLocal(popup->position()).y - Rect::of(*popup).size().y;
+    const float hidden = Rect::of(viewPort).box().min.y + k_Clearance - popupBottom;
+    if (hidden <= 0) co_return;
+
+    const Handle<Rect> list(content);
+    for (int frame = 0; frame < k_Frames; ++frame) {
+        list->setAnchoredPosition(list->anchoredPosition() + Vec2(0, hidden / k_Frames));
+        co_await nextFrame();
+    }
+    // The list reports the last step after it was made.
+    co_await endOfFrame();
 }
 
 void f_DrawSlot(NodeRef slot, const CARD_TOTAL_DATA* entry) {
@@ -95,6 +119,7 @@ void GS_MainMenu::f_Troop_Private_TurnOffTroopSelectBG() {
 }
 
 void GS_MainMenu::f_Public_ScrollRectChangeValue() {
+    if (isPending(k_ScrollToPopup)) return;
     // While the tutorial points at a popup's button, a slip of the finger must not take it away.
     const cTutorialController& tutorial = *cTutorialController::Instance();
     if (tutorial._isDoneFirstStepTutorial() || tutorial._isDoneAll()) f_Troop_Private_TurnOffTroopSelectBG();
@@ -114,6 +139,9 @@ void GS_MainMenu::f_Troop_Public_ClickFoundTroopCard(NodeRef cardButtonGO) {
     const bool canUpgrade = CARD_PROGRESS::f_Of(cardID)._isEnough();
     f_SetSprite(popup, "btn_troop_info", canUpgrade ? "bg_card_info2" : "bg_settings2");
     f_SetText(popup, "btn_troop_info/txt_info", f_Localised(canUpgrade ? "txt_upgrade" : "txt_info"));
+
+    cancel(k_ScrollToPopup);
+    startRoutine(f_ScrollIntoView(popup), k_ScrollToPopup);
 }
 
 void GS_MainMenu::f_Troop_Private_MarkCardSeen(NodeRef cardButtonGO) {

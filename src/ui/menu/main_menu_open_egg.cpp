@@ -6,6 +6,7 @@
 #include "data/data_manager.h"
 #include "platform/animation/animator.h"
 #include "shell/convertor.h"
+#include "shell/sound_controller.h"
 #include "shell/ui_helpers.h"
 #include "tutorial/tutorial_controller.h"
 #include "ui/menu/main_menu.h"
@@ -126,6 +127,7 @@ void GS_MainMenu::f_Private_OpenEgg_TapScreen(bool showCard) {
 void GS_MainMenu::f_Private_OpenEgg_Break() {
     f_Private_OpenEgg_ShowStep(OPEN_EGG_STEP::REVEALS);
     m_OpenEggCurrentOpenCard = 0;
+    cSoundController::Instance()->f_Public_PlaySound("egg_crack");
 
     const std::string egg = cConvertor::f_Convert_EggID_To_Prefabname(m_OpenEggEggID);
     const NodeRef brokenEgg = m_GUIOpenEgg->find(k_BrokenEgg);
@@ -155,6 +157,7 @@ void GS_MainMenu::f_Private_OpenEgg_Reveal() {
     if (index < m_OpenEggTotalCard) {
         f_SetText(m_GUIOpenEgg, k_RewardsLeft, m_OpenEggTotalCard - m_OpenEggCurrentOpenCard);
         f_DrawReward(m_GUIOpenEgg, rewards[index]);
+        cSoundController::Instance()->f_Public_PlaySound("egg_reward");
         return;
     }
     f_Private_OpenEgg_ShowStep(OPEN_EGG_STEP::SUMMARY);

@@ -6,20 +6,21 @@
 #include "net/master/expire_controller.h"
 #include "net/master/request_handler.h"
 #include "platform/animation/animator.h"
-#include "platform/ui/image.h"
-#include "platform/ui/text.h"
 #include "shell/convertor.h"
 #include "shell/main.h"
+#include "shell/text_controller.h"
 #include "shell/ui_helpers.h"
 #include "tutorial/tutorial_controller.h"
 #include "ui/dialogs/dialog_controller.h"
 #include "ui/menu/main_menu.h"
+#include "ui/menu/menu_views.h"
 
 namespace duskwend {
 namespace {
 
 constexpr int k_FirstMap = 1;
 constexpr int k_LastMap = 3;
+constexpr int k_TipCount = 6;
 
 constexpr std::string_view k_CancelButton = "dummy_map/btn_cancel_search";
 constexpr std::string_view k_TipTitle = "bg_tip/txt_tip_title";
@@ -30,10 +31,9 @@ constexpr float k_CancelButtonDelay = 3;
 void f_DrawSearchOverlay(NodeRef overlay, int mapIndex) {
     f_SetActive(overlay, k_CancelButton, false);
     f_SetTextID(overlay, k_TipTitle, "txt_tips");
-    f_SetTextID(overlay, "dummy_map/bg_map_name/txt_map_name", cConvertor::f_Convert_MapID_To_LanguageID(mapIndex));
-    const NodeRef picture = overlay->find("dummy_map/bg_battle_map/map");
-    f_SetSprite(picture, "", fmt::format("map{}", mapIndex));
-    picture->get<platform::ui::Image>()->setNativeSize();
+    const int tip = cDataManager::Instance()->m_UserAccountManager._totalMatches() % k_TipCount + 1;
+    f_SetTextID(overlay, "bg_tip/txt_tip", fmt::format("txt_tip_{}", tip));
+    f_DrawMap(overlay->find("dummy_map"), "bg_battle_map/map", mapIndex);
 }
 
 void f_StartClosing(NodeRef dialog, std::string_view textPath) {
@@ -111,8 +111,8 @@ void GS_MainMenu::f_Public_CancelSearch() {
 
 void GS_MainMenu::f_Public_ClientConnectedToServer() {
     // A quiet sign, for whoever is diagnosing a search, that the game server was reached.
-    const auto title = m_GUISearchingGO->find(k_TipTitle)->get<platform::ui::Text>();
-    title->setText(title->text() + ":");
+    const auto title = m_GUISearchingGO->find(k_TipTitle)->get<cTextController>();
+    title->f_SetText(title->f_GetText() + ":");
     cNetworkExpireController::Instance()->f_Public_Searching_AlreadyConnectToGameInstance();
 }
 

@@ -4,6 +4,7 @@
 
 #include "data/data_manager.h"
 #include "platform/ui/text.h"
+#include "shell/convertor.h"
 #include "shell/ui_helpers.h"
 #include "ui/presentation.h"
 
@@ -96,6 +97,11 @@ void f_DrawPlayerPanel(NodeRef tabRoot) {
 std::string f_RankIconName() {
     const cDataManager& data = *cDataManager::Instance();
     return fmt::format("icon_rank{}", data.m_RankManager.f_Public_CheckRank(data._totalRankPoints()) + 1);
+}
+
+void f_DrawMap(NodeRef holder, std::string_view picturePath, int mapIndex) {
+    f_SetSprite(holder, picturePath, fmt::format("map{}", mapIndex));
+    f_SetTextID(holder, "bg_map_name/txt_map_name", cConvertor::f_Convert_MapID_To_LanguageID(mapIndex));
 }
 
 void f_DrawBadge(NodeRef badge, int count) {

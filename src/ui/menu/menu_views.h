@@ -50,6 +50,8 @@ void f_RemoveCardViews(NodeRef parent, const std::function<bool(CARD_ID)>& shoul
 /// The trophies, rank icon and name in a tab's "bg_info".
 void f_DrawPlayerPanel(NodeRef tabRoot);
 std::string f_RankIconName();
+/// Shows a battlefield on the picture at `picturePath` below `holder`, and its name in "bg_map_name".
+void f_DrawMap(NodeRef holder, std::string_view picturePath, int mapIndex);
 
 /// Shows a badge with its count in "txt_value"; hides it when there is nothing to count.
 void f_DrawBadge(NodeRef badge, int count);
