@@ -60,7 +60,7 @@ void Physics::run(Phase phase) {
 
 void Physics::sense(Collider& volume) {
     const Solid& solid = volume.solid();
-    const Bounds bounds = solid.bounds();
+    const SolidBounds bounds = solid.bounds();
     touching_.clear();
     for (const std::size_t index : volume.sensedIndices_) {
         for (const Member& member : groups_[index].members) {

@@ -50,7 +50,7 @@ private:
     friend class Collider;
 
     struct Member {
-        Bounds bounds;
+        SolidBounds bounds;
         const Solid* solid;
         Collider* collider;
     };

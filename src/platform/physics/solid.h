@@ -17,7 +17,7 @@
 
 namespace platform {
 
-struct Bounds {
+struct SolidBounds {
     Vec3 min{std::numeric_limits<float>::max()};
     Vec3 max{std::numeric_limits<float>::lowest()};
 
@@ -25,7 +25,7 @@ struct Bounds {
         min = glm::min(min, point - radius);
         max = glm::max(max, point + radius);
     }
-    bool overlaps(const Bounds& other) const {
+    bool overlaps(const SolidBounds& other) const {
         return min.z <= other.max.z && other.min.z <= max.z && min.x <= other.max.x && other.min.x <= max.x &&
                min.y <= other.max.y && other.min.y <= max.y;
     }
@@ -44,7 +44,7 @@ struct Triangle {
 struct Hull {
     static constexpr std::size_t kMaxPoints = 8;
 
-    Bounds bounds;
+    SolidBounds bounds;
     float radius = 0;
     std::size_t count = 0;
     std::array<Vec3, kMaxPoints> points{};
@@ -65,7 +65,7 @@ public:
     /// False, and nothing is added, when the outline crosses itself or encloses nothing.
     bool addPrism(std::span<const Vec3> outline, float bottom);
 
-    const Bounds& bounds() const { return bounds_; }
+    const SolidBounds& bounds() const { return bounds_; }
     std::span<const Hull> hulls() const { return hulls_; }
     std::span<const Triangle> triangles() const { return triangles_; }
 
@@ -78,7 +78,7 @@ private:
     void addHull(std::span<const Vec3> points, float radius);
     void addQuad(const Vec3& a, const Vec3& b, const Vec3& c, const Vec3& d);
 
-    Bounds bounds_;
+    SolidBounds bounds_;
     std::vector<Hull> hulls_;
     std::vector<Triangle> triangles_;
 };
