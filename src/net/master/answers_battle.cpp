@@ -139,6 +139,8 @@ void Handler::f_CallBack_CR_Bot(const cRequestDataBase& requestData, const std::
 void Handler::f_CallBack_CR_RequestChestRewardWhenPlayingWithBot(const cRequestDataBase& requestData,
                                                                  const std::string& result) {
     const cAnswer answer(__func__, requestData, result);
+    // Stored here and with the reward, so a linked leader board is sent a bot battle's total twice.
+    if (answer._code() == SUCCESS) f_Data().set_totalRankPoints(answer["trophy_score"].asInt());
     f_Private_ApplyBattleReward(answer, *requestData.m_HTTP_Data.find("wflag") == "1",
                                 answer["win_type"].asString() == "win", answer["rank_point"].asInt());
 }

@@ -70,6 +70,11 @@ void GS_SplashScreen::f_Private_StartLoginToServer(bool useOldVersion, bool isOt
 }
 
 void GS_SplashScreen::f_Private_AfterWaitingLoginToServer() {
+    // A request from before a restart may have timed out meanwhile. Its dialog has no button that works here.
+    for (const DIALOG_TYPE leftOver : {DIALOG_TYPE::REQUEST_TRY_AGAIN_WARNING, DIALOG_TYPE::REQUEST_DISCONNECTED,
+                                       DIALOG_TYPE::AP_DISCONNECT_WHEN_END_GAME}) {
+        f_Private_Dialogs().f_Public_RemoveDialog(leftOver);
+    }
     if (f_Private_Dialogs().f_Public_CheckHasDialog()) return;
     if (cNetworkMasterServerRequestConnector::Instance()->_accessToken().empty()) {
         f_Private_Dialogs().f_Public_ShowDialog(DIALOG_TYPE::CANT_LOGIN_TO_SERVER);

@@ -214,5 +214,15 @@ TEST_F(Requests, NeitherAMissingTokenNorAServerThatNeverAnswersBlocksATypeForGoo
     EXPECT_EQ(http.sent("/top/rank").size(), 1u);
 }
 
+TEST_F(Requests, OneThatTimesOutAfterARestartDoesNotHoldUpTheSplashScreen) {
+    logIn();
+    handler().f_Public_ClientRequest_TopRank();
+    game.run(2);
+    cMain::Instance()->f_Public_RestartGame();
+    game.run(2.5);
+    answer("/auth/login", loginAnswer());
+    EXPECT_TRUE(game.runUntil([] { return cMain::Instance()->m_CurrentGS == GAME_STATE::MAIN_MENU; }));
+}
+
 }  // namespace
 }  // namespace duskwend
