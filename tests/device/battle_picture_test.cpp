@@ -7,7 +7,7 @@ namespace duskwend {
 namespace {
 
 /// Every card is in the fight on both sides and every tenth frame is drawn, so a clip, model or effect that reaches
-/// nothing logs an error. The pictures are for a person to judge.
+/// nothing logs an error. The pictures, one a second, are for a person to judge.
 TEST_F(BattleTest, AFightOfAllCardsIsDrawnWithoutAnError) {
     constexpr int kTroops = static_cast<int>(CHAR_CARD_ID::TOTAL);
     constexpr int kSpells = static_cast<int>(SPELL_CARD_ID::TOTAL);
@@ -20,6 +20,7 @@ TEST_F(BattleTest, AFightOfAllCardsIsDrawnWithoutAnError) {
         battle.spawn(JOB_TYPE::PROTECTOR, static_cast<CHAR_CARD_ID>(card), trader + place + Vec3(0, 0, -4));
         battle.spawn(JOB_TYPE::ATTACKER, static_cast<CHAR_CARD_ID>(card), trader - place + Vec3(0, 0, 18));
     }
+    std::vector<platform::device::Bitmap> pictures;
     for (int second = 0; second <= kSpells; ++second) {
         const JOB_TYPE side = second % 2 == 0 ? JOB_TYPE::PROTECTOR : JOB_TYPE::ATTACKER;
         const Vec3 place = trader + Vec3(second % 3 * 6 - 6, 0, second * 5 % 7 * 3 - 2);
@@ -27,9 +28,10 @@ TEST_F(BattleTest, AFightOfAllCardsIsDrawnWithoutAnError) {
         for (int sixth = 0; sixth < 6; ++sixth) {
             battle.run(1.0 / 6);
             battle.service<platform::Stage>().collect();
-            if (sixth == 2) device.capture(battle, platform::programFolder() / fmt::format("../screens/all_cards_{}.png", second));
+            if (sixth == 2) pictures.push_back(device.snapshot(battle));
         }
     }
+    platform::device::Bitmap::sheet(pictures, 4).savePng(platform::programFolder() / "../screens/all_cards.png");
     EXPECT_GT(battle.service<platform::Stage>().collect().models.size(), 10u);
 }
 

@@ -20,6 +20,8 @@ constexpr std::uint32_t kRpcRpc_Effect_Heal = 0xFFCB21FA;
 constexpr std::uint32_t kRpcRpc_Effect_Critical = 0xB7A972B1;
 constexpr std::uint32_t k_HPDirtyBit = 1;
 
+/// Fainter than a troop's, since the trader is often hit many times a second.
+const platform::Color k_WoundFlash{1, 1, 1, 0.35f};
 /// How far up the screen the bar floats, measured along the ground.
 constexpr float k_HPBarDistance = 4;
 const Vec3 k_HealEffectPosition{0, 3, 0};
@@ -99,6 +101,7 @@ void cTraderController::f_Private_UI_CreateHPBar() {
 
 void cTraderController::f_Private_UI_ShowHP() {
     if (!m_HPBarGO) return;
+    if (_percentHP() < m_HPSlider->value()) m_ModelTransform->get<platform::Model>()->flash(k_WoundFlash);
     m_HPSlider->setValue(_percentHP());
     m_HPBarHPValue->setText(std::to_string(m_CurrentHP));
 }
