@@ -1,0 +1,359 @@
+// The room in a test's world, with puppets for players and a scripted master server.
+
+#include <list>
+#include <thread>
+
+#include "battle/net/game_server_controller.h"
+#include "battle/session/action_phase.h"
+#include "battle/session/trader_controller.h"
+#include "battle/units/character_controller.h"
+#include "data/data_manager.h"
+#include "platform/services/device.h"
+#include "shell/main.h"
+#include "support/game_test.h"
+#include "support/match_puppet.h"
+#include "support/scripted_http.h"
+
+namespace duskwend {
+namespace {
+
+using enum CHAR_CARD_ID;
+using enum JOB_TYPE;
+using SPELL_CARD_ID::S001_STONE_RAIN;
+using SPELL_CARD_ID::S003_HEAL;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::SizeIs;
+
+const std::vector<std::string> k_CommandLine{"room",  "--room", "r7",     "--port", "0",      "--side", "trade",
+                                             "--map", "1",      "--host", "ann",    "--rank", "2"};
+
+PLAYER_DATA host() {
+    return {"ann", deckText({{C001_BIG_CROOD, 1}, {S003_HEAL, 0}}), PROTECTOR, 3, "Ann", 120};
+}
+
+PLAYER_DATA guest() {
+    return {"bob", deckText({{C001_BIG_CROOD, 4}, {C014_KONDRILL, 2}, {S001_STONE_RAIN, 5}}), ATTACKER, 7, "Bob", 90};
+}
+
+class RoomTest : public GameTest {
+protected:
+    void open(const std::vector<std::string>& commandLine = k_CommandLine) {
+        game.provide<platform::Device>(std::make_shared<platform::Device>(commandLine));
+        game.loadSceneNow("start");
+        cMain::Instance()->f_Public_SelectServerRole();
+        game.run(0.1);
+    }
+
+    /// Game time stands nearly still meanwhile, so the room's timers do not depend on the machine's speed.
+    bool exchangeUntil(const std::function<bool()>& condition) {
+        for (int turn = 0; turn < 10000 && !condition(); ++turn) {
+            game.step(1e-5);
+            for (MatchPuppet& puppet : puppets) puppet.pump();
+            if (turn > 20) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return condition();
+    }
+    /// Lets what has been sent arrive and be answered; on loopback nothing is in flight once it has been sent.
+    void exchange() {
+        exchangeUntil([turns = 0]() mutable { return ++turns > 12; });
+    }
+    bool playUntil(const std::function<bool()>& condition, double seconds) {
+        const auto pumped = [&] {
+            for (MatchPuppet& puppet : puppets) puppet.pump();
+            return condition();
+        };
+        return game.runUntil(pumped, seconds);
+    }
+    void play(double seconds) {
+        playUntil([] { return false; }, seconds);
+    }
+
+    MatchPuppet& connect() {
+        MatchPuppet& puppet = puppets.emplace_back(room().port());
+        EXPECT_TRUE(exchangeUntil([&] { return puppet.hasPlayer(); }));
+        return puppet;
+    }
+    MatchPuppet& join(const PLAYER_DATA& player) {
+        MatchPuppet& puppet = connect();
+        puppet.introduce(player);
+        exchange();
+        return puppet;
+    }
+    void startBattle(const PLAYER_DATA& attacker = guest()) {
+        open();
+        ann = &join(host());
+        bob = &join(attacker);
+        for (MatchPuppet* puppet : {ann, bob}) puppet->command(cPlayer::kCmdCmd_RequestSpawnTrader);
+        ASSERT_TRUE(playUntil([&] { return !bob->spawns("trader").empty(); }, 5));
+    }
+
+    /// A way-point out of the trader's reach, where an attacker may drop.
+    Vec3 farAhead() { return GS_ActionPhase::Instance()->m_TradePathManager.m_TradePathList.end()[-4]; }
+    Vec3 besideTrader() { return GS_ActionPhase::Instance()->_traderTransform()->position() + Vec3(1.5, 0, 0); }
+    void killTrader() {
+        GS_ActionPhase::Instance()->m_TraderController->f_Common_TakeDamage({1000000, {C001_BIG_CROOD, 0}});
+        exchange();
+    }
+
+    std::string field(std::string_view path, std::string_view name) {
+        const auto requests = http.sent(path);
+        EXPECT_THAT(requests, SizeIs(1)) << path;
+        const std::string* value = requests.empty() ? nullptr : requests[0].form.find(name);
+        return value ? *value : "(none)";
+    }
+    static cNetworkGameServerController& room() { return *cNetworkGameServerController::Instance(); }
+
+    ScriptedHttp& http = ScriptedHttp::install();
+    std::list<MatchPuppet> puppets;
+    MatchPuppet* ann = nullptr;
+    MatchPuppet* bob = nullptr;
+};
+
+using Result = std::tuple<JOB_TYPE, int, std::string, int, int, int, int, int, int>;
+
+std::vector<Result> results(const MatchPuppet& puppet) {
+    return puppet.heard<JOB_TYPE, int, std::string, int, int, int, int, int, int>(cPlayer::kRpcRpc_EndGame);
+}
+
+auto bots(const MatchPuppet& puppet) {
+    return puppet.heard<std::string, std::string>(cPlayer::kRpcRpc_PlayWithBot);
+}
+
+CHARACTER_SETTINGS settingsOf(const MatchPuppet::Spawn& troop) {
+    platform::net::Reader state(troop.state);
+    return cNetworkStructSerializer::f_Read_CHARACTER_SETTINGS(state);
+}
+
+class BadCommandLine : public RoomTest, public testing::WithParamInterface<std::pair<int, std::string>> {};
+
+TEST_P(BadCommandLine, EndsTheRoomWithItsUsage) {
+    const auto& [position, text] = GetParam();
+    std::vector<std::string> commandLine = k_CommandLine;
+    commandLine[position] = text;
+    if (text.empty()) commandLine.resize(position);
+    open(commandLine);
+
+    EXPECT_THAT(logged.takeErrors(), ElementsAre(HasSubstr("usage: duskwend-room")));
+    EXPECT_TRUE(game.hasQuit());
+    EXPECT_NE(game.exitCode(), 0);
+    EXPECT_FALSE(platform::net::isServerActive());
+}
+
+INSTANTIATE_TEST_SUITE_P(Room, BadCommandLine,
+                         testing::Values(std::pair(12, ""), std::pair(4, "80x"), std::pair(8, "one")));
+
+TEST_F(RoomTest, NobodyButStrangersAfterFiveSecondsClosesIt) {
+    open();
+    connect();
+    play(4.7);
+    EXPECT_THAT(http.sent(), IsEmpty());
+    play(0.4);
+    EXPECT_EQ(field("/inter/room/remove", "roomid"), "r7");
+    http.fail("/inter/room/remove");
+    EXPECT_TRUE(playUntil([&] { return game.hasQuit(); }, 1));
+}
+
+TEST_F(RoomTest, AdmitsTheHostOnItsSideAndOneOpponent) {
+    open();
+    const auto as = [](std::string alias, JOB_TYPE side) { return PLAYER_DATA{alias, "", side}; };
+    for (const auto& stranger : {as("eve", PROTECTOR), as("ann", ATTACKER), as("eve", JOB_TYPE{7})}) {
+        EXPECT_TRUE(join(stranger).wasDropped()) << stranger.m_AliasID;
+    }
+    EXPECT_THAT(http.sent(), IsEmpty()) << "strangers neither count as the host nor close the room";
+
+    MatchPuppet& first = join(host());
+    first.introduce(guest());
+    first.command(cPlayer::kCmdCmd_RequestChangeScene);
+    connect().command(cPlayer::kCmdCmd_RequestChangeScene);
+    EXPECT_TRUE(join(host()).wasDropped());
+    EXPECT_EQ(field("/inter/room/reset/connect", "roomid"), "r7");
+    EXPECT_EQ(first.scene(), "") << "the gate counts each player once";
+
+    MatchPuppet& second = join(guest());
+    EXPECT_EQ(first.scene(), "action_phase_map01");
+    EXPECT_EQ(second.scene(), "action_phase_map01");
+    EXPECT_THAT(first.heard<PLAYER_DATA>(cPlayer::kRpcRpc_SetPlayerData), ElementsAre(std::tuple(host())));
+
+    second.leave();
+    EXPECT_TRUE(join(guest()).wasDropped()) << "there is no coming back";
+    EXPECT_EQ(room().f_Public_GetPlayerData(ATTACKER), guest());
+    EXPECT_THAT(http.sent("/inter/room/remove"), IsEmpty());
+    first.leave();
+    exchange();
+    EXPECT_THAT(http.sent("/inter/room/remove"), SizeIs(1));
+}
+
+TEST_F(RoomTest, KeepsOnlyWhatADeckMayHold) {
+    open();
+    PLAYER_DATA cheat = guest();
+    std::vector<CARD_LEVEL_DATA> cards{{{99, 0}, 1}, {{0, 5}, 1}, {C001_BIG_CROOD, 500}, {C002_MONKEY, -3}};
+    for (int number = 2; number < 7; ++number) cards.insert(cards.end(), {{{number, 0}, 1}, {{number, 1}, 1}});
+    cheat.m_SelectedTroops = deckText(cards);
+    join(cheat);
+
+    std::vector<std::string> deck;
+    for (const CARD_TOTAL_DATA& card : room().f_Public_GetPlayingCards(ATTACKER).f_Public_GetAllCards()) {
+        deck.push_back(fmt::format("{} {}", card.m_CardID._name(), card.m_Level));
+    }
+    EXPECT_THAT(deck, ElementsAre("c001 9", "c002 0", "c003 1", "s003 1", "c004 1", "s004 1", "c005 1"));
+}
+
+struct BotCase {
+    const char* name;
+    std::string answer;
+    bool opponentComes;
+    std::vector<std::tuple<std::string, std::string>> atOnce, afterThreeSeconds;
+};
+
+class LoneHost : public RoomTest, public testing::WithParamInterface<BotCase> {};
+
+TEST_P(LoneHost, IsOfferedABotAfterNineSeconds) {
+    const BotCase& bot = GetParam();
+    open();
+    const MatchPuppet& lone = join(host());
+    play(8.7);
+    EXPECT_THAT(http.sent("/inter/record/reqbot"), IsEmpty());
+    play(0.4);
+    EXPECT_EQ(field("/inter/record/reqbot", "aid"), "ann");
+    EXPECT_EQ(field("/inter/record/reqbot", "bottype"), "thief");
+
+    bot.answer.empty() ? http.fail("/inter/record/reqbot") : http.answer("/inter/record/reqbot", bot.answer);
+    play(0.1);
+    EXPECT_EQ(bots(lone), bot.atOnce);
+    if (bot.opponentComes) join(guest());
+    play(3);
+    EXPECT_EQ(bots(lone), bot.afterThreeSeconds);
+}
+
+std::string botAnswer(const std::string& record, int joinStatus) {
+    return Json::object({{"code", 200}, {"record_data", record}, {"botkey", "k"}, {"join_status", joinStatus}}).dump();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Room, LoneHost,
+    testing::Values(BotCase{"AtOnce", botAnswer("rec", 0), false, {{"rec", "k"}}, {{"rec", "k"}}},
+                    BotCase{"WhenNobodyJoinsAfterAll", botAnswer("rec", 1), false, {}, {{"rec", "k"}}},
+                    BotCase{"UnlessSomeoneJoins", botAnswer("rec", 1), true, {}, {}},
+                    BotCase{"OrToldThereIsNone", "", false, {{"null", "null"}}, {{"null", "null"}}},
+                    BotCase{"OrNoneThatFits",
+                            botAnswer(std::string(40000, 'A'), 0),
+                            false,
+                            {{"null", "null"}},
+                            {{"null", "null"}}}),
+    [](const auto& info) { return info.param.name; });
+
+TEST_F(RoomTest, TheTraderComesWhenBothHaveAskedAndTheStartHasBeenShown) {
+    open();
+    ann = &join(host());
+    ann->command(cPlayer::kCmdCmd_RequestSpawnTrader);  // Too early: it is held until the scene has changed.
+    bob = &join(guest());
+    ann->command(cPlayer::kCmdCmd_RequestSpawnTrader);
+    ann->drop(C001_BIG_CROOD, Vec3(0));
+    play(3);
+    EXPECT_FALSE(ann->hasHeard(cPlayer::kRpcRpc_StartGame));
+
+    bob->command(cPlayer::kCmdCmd_RequestSpawnTrader);
+    play(2.4);
+    EXPECT_THAT(bob->heard<int>(cPlayer::kRpcRpc_TraderLevel), ElementsAre(std::tuple(3)));
+    EXPECT_TRUE(bob->hasHeard(cPlayer::kRpcRpc_StartGame));
+    EXPECT_THAT(bob->spawns(), IsEmpty());
+    play(0.3);
+    EXPECT_THAT(ann->spawns("trader"), SizeIs(1));
+}
+
+TEST_F(RoomTest, ADropIsTheSendersAtTheSendersLevel) {
+    ASSERT_NO_FATAL_FAILURE(startBattle());
+    ann->drop(C001_BIG_CROOD, besideTrader());
+    exchange();
+    bob->drop(C001_BIG_CROOD, farAhead());
+    bob->drop(C014_KONDRILL, farAhead());
+    exchange();
+
+    std::vector<std::pair<JOB_TYPE, int>> troops;
+    for (const auto& troop : ann->spawns("c0")) {
+        troops.emplace_back(settingsOf(troop).m_CharacterJobType, settingsOf(troop).m_CharacterLevel);
+    }
+    const std::pair member(ATTACKER, 2);
+    EXPECT_THAT(troops, ElementsAre(std::pair(PROTECTOR, 1), std::pair(ATTACKER, 4), member, member, member));
+
+    play(20);
+    bob->drop(S001_STONE_RAIN, farAhead());
+    exchange();
+    ASSERT_THAT(ann->spawns("s001"), SizeIs(1));
+    EXPECT_THAT(ann->spawns("s001")[0].state, ElementsAre(static_cast<int>(TAG_INDEX::ATTACKER_SPELL), 0, 1, 0, 0, 0, 5));
+}
+
+TEST_F(RoomTest, RefusesEveryDropThatNoHonestClientSends) {
+    ASSERT_NO_FATAL_FAILURE(startBattle());
+    bob->drop(C002_MONKEY, farAhead());
+    bob->drop({-1, 9}, farAhead());
+    bob->drop(S001_STONE_RAIN, farAhead());
+    bob->drop(C001_BIG_CROOD, besideTrader());
+    bob->drop(C001_BIG_CROOD, {900, 0, 0});
+    bob->drop(C001_BIG_CROOD, {std::nanf(""), 0, 0});
+    bob->command(cPlayer::kCmdCmd_RequestSpawnObject, std::string("trader"), farAhead());
+    bob->commandOn(ann->playerId(), cPlayer::kCmdCmd_RequestSpawnCard, 0, CARD_TYPE::CHAR, besideTrader());
+    ann->drop(C001_BIG_CROOD, farAhead());
+    connect().drop(C001_BIG_CROOD, besideTrader());
+    exchange();
+    EXPECT_THAT(ann->spawns(), SizeIs(1)) << "only the trader";
+
+    for (int i = 0; i < 30; ++i) bob->drop(C001_BIG_CROOD, farAhead());
+    exchange();
+    const int cost = cDataManager::Instance()->m_CardManager.f_Public_Common_GetCardPropertiesInfo(C001_BIG_CROOD).m_Cost;
+    const auto spent = std::ssize(ann->spawns("c001")) * cost;
+    EXPECT_GT(spent, cAPCostData::k_StartEnergy - cost);
+    EXPECT_LE(spent, cAPCostData::k_MaxEnergy);
+}
+
+TEST_F(RoomTest, ChatCarriesTheSendersSideAndAKnownEmoticon) {
+    ASSERT_NO_FATAL_FAILURE(startBattle());
+    for (const int emoticon : {-1, 9, 10}) bob->command(cPlayer::kCmdCmd_RequestChat, EMOTICON_TYPE{emoticon}, PROTECTOR);
+    exchange();
+    EXPECT_THAT((ann->heard<EMOTICON_TYPE, JOB_TYPE>(cPlayer::kRpcRpc_Chat)),
+                ElementsAre(std::tuple(EMOTICON_TYPE::C10_WORD6, ATTACKER)));
+}
+
+TEST_F(RoomTest, TheEndGoesFromRecordToQuestsToRewardToBothPlayers) {
+    ASSERT_NO_FATAL_FAILURE(startBattle());
+    bob->drop(C014_KONDRILL, farAhead());
+    exchange();
+    killTrader();
+    room().f_Public_GameServerRequest_ProcessEndGame(PROTECTOR);
+
+    EXPECT_EQ(field("/inter/record/save", "winner"), "thief");
+    EXPECT_EQ(field("/inter/record/save", "rankid"), "2");
+    EXPECT_EQ(field("/inter/record/save", "at_hdcount"), "3");
+    EXPECT_EQ(field("/inter/record/save", "pt_cost"), "0");
+    EXPECT_THAT(field("/inter/quest/update", "achiev"), testing::StartsWith(R"([{"aid":"bob","achiev":[[0,1])"));
+    EXPECT_THAT(http.sent("/inter/reward/chest/request"), IsEmpty());
+
+    http.answer("/inter/quest/update", "{}");
+    exchange();
+    EXPECT_EQ(field("/inter/reward/chest/request", "winner"), "thief");
+    http.answer("/inter/reward/chest/request",
+                R"({"code": 200, "chtid": 4, "chtkey": "egg", "duration": 180, "slot": 2,
+                    "winner": {"trophy_score": 120, "rank_point": 30}, "loser": {"trophy_score": 100, "rank_point": -20}})");
+    exchange();
+    EXPECT_THAT(results(*ann), ElementsAre(Result(ATTACKER, 4, "egg", 10800, 2, 120, 30, 100, -20)));
+    EXPECT_EQ(results(*bob), results(*ann));
+    EXPECT_EQ(game.clock().scale(), 1);
+}
+
+TEST_F(RoomTest, OutlastsALeaverAndASilentMasterAndClosesAfterThreeMinutes) {
+    ASSERT_NO_FATAL_FAILURE(startBattle());
+    bob->leave();
+    EXPECT_TRUE(playUntil([&] { return ann->hasHeard(cPlayer::kRpcRpc_EndGame); }, 170));
+    EXPECT_EQ(field("/inter/reward/chest/request", "th_dconnect"), "1");
+    EXPECT_EQ(field("/inter/reward/chest/request", "td_dconnect"), "0");
+    EXPECT_THAT(results(*ann), ElementsAre(Result(PROTECTOR, -1, "none", 0, 0, 120, 0, 90, 0)));
+
+    EXPECT_TRUE(playUntil([&] { return !http.sent("/inter/room/remove").empty(); }, 60));
+    EXPECT_NEAR(game.clock().now(), 180, 0.2);
+    EXPECT_TRUE(playUntil([&] { return game.hasQuit(); }, 20));
+}
+
+}  // namespace
+}  // namespace duskwend
