@@ -134,6 +134,11 @@ void Journey::killAndRestart() {
 }
 
 void Journey::step() {
+    if (companion_) companion_->stepAlone();
+    stepAlone();
+}
+
+void Journey::stepAlone() {
     double seconds = kFrame;
     if (options_.realTime) {
         std::this_thread::sleep_until(lastFrame_ + std::chrono::duration<double>(kFrame));

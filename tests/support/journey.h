@@ -57,6 +57,9 @@ public:
     void killAndRestart();
     void setRealTime(bool realTime) { options_.realTime = realTime; }
 
+    /// From now on every frame of this client is also one of `other`, for two players in one test. Null ends that.
+    void keepRunning(Journey* other) { companion_ = other; }
+
     // Time
 
     void step();
@@ -98,6 +101,7 @@ private:
     class PatientHttp;
 
     void start();
+    void stepAlone();
     std::vector<NodeRef> activeMatches(std::string_view path);
     void scrollTowards(Node& element);
     void pushPointer(platform::InputEvent::Kind kind, Vec2 point);
@@ -106,6 +110,7 @@ private:
     TempFolder ownProfile_;
     std::unique_ptr<TestWorld> world_;
     PatientHttp* http_ = nullptr;
+    Journey* companion_ = nullptr;
     std::chrono::steady_clock::time_point lastFrame_;
 };
 

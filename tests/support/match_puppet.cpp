@@ -1,10 +1,21 @@
 #include "support/match_puppet.h"
 
+#include <ranges>
+
 #include "battle/net/game_server_controller.h"
 
 namespace duskwend {
+namespace {
 
 using namespace platform::net;
+
+Bytes restOf(Reader& body) {
+    Bytes bytes;
+    while (!body.atEnd()) bytes.push_back(body.readByte());
+    return bytes;
+}
+
+}  // namespace
 
 MatchPuppet::MatchPuppet(int port)
     : digest_(cNetworkGameServerController::Instance()->protocolDigest()),
@@ -27,22 +38,37 @@ void MatchPuppet::pump() {
 
 void MatchPuppet::note(const Message& message) {
     Reader body(message.body);
-    const auto rest = [&] {
-        Bytes bytes;
-        while (!body.atEnd()) bytes.push_back(body.readByte());
-        return bytes;
-    };
-    if (message.type == MessageType::Scene) {
-        scene_ = body.readString();
-    } else if (message.type == MessageType::ClientCall) {
+    if (message.type == MessageType::Scene) scene_ = body.readString();
+    if (message.type == MessageType::Spawn) noteSpawn(body);
+    if (message.type == MessageType::State) noteState(body);
+    if (message.type == MessageType::ClientCall) {
         const std::uint32_t callId = body.readPacked();
-        if (body.readPacked() == playerId_) calls_.emplace_back(callId, rest());
-    } else if (message.type == MessageType::Spawn) {
-        const std::uint32_t id = body.readPacked();
-        const std::size_t templateNumber = body.readPacked();
-        if (body.readBool()) playerId_ = id;
-        if (templateNumber > 0) spawns_.push_back({templateNames_.at(templateNumber - 1), body.readVector(), rest()});
+        if (body.readPacked() == playerId_) calls_.emplace_back(callId, restOf(body));
     }
+}
+
+void MatchPuppet::noteSpawn(Reader& body) {
+    const std::uint32_t id = body.readPacked();
+    const std::size_t templateNumber = body.readPacked();
+    if (body.readBool()) playerId_ = id;
+    if (templateNumber == 0) return;
+    spawns_.push_back({templateNames_.at(templateNumber - 1), body.readVector(), restOf(body)});
+    if (!spawns_.back().templateName.starts_with("c0")) return;
+    Reader state(spawns_.back().state);
+    livingTroops_[id] = cNetworkStructSerializer::f_Read_CHARACTER_SETTINGS(state).m_CharacterJobType;
+}
+
+void MatchPuppet::noteState(Reader& body) {
+    constexpr std::uint32_t kOnlySyncVars = 2;
+    const std::uint32_t id = body.readPacked();
+    body.readPacked();
+    if (!livingTroops_.contains(id) || body.readPacked() != kOnlySyncVars) return;
+    const auto state = CHARACTER_GENERAL_STATE{cNetworkStructSerializer::f_Read_SYNC_VARS(body).m_State};
+    if (state == CHARACTER_GENERAL_STATE::DEAD) livingTroops_.erase(id);
+}
+
+int MatchPuppet::livingTroops(JOB_TYPE side) const {
+    return static_cast<int>(std::ranges::count(livingTroops_ | std::views::values, side));
 }
 
 void MatchPuppet::sendPacket(const Bytes& packet) {

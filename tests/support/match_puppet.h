@@ -62,10 +62,13 @@ public:
     const std::string& scene() const { return scene_; }
     /// Every spawn so far whose template's name begins so. Players do not count.
     std::vector<Spawn> spawns(std::string_view prefix = {}) const;
+    int livingTroops(JOB_TYPE side) const;
     std::size_t bytesReceived() const { return transport_->bytesReceived(); }
 
 private:
     void note(const platform::net::Message& message);
+    void noteSpawn(platform::net::Reader& body);
+    void noteState(platform::net::Reader& body);
 
     std::uint32_t digest_;
     std::vector<std::string> templateNames_;
@@ -76,6 +79,7 @@ private:
     std::string scene_;
     std::vector<std::pair<std::uint32_t, platform::net::Bytes>> calls_;
     std::vector<Spawn> spawns_;
+    std::map<std::uint32_t, JOB_TYPE> livingTroops_;  ///< By object id.
 };
 
 /// A deck as PLAYER_DATA carries it.

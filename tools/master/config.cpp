@@ -14,6 +14,7 @@ Config Config::from(const platform::Settings& settings) {
     config.gameVersion = settings.text("master_game_version", config.gameVersion);
     config.maintenance = settings.flag("maintenance", config.maintenance);
     config.skipTutorial = settings.flag("skip_tutorial", config.skipTutorial);
+    config.roomProgram = settings.text("room_program");
     config.maxRooms = settings.integer("max_rooms", config.maxRooms);
     return config;
 }

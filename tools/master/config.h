@@ -11,7 +11,7 @@ namespace master {
 
 /// How one master is set up; docs/master-protocol.md lists the settings behind it.
 struct Config {
-    /// Throws for a setting that is missing or malformed. The folder and the room program are left to the caller.
+    /// Throws for a setting that is missing or malformed. The data folder is left to the caller.
     static Config from(const platform::Settings& settings);
 
     std::filesystem::path dataFolder;

@@ -49,7 +49,7 @@ void serve(const Options& options) {
     const sigset_t stopSignals = holdStopSignals();
     master::Config config = master::Config::from(platform::Settings::load(options.settingsFile));
     config.dataFolder = options.dataFolder;
-    config.roomProgram = platform::programFolder() / "duskwend-room";
+    if (config.roomProgram.empty()) config.roomProgram = platform::programFolder() / "duskwend-room";
 
     // The master is declared first, to outlive the listeners' threads, but made last, to know their ports.
     std::optional<master::Master> master;

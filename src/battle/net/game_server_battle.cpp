@@ -3,6 +3,7 @@
 #include "battle/net/game_server_controller.h"
 #include "battle/net/player.h"
 #include "battle/session/action_phase.h"
+#include "battle/session/trader_controller.h"
 #include "data/data_manager.h"
 #include "net/master/request_handler.h"
 
@@ -54,6 +55,8 @@ void cNetworkGameServerController::f_Public_GameServerRequest_ProcessEndGame(JOB
     m_WinnerJobType = winnerJobType;
 
     GS_ActionPhase& screen = *GS_ActionPhase::Instance();
+    log::info("The battle is over: the {} has won, and the trader has {} HP",
+              winnerJobType == JOB_TYPE::ATTACKER ? "attacker" : "protector", screen.m_TraderController->_currentHP());
     const auto master = cNetworkMasterServerRequestPackageHandler::Instance();
     const cAPCostData& trader = screen.m_APCostSupporter.f_Public_GetAPCostData(JOB_TYPE::PROTECTOR);
     const cAPCostData& thief = screen.m_APCostSupporter.f_Public_GetAPCostData(JOB_TYPE::ATTACKER);

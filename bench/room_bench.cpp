@@ -1,0 +1,174 @@
+// What a room costs the machine that hosts it. The rooms are real processes of a real master; the players are puppets.
+
+#include <unistd.h>
+
+#include <fstream>
+#include <list>
+#include <thread>
+
+#include "budget.h"
+#include "support/game_test.h"
+#include "support/match_puppet.h"
+#include "support/puppet_account.h"
+#include "support/short_match.h"
+
+namespace duskwend::bench {
+namespace {
+
+using namespace std::chrono_literals;
+using enum CHAR_CARD_ID;
+using Steady = std::chrono::steady_clock;
+
+/// Brawlers, throwers and a flyer, none of which brings others along.
+constexpr CHAR_CARD_ID kTroops[] = {C001_BIG_CROOD, C002_MONKEY, C003_GOLEM, C005_SPEAR_LADY, C006_DODO};
+
+/// A puppet that goes through the room's gates by itself.
+class Contender {
+public:
+    Contender(const LocalMaster& master, JOB_TYPE side) : side_(side), account_(master), puppet(account_.search(side)) {}
+
+    void pump() {
+        puppet.pump();
+        if (!puppet.hasPlayer() || std::exchange(hasAsked_, true)) return;
+        std::vector<CARD_LEVEL_DATA> deck;
+        for (const CHAR_CARD_ID troop : kTroops) deck.push_back({troop, 0});
+        puppet.introduce({account_.alias(), deckText(deck), side_});
+        puppet.command(cPlayer::kCmdCmd_RequestSpawnTrader);
+    }
+
+    bool isPlaying() const { return !puppet.spawns("trader").empty(); }
+
+    /// Around the place where the trader has got to after so many seconds.
+    void dropNext(double seconds) {
+        const float ahead = side_ == JOB_TYPE::ATTACKER ? 10 : 1;
+        const float across = static_cast<float>(drops_ % 7 - 3);
+        puppet.drop(kTroops[drops_++ % std::size(kTroops)], {across, 0, static_cast<float>(seconds) * 0.6f + ahead});
+    }
+
+private:
+    JOB_TYPE side_;
+    PuppetAccount account_;
+    bool hasAsked_ = false;
+    int drops_ = 0;
+
+public:
+    MatchPuppet puppet;
+};
+
+bool pumpUntil(std::list<Contender>& contenders, Steady::duration patience, const std::function<bool()>& condition) {
+    for (const auto deadline = Steady::now() + patience; !condition(); std::this_thread::sleep_for(16ms)) {
+        if (Steady::now() > deadline) return false;
+        for (Contender& contender : contenders) contender.pump();
+    }
+    return true;
+}
+
+double secondsSince(Steady::time_point start) {
+    return std::chrono::duration<double>(Steady::now() - start).count();
+}
+
+double processorSeconds(pid_t process) {
+    clockid_t clock{};
+    timespec used{};
+    if (clock_getcpuclockid(process, &clock) == 0) clock_gettime(clock, &used);
+    return static_cast<double>(used.tv_sec) + static_cast<double>(used.tv_nsec) / 1e9;
+}
+
+double mebibytes(pid_t process, std::string_view kind) {
+    std::ifstream table(fmt::format("/proc/{}/smaps_rollup", process));
+    double kibibytes = 0;
+    for (std::string word; table >> word;) {
+        if (word == kind) table >> kibibytes;
+    }
+    return kibibytes / 1024;
+}
+
+MEASUREMENT(RoomStart) {
+    const LocalMaster master({{"max_rooms", "64"}});
+    std::vector<double> times;
+    for (int room = 0; room < 9; ++room) {
+        PuppetAccount host(master);
+        times.push_back(milliseconds([&] { host.search(JOB_TYPE::PROTECTOR); }));
+    }
+    std::ranges::sort(times);
+    reportAtMost("Room: from the search to its listening (median)", times[times.size() / 2], 60, "ms");
+}
+
+MEASUREMENT(RoomInBattle) {
+    constexpr int kTroopsASide = 20;
+    const TestWorld game;
+    const ShortMatch content({.wayPoints = 20, .cardCost = 0});
+    const LocalMaster master(content.masterOptions());
+    std::list<Contender> contenders;
+    for (const JOB_TYPE side : {JOB_TYPE::PROTECTOR, JOB_TYPE::ATTACKER}) contenders.emplace_back(master, side);
+    MatchPuppet& watcher = contenders.front().puppet;
+    if (!pumpUntil(contenders, 10s, [&] { return contenders.front().isPlaying(); })) {
+        return reportAtLeast("Room: battles begun", 0, 1, "");
+    }
+
+    // The fallen are replaced, so that forty are fighting all the time.
+    const Steady::time_point start = Steady::now();
+    Steady::time_point nextMuster = start;
+    const auto reinforce = [&] {
+        if (Steady::now() < nextMuster) return false;
+        nextMuster += 200ms;
+        JOB_TYPE side = JOB_TYPE::PROTECTOR;
+        for (Contender& contender : contenders) {
+            for (int alive = watcher.livingTroops(side); alive < kTroopsASide; ++alive) {
+                contender.dropNext(secondsSince(start));
+            }
+            side = f_OtherSide(side);
+        }
+        return false;
+    };
+    pumpUntil(contenders, 3s, reinforce);
+
+    const pid_t room = master.rooms().at(0);
+    const Steady::time_point from = Steady::now();
+    const double processorBefore = processorSeconds(room);
+    const std::size_t bytesBefore = watcher.bytesReceived();
+    pumpUntil(contenders, 15s, reinforce);
+    const double seconds = secondsSince(from);
+
+    const int fighting = watcher.livingTroops(JOB_TYPE::PROTECTOR) + watcher.livingTroops(JOB_TYPE::ATTACKER);
+    reportAtLeast("Room: troops fighting at the end of the measurement", fighting, 35, "");
+    reportAtMost("Room, 40 troops: share of one core", (processorSeconds(room) - processorBefore) / seconds * 100, 3, "%");
+    reportAtMost("Room, 40 troops: resident memory", mebibytes(room, "Rss:"), 28, "MiB");
+    reportAtMost("Room, 40 troops: private memory", mebibytes(room, "Private_Dirty:"), 12, "MiB");
+    reportAtMost("Room, 40 troops: sent to each client",
+                 static_cast<double>(watcher.bytesReceived() - bytesBefore) / seconds / 1000, 20, "kB/s");
+}
+
+MEASUREMENT(FiftyMatches) {
+    constexpr int kMatches = 50;
+    const TestWorld game;
+    const ShortMatch content({.wayPoints = 6, .cardCost = 0});
+    const LocalMaster master(content.masterOptions());
+    std::list<Contender> contenders;
+    for (int match = 0; match < kMatches; ++match) {
+        for (const JOB_TYPE side : {JOB_TYPE::PROTECTOR, JOB_TYPE::ATTACKER}) contenders.emplace_back(master, side);
+        for (Contender& contender : contenders) contender.pump();
+    }
+    pumpUntil(contenders, 15s, [&] { return std::ranges::all_of(contenders, &Contender::isPlaying); });
+    const std::size_t atOnce = master.rooms().size();
+    for (Contender& contender : contenders) {
+        for (int troop = 0; troop < 10; ++troop) contender.dropNext(2);
+    }
+
+    // Each winner is a new player with an empty nest, so a paid match always brings an egg.
+    const auto isPaid = [](const Contender& contender) {
+        const auto results = contender.puppet.heard<JOB_TYPE, int>(cPlayer::kRpcRpc_EndGame);
+        return !results.empty() && std::get<1>(results[0]) >= 0;
+    };
+    pumpUntil(contenders, 60s, [&] { return std::ranges::all_of(contenders, isPaid); });
+    const auto paid = std::ranges::count_if(contenders, isPaid) / 2;
+    contenders.clear();
+    pumpUntil(contenders, 10s, [&] { return master.rooms().empty(); });
+
+    reportAtLeast("Matches running at once", static_cast<double>(atOnce), kMatches, "");
+    reportAtLeast("Of those, finished and rewarded", static_cast<double>(paid), kMatches, "");
+    reportAtMost("Rooms left afterwards", static_cast<double>(master.rooms().size()), 0, "");
+}
+
+}  // namespace
+}  // namespace duskwend::bench

@@ -1,0 +1,314 @@
+// Online matches between real clients, in a real room that the real master has started. They take real time, so the
+// road is short and the cards are cheap.
+
+#include <csignal>
+#include <random>
+#include <set>
+
+#include "bad_line.h"
+#include "battle/session/action_phase.h"
+#include "battle/session/trader_controller.h"
+#include "battle/units/character_controller.h"
+#include "data/data_manager.h"
+#include "platform/assets/assets.h"
+#include "platform/render/camera.h"
+#include "support/journey.h"
+#include "support/match_puppet.h"
+#include "support/puppet_account.h"
+#include "support/short_match.h"
+
+namespace duskwend {
+namespace {
+
+using enum JOB_TYPE;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using Deck = std::vector<std::string>;
+
+/// The names of all that a client has mirrored, however briefly.
+struct Mirrored : platform::System {
+    std::set<std::string> names;
+
+    void run(platform::Phase phase) override {
+        if (phase != platform::Phase::Layout) return;
+        for (const auto& node : world().scene().root().childNodes()) {
+            const auto* identity = node->tryGet<platform::net::Identity>();
+            if (identity && identity->isClient()) names.insert(node->name());
+        }
+    }
+};
+
+class Player : public Journey {
+public:
+    Player(const LocalMaster& master, const ShortMatch& content, bool isOnBadLine)
+        : Journey(master, {.prepare = [&content, isOnBadLine](platform::World& game) {
+                               content.applyTo(game.assets());
+                               game.service<Mirrored>();
+                               if (!isOnBadLine) return;
+                               auto line = std::make_shared<BadLine>(game.service<platform::http::Client>());
+                               game.provide<platform::http::Client>(line);
+                           }}) {
+        waitForState(GAME_STATE::MAIN_MENU);
+    }
+
+    /// Earning these cards would take weeks.
+    void takeDeck(const Deck& deck) {
+        cCardManager& cards = data().m_CardManager;
+        cards._selectedCharCards().f_Public_Remove_AllCards();
+        cards._selectedSpellCards().f_Public_Remove_AllCards();
+        for (const std::string& name : deck) {
+            const CARD_TOTAL_DATA card{CARD_ID(name), 0, 1};
+            cards.m_UserCards.f_Public_Set_CardData(card);
+            (card.m_CardID._isTroop() ? cards._selectedCharCards() : cards._selectedSpellCards()).f_Public_Set_CardData(card);
+        }
+    }
+
+    void search(JOB_TYPE side) {
+        const Vec2 button = reach(side == ATTACKER ? "btn_thief" : "btn_trade");
+        setRealTime(true);
+        tapAt(button);
+    }
+
+    void waitForBattle(double seconds = 25) {
+        waitUntil("the trader", [] { return GS_ActionPhase::Instance() && GS_ActionPhase::Instance()->_isReady(); }, seconds);
+    }
+
+    void drop(const std::string& card, Vec3 fromTrader) {
+        const Vec2 from = reach(card + "/btn_select_card");
+        const Vec3 spot = battle()._traderTransform()->position() + fromTrader;
+        drag(from, world().find("camera")->get<platform::Camera>()->worldToScreen(spot));
+    }
+
+    void waitForResult(bool isWin) { waitFor(isWin ? "dummy_endgame_win" : "dummy_endgame_lose", 45); }
+
+    bool hasMirrored(const std::string& card) {
+        return std::ranges::any_of(world().service<Mirrored>().names,
+                                   [&](const std::string& name) { return name.starts_with(card); });
+    }
+
+    /// The HP of every unit that is still there, by its number in the battle.
+    std::map<int, int> health() {
+        std::map<int, int> all{{0, battle().m_TraderController->_currentHP()}};
+        for (const auto& troop : world().scene().root().getAllBelow<cCharacterController>()) {
+            if (!troop->_isDead()) all[troop->_charIndex()] = troop->_properties().m_CurrentHP;
+        }
+        return all;
+    }
+
+    int trophies() { return data()._totalRankPoints(); }
+    /// What the master says at a fresh login.
+    int trophiesAtMaster() {
+        keepRunning(nullptr);
+        setRealTime(false);
+        restart();
+        waitForState(GAME_STATE::MAIN_MENU);
+        return trophies();
+    }
+    bool hasEgg() {
+        return data().m_UserSlotDataManager.f_Public_HasSlotState(USER_SLOT_STATE::S2_EGG_IS_WAITING_TO_HATCH);
+    }
+
+    cDataManager& data() {
+        world();
+        return *cDataManager::Instance();
+    }
+    GS_ActionPhase& battle() {
+        world();
+        return *GS_ActionPhase::Instance();
+    }
+};
+
+class OnlineMatch : public JourneyTest {
+protected:
+    static constexpr int kTrophiesBefore = 50;
+
+    void open(const ShortMatch::Rules& rules, bool isOnBadLine = false) {
+        content.emplace(rules);
+        master.emplace(content->masterOptions());
+        for (auto* player : {&protector, &attacker}) player->emplace(*master, *content, isOnBadLine);
+        master->execute(fmt::format("UPDATE accounts SET trophies = {}", kTrophiesBefore));
+        for (auto* player : {&protector, &attacker}) (*player)->trophiesAtMaster();
+    }
+
+    void meet() {
+        protector->search(PROTECTOR);
+        attacker->keepRunning(&*protector);
+        attacker->search(ATTACKER);
+        protector->keepRunning(&*attacker);
+        protector->waitForBattle();
+        attacker->waitForBattle();
+    }
+
+    void expectRoomToEnd(Player& player) {
+        EXPECT_TRUE(player.runUntil([&] { return master->rooms().empty(); }, 15)) << "a room is left";
+    }
+
+    void TearDown() override {
+        if (HasFailure() && master) std::cerr << "The master and its room:\n" << master->log();
+    }
+
+    std::optional<ShortMatch> content;
+    std::optional<LocalMaster> master;
+    std::optional<Player> protector, attacker;
+};
+
+struct Match {
+    const char* name;
+    JOB_TYPE winner;
+    bool isOnBadLine;
+    Deck protectors, attackers;
+};
+
+class PlayedOut : public OnlineMatch, public testing::WithParamInterface<Match> {};
+
+TEST_P(PlayedOut, EndsAlikeOnBothScreensAndInTheRoom) {
+    const Match& match = GetParam();
+    const bool attackerWins = match.winner == ATTACKER;
+    // A trader that is to fall falls to the first stone, which comes last; one that is to arrive takes a beating.
+    open({.wayPoints = 7, .traderHP = attackerWins ? 1 : 1000000}, match.isOnBadLine);
+    protector->takeDeck(match.protectors);
+    attacker->takeDeck(match.attackers);
+    meet();
+
+    protector->run(1.1);
+    for (const std::string& card : match.protectors) protector->drop(card, {1, 0, 2});
+    for (const std::string& card : match.attackers) {
+        attacker->drop(card, card == "s001" ? Vec3(0) : Vec3(0, 0, attackerWins ? 19 : 9));
+    }
+    if (!attackerWins) {
+        attacker->run(4);
+        attacker->picture(fmt::format("online_{}_attacker", match.name), 0);
+        protector->picture(fmt::format("online_{}_protector", match.name), 0);
+    }
+    Player& winner = attackerWins ? *attacker : *protector;
+    Player& loser = attackerWins ? *protector : *attacker;
+    winner.waitForResult(true);
+    loser.waitForResult(false);
+    winner.picture(fmt::format("online_{}_win", match.name), 1.5);
+
+    for (const Deck& deck : {match.protectors, match.attackers}) {
+        for (const std::string& card : deck) EXPECT_TRUE(winner.hasMirrored(card) && loser.hasMirrored(card)) << card;
+    }
+    const int traderHP = winner.health()[0];
+    EXPECT_EQ(loser.health()[0], traderHP);
+    EXPECT_THAT(master->log(), HasSubstr(fmt::format("the {} has won, and the trader has {} HP",
+                                                     attackerWins ? "attacker" : "protector", traderHP)));
+    // While a trader falls, each screen runs on for its own while.
+    if (!attackerWins) {
+        EXPECT_EQ(winner.health(), loser.health());
+    }
+    EXPECT_TRUE(winner.hasEgg());
+    EXPECT_FALSE(loser.hasEgg());
+    expectRoomToEnd(winner);
+    EXPECT_THAT(logged.take(log::Level::Warning), IsEmpty());
+
+    const int won = winner.trophies(), lost = loser.trophies();
+    EXPECT_GT(won, kTrophiesBefore);
+    EXPECT_LT(lost, kTrophiesBefore);
+    loser.tap("btn_back");
+    loser.waitForState(GAME_STATE::MAIN_MENU);
+    EXPECT_EQ(winner.trophiesAtMaster(), won);
+    EXPECT_EQ(loser.trophiesAtMaster(), lost);
+}
+
+// Between them, the two that are fought to the end of the road use every card.
+const Match kMatches[] = {
+    {"arrives", PROTECTOR, false,
+     {"c001", "c002", "c003", "c004", "c016", "s003", "s007"}, {"c005", "c006", "c007", "c008", "c009", "s001", "s002"}},
+    {"arrives_on_a_bad_line", PROTECTOR, true,
+     {"c010", "c011", "c012", "c013", "c014", "s005", "s004"}, {"c015", "c017", "c018", "c004", "c007", "s006", "s001"}},
+    {"falls", ATTACKER, false, {"c003"}, {"c014", "s001"}},
+    {"falls_on_a_bad_line", ATTACKER, true, {"c003"}, {"c014", "s001"}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Trader, PlayedOut, testing::ValuesIn(kMatches), [](const auto& info) { return info.param.name; });
+
+TEST_F(OnlineMatch, APlayerLeftAloneGetsABot) {
+    open({});
+    protector->search(PROTECTOR);
+    protector->waitForBattle();
+    EXPECT_THAT(master->log(), HasSubstr("Request Bot"));
+    EXPECT_EQ(protector->data()._playingMode(), PLAY_IN_MODE::BATTLE_WITH_BOT_ON_CLIENT);
+    expectRoomToEnd(*protector);
+
+    protector->setRealTime(false);
+    protector->waitForResult(true);
+    EXPECT_GT(protector->trophies(), kTrophiesBefore);
+}
+
+TEST_F(OnlineMatch, GoesOnWithoutAPlayerWhoWasKilled) {
+    open({.wayPoints = 4});
+    meet();
+    protector->keepRunning(nullptr);  // The attacker never sends another byte, not even a farewell.
+    protector->waitForResult(true);
+    EXPECT_THAT(master->log(), HasSubstr("A client has disconnected: m_CountClientConnect = 2"));
+    expectRoomToEnd(*protector);
+    EXPECT_LT(attacker->trophiesAtMaster(), kTrophiesBefore);
+}
+
+TEST_F(OnlineMatch, EndsWithoutARewardWhenTheMasterHasDied) {
+    open({.wayPoints = 2});
+    meet();
+    master->kill();
+    protector->waitForResult(true);
+    attacker->waitForResult(false);
+    EXPECT_EQ(protector->trophies(), kTrophiesBefore);
+    EXPECT_EQ(attacker->trophies(), kTrophiesBefore);
+    EXPECT_FALSE(protector->hasEgg());
+    expectRoomToEnd(*protector);
+}
+
+TEST_F(OnlineMatch, TellsBothPlayersWhenTheRoomHasDied) {
+    open({});
+    meet();
+    ASSERT_THAT(master->rooms(), testing::SizeIs(1));
+    kill(master->rooms()[0], SIGKILL);
+    for (Player* player : {&*protector, &*attacker}) player->waitForDialog(DIALOG_TYPE::AP_DISCONNECT_WHEN_PLAYING_ME, 15);
+    protector->picture("online_room_lost");
+    protector->tap("btn_back");
+    protector->waitForState(GAME_STATE::MAIN_MENU);
+}
+
+TEST_F(OnlineMatch, AHostileOpponentAndAStrangerChangeNothing) {
+    open({.wayPoints = 3});
+    protector->search(PROTECTOR);
+    protector->waitUntil("a room", [&] { return !master->rooms().empty(); });
+    PuppetAccount account(*master);
+    const int port = account.search(ATTACKER);
+    MatchPuppet opponent(port), stranger(port);
+    const auto pumpUntil = [&](std::string_view what, const std::function<bool()>& condition) {
+        protector->waitUntil(what, [&] { return opponent.pump(), stranger.pump(), condition(); }, 30);
+    };
+    pumpUntil("player objects", [&] { return opponent.hasPlayer() && stranger.hasPlayer(); });
+    opponent.introduce({account.alias(), "[{\"ID\": 1e99}, [", ATTACKER, -5, std::string(900, 'W') + "\xff\n", -1});
+    opponent.command(cPlayer::kCmdCmd_RequestSpawnTrader);
+    pumpUntil("the trader", [&] { return !opponent.spawns("trader").empty(); });
+
+    // Every call there is, on every object there is, with whatever arguments; and bytes that are no message at all.
+    std::mt19937 random(1);
+    for (MatchPuppet* puppet : {&opponent, &stranger}) {
+        for (int round = 0; round < 40; ++round) {
+            for (const platform::net::Call& call : cPlayer::callTable().calls) {
+                platform::net::Writer noise;
+                for (auto count = random() % 24; count > 0; --count) noise.writeByte(random() % 3 ? random() : 0);
+                puppet->sendPacket(frameCall(call, round % 2 ? puppet->playerId() : random() % 6, noise));
+                puppet->sendPacket(noise.bytes());
+            }
+        }
+        puppet->sendPacket(platform::net::Bytes(100000, 0xFF));
+        puppet->command(cPlayer::kCmdCmd_RequestSpawnObject, std::string("c003"), Vec3(0));
+        puppet->drop(CHAR_CARD_ID::C003_GOLEM, {0, 0, 12});
+    }
+    stranger.introduce({"eve", deckText({{CHAR_CARD_ID::C003_GOLEM, 9}}), ATTACKER});
+
+    pumpUntil("the result", [&] { return protector->visible("dummy_endgame_win") && stranger.wasDropped(); });
+    EXPECT_THAT(protector->world().service<Mirrored>().names, testing::UnorderedElementsAre("match_player", "Trader"));
+    EXPECT_THAT(stranger.spawns(), IsEmpty());
+    EXPECT_THAT(master->log(), HasSubstr("Dropped a message"));
+    EXPECT_GT(protector->trophies(), kTrophiesBefore);
+    opponent.leave();
+    expectRoomToEnd(*protector);
+}
+
+}  // namespace
+}  // namespace duskwend

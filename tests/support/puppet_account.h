@@ -1,0 +1,28 @@
+#pragma once
+
+#include "battle/net/player_data.h"
+#include "platform/core/form.h"
+#include "platform/core/json.h"
+#include "support/local_master.h"
+
+namespace duskwend {
+
+/// A new account at the master server, so that a MatchPuppet can be paired like any player. Its requests block.
+class PuppetAccount {
+public:
+    explicit PuppetAccount(const LocalMaster& master);
+
+    /// The port of the room that the search leads to. Throws when it leads to none.
+    int search(JOB_TYPE side);
+    const std::string& alias() const { return alias_; }
+
+private:
+    platform::Json ask(const std::string& path, platform::Form form);
+
+    std::string address_;
+    std::string token_;
+    std::string alias_;
+    int requests_ = 0;
+};
+
+}  // namespace duskwend
