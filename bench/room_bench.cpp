@@ -84,7 +84,7 @@ double mebibytes(pid_t process, std::string_view kind) {
 }
 
 MEASUREMENT(RoomStart) {
-    const LocalMaster master({{"max_rooms", "64"}});
+    const LocalMaster master(LocalMaster::Options{{"max_rooms", "64"}});
     std::vector<double> times;
     for (int room = 0; room < 9; ++room) {
         PuppetAccount host(master);

@@ -11,6 +11,7 @@
 #include "battle/units/character_controller.h"
 #include "data/data_manager.h"
 #include "platform/assets/assets.h"
+#include "platform/http/curl_client.h"
 #include "platform/render/camera.h"
 #include "support/journey.h"
 #include "support/match_puppet.h"
