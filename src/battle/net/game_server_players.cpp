@@ -11,7 +11,7 @@ Handle<cNetworkGameServerController> cNetworkGameServerController::Instance() {
 }
 
 std::vector<const platform::net::CallTable*> cNetworkGameServerController::callTables() const {
-    return {&cPlayer::callTable(), cCharacterController().calls(), &cTraderController::callTable()};
+    return {&cPlayer::callTable(), &cCharacterController::callTable(), &cTraderController::callTable()};
 }
 
 void cNetworkGameServerController::f_Public_PlayerSpawned(Handle<cPlayer> player) {

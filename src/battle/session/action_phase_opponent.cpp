@@ -91,6 +91,8 @@ void GS_ActionPhase::f_Private_WaitForOpponent() {
     after("f_Private_CheckPlayerDisconnect10s", k_SecondsUntilGivingUp,
           [this] { f_Private_CheckPlayerDisconnect10s(); });
     every(k_PlayerCountCheck, 1, 1, [this] { f_Private_CheckPlayerDisconnect1s(); });
+    // A player who left during the last loading step has stopped the clock that those checks run on.
+    f_Private_EndIfPlayerIsMissing();
 }
 
 void GS_ActionPhase::f_Private_UI_ShowWaiting() {

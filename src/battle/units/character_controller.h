@@ -149,7 +149,8 @@ public:
     void fixedUpdate() override;
     bool writeState(platform::net::Writer& writer, bool isInitial) override;
     void readState(platform::net::Reader& reader, bool isInitial) override;
-    const platform::net::CallTable* calls() const override;
+    static const platform::net::CallTable& callTable();
+    const platform::net::CallTable* calls() const override { return &callTable(); }
     /// Takes a mirror off the battle screen's lists.
     void f_Public_ServerRequest_DestroyCharacter();
 

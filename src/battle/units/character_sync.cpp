@@ -13,7 +13,7 @@ constexpr std::uint32_t k_SyncVarsBit = 2;
 
 }  // namespace
 
-const net::CallTable* cCharacterController::calls() const {
+const net::CallTable& cCharacterController::callTable() {
     using Troop = cCharacterController;
     static const net::CallTable table{
         "cCharacterController",
@@ -24,7 +24,7 @@ const net::CallTable* cCharacterController::calls() const {
             net::clientCall<&Troop::Rpc_MoveSpeedArea>(0xB7F0F9DC, "Rpc_MoveSpeedArea"),
             net::clientCall<&Troop::Rpc_AttackSpeedArea>(0xBB11B305, "Rpc_AttackSpeedArea"),
         }};
-    return &table;
+    return table;
 }
 
 void cCharacterController::f_Public_Set_CharacterSettings(const CHARACTER_SETTINGS& settings) {
