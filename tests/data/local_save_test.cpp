@@ -9,7 +9,7 @@
 #include "shell/log.h"
 #include "shell/sound_controller.h"
 #include "support/services_test.h"
-#include "support/temporary_folder.h"
+#include "support/temp_folder.h"
 
 namespace duskwend {
 namespace {
@@ -43,9 +43,10 @@ protected:
     LocalSave() { restart(); }
 
     /// A new process on the same profile, so many seconds after the record above was made. It has not loaded yet.
-    void restart(int secondsLater = 0, std::shared_ptr<platform::Device> device = std::make_shared<platform::Device>()) {
+    void restart(int secondsLater = 0,
+                 std::shared_ptr<platform::Device> device = std::make_shared<platform::Device>()) {
         game.emplace();
-        game->provide<Storage>(std::make_shared<Storage>(profile.path));
+        game->provide<Storage>(std::make_shared<Storage>(profile.path()));
         game->provide<platform::Device>(std::move(device));
         game->service<platform::Settings>().set("save_pass", std::string(kPass));
         startServices();
@@ -97,11 +98,13 @@ protected:
         data().f_Public_LoadDataFromLocal();
     }
 
-    std::optional<std::string> onDisk(const std::string& suffix = "") { return Storage(profile.path).get(cDataManager::k_SaveKey + suffix); }
+    std::optional<std::string> onDisk(const std::string& suffix = "") {
+        return Storage(profile.path()).get(cDataManager::k_SaveKey + suffix);
+    }
     static cDataManager& data() { return *cDataManager::Instance(); }
 
     StrictLog logged;
-    TemporaryFolder profile;
+    TempFolder profile;
     std::optional<TestWorld> game;
 };
 
@@ -116,8 +119,9 @@ std::string outputOf(const std::string& command) {
 TEST_F(LocalSave, OpenSslDeciphersItToTheExactRecord) {
     play();
     const auto hex = [](std::size_t count) { return platform::toHex(platform::bytesOf(kPass.substr(0, count))); };
-    const std::filesystem::path file = profile.path / "storage" / cDataManager::k_SaveKey;
-    EXPECT_EQ(outputOf(fmt::format("openssl enc -d -aes-256-cbc -a -A -K {} -iv {} -in '{}'", hex(32), hex(16), file.string())),
+    const std::filesystem::path file = profile.path() / "storage" / cDataManager::k_SaveKey;
+    EXPECT_EQ(outputOf(fmt::format("openssl enc -d -aes-256-cbc -a -A -K {} -iv {} -in '{}'", hex(32), hex(16),
+                                   file.string())),
               kFullRecord);
 }
 

@@ -68,7 +68,7 @@ TEST_F(Login, ANewPlayerArrivesInTheMenuAndIsTheSamePlayerAfterARestart) {
     player.waitForState(GAME_STATE::SPLASH_SCREEN);
     player.picture("splash_logo", 1);
     EXPECT_EQ(player.textOf("txt_version"), "v0.2.2a");
-    player.picture("splash_connecting", 1);
+    player.picture("splash", 1);
     player.waitForState(GAME_STATE::MAIN_MENU);
     const std::string alias = aliasOf(player);
     EXPECT_NE(alias, "");

@@ -21,10 +21,10 @@ struct Outcome {
 
 /// Runs the client with nothing of this machine's user, and asks it to end after so many seconds.
 Outcome runClient(std::string_view environment, std::string_view arguments, int seconds = 60) {
-    const TemporaryFolder home;
-    const std::string command =
-        fmt::format("env -i ASAN_OPTIONS=detect_leaks=0 HOME='{}' {} timeout --preserve-status -k 60 {} '{}' {} 2>&1",
-                    home.path().string(), environment, seconds, (platform::programFolder() / "duskwend").string(), arguments);
+    const TempFolder home;
+    const std::string command = fmt::format(
+        "env -i ASAN_OPTIONS=detect_leaks=0 HOME='{}' {} timeout --preserve-status -k 60 {} '{}' {} 2>&1",
+        home.path().string(), environment, seconds, (platform::programFolder() / "duskwend").string(), arguments);
     FILE* pipe = popen(command.c_str(), "r");
     std::string output;
     for (int letter; (letter = std::fgetc(pipe)) != EOF;) output += static_cast<char>(letter);
@@ -34,10 +34,8 @@ Outcome runClient(std::string_view environment, std::string_view arguments, int 
 TEST(Program, SaysWhyItCannotStart) {
     const std::string ready = fmt::format("{}{}", kOffscreen, kSecrets);
     const std::tuple<std::string, const char*, const char*> cases[] = {
-        {ready, "--size big", "usage: duskwend"},
-        {std::string(kSecrets), "", "no display"},
-        {std::string(kOffscreen), "", "save_pass"},
-        {ready + "DUSKWEND_MASTER_PORT=soon", "", "master_port"},
+        {ready, "--size big", "usage: duskwend"},           {std::string(kSecrets), "", "no display"},
+        {std::string(kOffscreen), "", "save_pass"},         {ready + "DUSKWEND_MASTER_PORT=soon", "", "master_port"},
         {ready, "--settings /absent.json", "/absent.json"},
     };
     for (const auto& [environment, arguments, reason] : cases) {

@@ -12,7 +12,7 @@
 #include "platform/core/settings.h"
 #include "platform/services/desktop_device.h"
 #include "platform/storage/storage.h"
-#include "support/temporary_folder.h"
+#include "support/temp_folder.h"
 
 namespace platform {
 namespace {
@@ -25,16 +25,17 @@ using testing::ThrowsMessage;
 class Profile : public testing::Test {
 protected:
     Settings settingsFrom(std::string_view text) {
-        std::ofstream(folder.path / "settings.json") << text;
-        return Settings::load(folder.path / "settings.json");
+        std::ofstream(folder.path() / "settings.json") << text;
+        return Settings::load(folder.path() / "settings.json");
     }
 
-    TemporaryFolder folder;
+    duskwend::TempFolder folder;
 };
 
 TEST_F(Profile, TheEnvironmentWinsOverTheFileAndTheFileOverTheFallback) {
     ::setenv("DUSKWEND_TEST_PORT", "7", 1);
-    const Settings settings = settingsFrom(R"({"test_port": 5, "test_count": 6, "test_flag": false, "test_host": "a"})");
+    const Settings settings =
+        settingsFrom(R"({"test_port": 5, "test_count": 6, "test_flag": false, "test_host": "a"})");
     ::unsetenv("DUSKWEND_TEST_PORT");
 
     EXPECT_EQ(settings.port("test_port", 1), 7);
@@ -46,7 +47,9 @@ TEST_F(Profile, TheEnvironmentWinsOverTheFileAndTheFileOverTheFallback) {
 
 TEST_F(Profile, ABadSettingIsNamedButNeverShown) {
     const Settings settings = settingsFrom(R"({"pass": "12hush", "port": 70000})");
-    const auto namesOnly = [](const char* key) { return ThrowsMessage<Error>(AllOf(HasSubstr(key), Not(HasSubstr("hush")))); };
+    const auto namesOnly = [](const char* key) {
+        return ThrowsMessage<Error>(AllOf(HasSubstr(key), Not(HasSubstr("hush"))));
+    };
 
     EXPECT_THAT([&] { settings.integer("pass", 0); }, namesOnly("pass"));
     EXPECT_THAT([&] { settings.flag("pass", false); }, namesOnly("pass"));
@@ -54,27 +57,27 @@ TEST_F(Profile, ABadSettingIsNamedButNeverShown) {
     EXPECT_THAT([&] { settings.requiredText("absent"); }, namesOnly("absent"));
     EXPECT_THAT([&] { settings.port("port", 0); }, namesOnly("port"));
     EXPECT_THAT([&] { settingsFrom(R"({"pass": "hush)"); }, namesOnly("settings.json"));
-    EXPECT_THAT([&] { Settings::load(folder.path / "nowhere.json"); }, namesOnly("nowhere.json"));
+    EXPECT_THAT([&] { Settings::load(folder.path() / "nowhere.json"); }, namesOnly("nowhere.json"));
 }
 
 TEST_F(Profile, StorageKeepsWhatWasFlushed) {
-    Storage storage(folder.path);
+    Storage storage(folder.path());
     storage.set("kept", "one");
     ASSERT_TRUE(storage.flush());
     storage.set("unflushed", "two");
-    EXPECT_EQ(Storage(folder.path).get("kept"), "one");
-    EXPECT_FALSE(Storage(folder.path).has("unflushed"));
+    EXPECT_EQ(Storage(folder.path()).get("kept"), "one");
+    EXPECT_FALSE(Storage(folder.path()).has("unflushed"));
 
     storage.removeAll();
     ASSERT_TRUE(storage.flush());
-    EXPECT_FALSE(Storage(folder.path).has("kept"));
+    EXPECT_FALSE(Storage(folder.path()).has("kept"));
     EXPECT_THROW(storage.set("../outside", ""), Error);
 }
 
 TEST_F(Profile, AFailedWriteIsReportedAndTriedAgain) {
     log::Capture logged;
-    Storage storage(folder.path);
-    const std::filesystem::path obstacle = folder.path / "storage" / "save";
+    Storage storage(folder.path());
+    const std::filesystem::path obstacle = folder.path() / "storage" / "save";
     std::filesystem::create_directory(obstacle);
     storage.set("save", "gold");
     EXPECT_FALSE(storage.flush());
@@ -82,12 +85,12 @@ TEST_F(Profile, AFailedWriteIsReportedAndTriedAgain) {
 
     std::filesystem::remove(obstacle);
     EXPECT_TRUE(storage.flush());
-    EXPECT_EQ(Storage(folder.path).get("save"), "gold");
+    EXPECT_EQ(Storage(folder.path()).get("save"), "gold");
 }
 
 TEST_F(Profile, AKillWhileWritingLeavesAWholeValue) {
     const std::string values[] = {std::string(1 << 20, 'a'), std::string(1 << 19, 'b')};
-    Storage storage(folder.path);
+    Storage storage(folder.path());
     storage.set("save", values[0]);
     ASSERT_TRUE(storage.flush());
 
@@ -104,15 +107,15 @@ TEST_F(Profile, AKillWhileWritingLeavesAWholeValue) {
         ::usleep(static_cast<useconds_t>(round * 700));
         ::kill(writer, SIGKILL);
         ::waitpid(writer, nullptr, 0);
-        const std::string found = Storage(folder.path).get("save").value_or("");
+        const std::string found = Storage(folder.path()).get("save").value_or("");
         EXPECT_TRUE(found == values[0] || found == values[1]) << found.size() << " bytes";
     }
 }
 
 TEST_F(Profile, EachProfileIsADeviceOfItsOwn) {
-    const std::string first = DesktopDevice(folder.path / "first", {}).uniqueId();
-    EXPECT_EQ(DesktopDevice(folder.path / "first", {}).uniqueId(), first);
-    EXPECT_NE(DesktopDevice(folder.path / "second", {}).uniqueId(), first);
+    const std::string first = DesktopDevice(folder.path() / "first", {}).uniqueId();
+    EXPECT_EQ(DesktopDevice(folder.path() / "first", {}).uniqueId(), first);
+    EXPECT_NE(DesktopDevice(folder.path() / "second", {}).uniqueId(), first);
 }
 
 }  // namespace

@@ -6,7 +6,7 @@
 #include "platform/core/error.h"
 #include "shell/game_state.h"
 #include "support/game_test.h"
-#include "support/temporary_folder.h"
+#include "support/temp_folder.h"
 #include "ui/dialogs/dialog_type.h"
 
 namespace platform::device {
@@ -107,7 +107,7 @@ private:
     void pushPointer(platform::InputEvent::Kind kind, Vec2 point);
 
     Options options_;
-    TemporaryFolder ownProfile_;
+    TempFolder ownProfile_;
     std::unique_ptr<TestWorld> world_;
     PatientHttp* http_ = nullptr;
     Journey* companion_ = nullptr;
