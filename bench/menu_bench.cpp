@@ -1,0 +1,80 @@
+// How quickly the main menu answers a tap, and how fast it draws.
+
+#include "budget.h"
+#include "platform/device/device.h"
+#include "support/journey.h"
+#include "support/local_master.h"
+#include "support/seasoned_player.h"
+
+namespace duskwend::bench {
+namespace {
+
+constexpr double kLongestTapMilliseconds = 50;
+constexpr double kLeastFramesPerSecond = 60;
+
+class MenuBench {
+public:
+    MenuBench() {
+        makeSeasonedPlayer(master_, player_);
+        player_.run(0.5);
+        drawFrame();
+    }
+
+    /// The slowest frame from the lifted finger until the result stands, drawing included.
+    double tap(std::string_view button) {
+        player_.press(player_.reach(button));
+        double slowest = milliseconds([this] {
+            player_.release();
+            offscreenDevice().draw(player_.world());
+        });
+        for (int frame = 0; frame < 20; ++frame) slowest = std::max(slowest, milliseconds([this] { drawFrame(); }));
+        return slowest;
+    }
+
+    double framesPerSecond() {
+        constexpr int kFrames = 180;
+        return kFrames * 1000 / milliseconds([this] {
+                   for (int frame = 0; frame < kFrames; ++frame) drawFrame();
+               });
+    }
+
+    void back() { player_.pressKey(platform::Key::Back); }
+
+private:
+    void drawFrame() {
+        player_.step();
+        offscreenDevice().draw(player_.world());
+    }
+
+    LocalMaster master_;
+    Journey player_{master_};
+};
+
+MEASUREMENT(MenuTabs) {
+    MenuBench menu;
+    for (const char* tab : {"battle", "troop", "shop", "house"}) {
+        reportAtMost(fmt::format("Menu: first change to the {} tab", tab), menu.tap(fmt::format("btn_{}", tab)),
+                     kLongestTapMilliseconds, "ms");
+        reportAtLeast(fmt::format("Menu: drawing the {} tab", tab), menu.framesPerSecond(), kLeastFramesPerSecond,
+                      "frames/s");
+    }
+    menu.tap("btn_open_free_egg");
+    reportAtLeast("Menu: drawing an egg's opening", menu.framesPerSecond(), kLeastFramesPerSecond, "frames/s");
+}
+
+MEASUREMENT(MenuDialogs) {
+    MenuBench menu;
+    for (const char* button :
+         {"btn_setting", "btn_info", "btn_rank_info", "btn_leaderboard", "btn_achievement", "btn_egg_state1"}) {
+        reportAtMost(fmt::format("Menu: first opening of the dialog of {}", button), menu.tap(button),
+                     kLongestTapMilliseconds, "ms");
+        menu.back();
+    }
+    menu.tap("btn_troop");
+    menu.tap("c001/btn_add_selected_card");
+    reportAtMost("Menu: first opening of a card's dialog", menu.tap("btn_troop_info"), kLongestTapMilliseconds, "ms");
+    reportAtLeast("Menu: drawing a dialog over a tab", menu.framesPerSecond(), kLeastFramesPerSecond, "frames/s");
+}
+
+}  // namespace
+}  // namespace duskwend::bench
