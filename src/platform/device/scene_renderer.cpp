@@ -123,9 +123,8 @@ const gl::Buffer& SceneRenderer::bind(const gl::Program& program, const DrawList
 const gl::Buffer& SceneRenderer::bufferOf(const std::shared_ptr<const Mesh>& mesh) {
     if (const auto known = meshes_.find(mesh.get()); known != meshes_.end()) return known->second.buffer;
     gl::Buffer buffer(sizeof(MeshVertex), {{3, GL_FLOAT, offsetof(MeshVertex, place)},
-                                           {3, GL_BYTE, offsetof(MeshVertex, normal), true},
-                                           {1, GL_UNSIGNED_BYTE, offsetof(MeshVertex, joint)},
-                                           {3, GL_BYTE, offsetof(MeshVertex, swell), true},
+                                           {4, GL_BYTE, offsetof(MeshVertex, normal), true},
+                                           {4, GL_BYTE, offsetof(MeshVertex, swell), true},
                                            {4, GL_UNSIGNED_BYTE, offsetof(MeshVertex, colour), true},
                                            {4, GL_UNSIGNED_BYTE, offsetof(MeshVertex, side), true}});
     buffer.setVertices(mesh->vertices, GL_STATIC_DRAW);

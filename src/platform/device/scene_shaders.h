@@ -12,11 +12,10 @@ inline constexpr int kModelRowsBeforeJoints = 3;
 
 inline constexpr std::string_view kModelVertex = R"(
 layout(location = 0) in vec3 place;
-layout(location = 1) in vec3 normal;
-layout(location = 2) in float joint;
-layout(location = 3) in vec3 swell;
-layout(location = 4) in vec4 colour;
-layout(location = 5) in vec4 traits;  // side, glow, sway, water
+layout(location = 1) in vec4 normal;  // and the joint: four bytes are fetched much faster than three
+layout(location = 2) in vec4 swell;
+layout(location = 3) in vec4 colour;
+layout(location = 4) in vec4 traits;  // side, glow, sway, water
 
 uniform mat4 worldToClip;
 uniform vec3 toSun;
@@ -34,7 +33,7 @@ out vec3 water;  // x, z, strength
 
 void main() {
 #ifdef JOINTED
-    int row = 3 + int(joint) * 3;
+    int row = 3 + int(normal.w * 127.0 + 0.5) * 3;
 #else
     const int row = 3;
 #endif
@@ -44,14 +43,14 @@ void main() {
     gl_Position = worldToClip * vec4(world, 1.0);
     paint = vec4(colour.rgb + model[0].rgb * traits.x, colour.a) * model[1];
 #ifdef OUTLINE
-    vec3 outward = vec4(swell, 0.0) * toWorld;
+    vec3 outward = vec4(swell.xyz, 0.0) * toWorld;
     vec2 sideways = (worldToClip * vec4(outward, 0.0)).xy * halfSize;
     // A joint that shrinks away takes its outline with it.
     float size = min(length(outward) * 2.0, 1.0);
     gl_Position.xy += sideways / max(length(sideways), 0.6 * length(outward) + 1e-5) * model[0].a * size / halfSize;
     paint.rgb = vec3(0.14, 0.07, 0.06) + paint.rgb * 0.14;
 #else
-    vec3 facing = vec4(normal, 0.0) * toWorld;
+    vec3 facing = vec4(normal.xyz, 0.0) * toWorld;
     float sunlight = dot(facing, toSun) / max(length(facing), 1e-6);
     // Level ground shows its colour as written; what faces the sun more squarely is a little brighter.
     paint.rgb *= 1.0 + 0.2 * (max(sunlight, 0.0) - toSun.y) * (1.0 - traits.y);
