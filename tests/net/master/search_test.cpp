@@ -1,3 +1,4 @@
+#include "battle/session/action_phase.h"
 #include "net/master/client_fixture.h"
 #include "net/master/expire_controller.h"
 #include "ui/menu/main_menu.h"
@@ -8,10 +9,13 @@ namespace {
 
 using enum DIALOG_TYPE;
 
-/// An empty battle on map 1.
-constexpr const char* kBot = R"("record_data":"AQACAAABAA==","botkey":"bot-key","map":1})";
 /// Nothing listens on the discard port.
 constexpr const char* kRoom = R"({"code":200,"ip":"127.0.0.1","port":9,"map":3})";
+
+/// The bot is an empty battle on map 1.
+std::string botAnswer(int code) {
+    return Json::object({{"code", code}, {"record_data", "AQACAAABAA=="}, {"botkey", "bot-key"}, {"map", 1}}).dump();
+}
 
 class Search : public MasterClientTest {
 protected:
@@ -31,10 +35,14 @@ protected:
         ASSERT_TRUE(game.runUntil([&] { return http.sent("/reqbot").size() > before; }, 7.1));
     }
 
-    void beginBotBattle() {
-        search();
-        answer("/thief/search", std::string(R"({"code":2002,)") + kBot);
-        ASSERT_TRUE(game.runUntil([&] { return bool(game.find("trader")); }));
+    /// The bot's reward request is refused after a battle that the trader has survived.
+    void refuseReward(bool playsTrader, const char* refusal) {
+        search(playsTrader ? "btn_trade" : "btn_thief");
+        answer("/search", botAnswer(2002));
+        ASSERT_TRUE(game.runUntil([] { return GS_ActionPhase::Instance() && GS_ActionPhase::Instance()->_isReady(); }));
+        handler().f_Public_ClientRequest_RequestChestRewardWhenPlayingWithBot("bot-key", playsTrader, "[]", "[]");
+        answer("/bot/chest", refusal);
+        EXPECT_EQ(data()._totalRankPoints(), 120);
     }
 };
 
@@ -50,7 +58,7 @@ TEST_F(Search, ARoomOutOfReachGivesWayToABot) {
 
     game.run(0.2);
     EXPECT_EQ(*http.sent("/reqbot").at(0).form.find("bottype"), "thief");
-    answer("/reqbot", std::string(R"({"code":200,)") + kBot);
+    answer("/reqbot", botAnswer(200));
     EXPECT_EQ(data()._playingMode(), PLAY_IN_MODE::BATTLE_WITH_BOT_ON_CLIENT);
     EXPECT_EQ(data()._botKey(), "bot-key");
     EXPECT_EQ(data().m_BotData.m_WinnerJobType, JOB_TYPE::PROTECTOR);
@@ -66,9 +74,9 @@ TEST_F(Search, AnswersToASearchThatWasGivenUpDoNothing) {
     search();
     menu().f_Public_CancelSearch();
     search("btn_trade");
-    answer("/thief/search", std::string(R"({"code":2002,)") + kBot);
+    answer("/thief/search", botAnswer(2002));
     menu().f_Public_CancelSearch();
-    answer("/trade/search", std::string(R"({"code":2002,)") + kBot);
+    answer("/trade/search", botAnswer(2002));
     game.run(25);
 
     EXPECT_FALSE(logged.contains("Connecting to server"));
@@ -121,25 +129,15 @@ TEST_F(Search, TheTimersLeaveOtherScreensAlone) {
     EXPECT_THAT(http.sent("/reqbot"), testing::IsEmpty());
 }
 
-struct Refusal {
-    bool isWin;
-    const char* answer;
-    const char* panel;
-};
-
-class RefusedReward : public Search, public testing::WithParamInterface<Refusal> {};
-
-TEST_P(RefusedReward, StillEndsTheBattleWithItsTrueWinner) {
-    beginBotBattle();
-    handler().f_Public_ClientRequest_RequestChestRewardWhenPlayingWithBot("bot-key", GetParam().isWin, "[]", "[]");
-    answer("/bot/chest", GetParam().answer);
-    EXPECT_TRUE(game.runUntil([&] { return bool(game.find(GetParam().panel)); }));
-    EXPECT_EQ(data()._totalRankPoints(), 120);
+TEST_F(Search, ALostBattleWhoseRewardIsRefusedIsStillALoss) {
+    refuseReward(false, R"({"code":201})");
+    EXPECT_TRUE(game.find("dummy_endgame_lose"));
 }
 
-INSTANTIATE_TEST_SUITE_P(, RefusedReward,
-                         testing::Values(Refusal{false, R"({"code":201})", "dummy_endgame_lose"},
-                                         Refusal{true, R"({"code":901})", "dummy_endgame_win"}));
+TEST_F(Search, AWonBattleEndsWithoutAnEggDuringMaintenance) {
+    refuseReward(true, R"({"code":901})");
+    EXPECT_TRUE(game.find("dummy_endgame_win/dummy_title/rewards/dummy_taken")->isActive());
+}
 
 }  // namespace
 }  // namespace duskwend
