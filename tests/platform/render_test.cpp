@@ -173,15 +173,15 @@ TEST_F(RenderTest, ANarrowWindowKeepsTheCamerasLeastWidth) {
     EXPECT_FLOAT_EQ(camera->view().halfSize.y, camera->size);
 }
 
-TEST_F(RenderTest, ABurstEndsAndRemovesItsNodeUndrawnWhileAStreamLasts) {
+TEST_F(RenderTest, ABurstEndsUndrawnWhileAStreamLasts) {
     define("particles/burst", R"({"emitters": [{"count": 5, "delay": 0.5, "life": [0.5, 1]}]})");
     define("particles/stream", R"({"emitters": [{"rate": 10, "life": 1, "shape": "star"}]})");
-    const NodeRef burst = make(R"({"ParticleSystem": {"effect": "burst", "removeWhenDone": true}})");
+    const NodeRef burst = make(R"({"ParticleSystem": {"effect": "burst"}})");
     const NodeRef stream = make(R"({"ParticleSystem": {"effect": "stream"}})");
     run(1.4f);
-    EXPECT_TRUE(burst);
+    EXPECT_TRUE(burst->get<ParticleSystem>()->isAlive());
     run(30.05f);
-    EXPECT_FALSE(burst);
+    EXPECT_FALSE(burst->get<ParticleSystem>()->isAlive());
     EXPECT_TRUE(stream->get<ParticleSystem>()->isAlive());
     addCamera();
     constexpr std::size_t kIndicesOfStar = 8 * 3;

@@ -34,7 +34,6 @@ bool ParticleSystem::isAliveWithChildren() const {
 void ParticleSystem::configure(Fields& fields) {
     Renderer::configure(fields);
     if (std::string name; fields.read("effect", name)) setEffect(name);
-    fields.read("removeWhenDone", removeWhenDone_);
     fields.read("headStart", headStart_);
 }
 
@@ -44,7 +43,6 @@ void ParticleSystem::onEnable() {
 }
 
 void ParticleSystem::update() {
-    if (removeWhenDone_ && !isAlive()) node().destroy();
     if (!effect_ || effect_->trailSeconds <= 0) return;
     const float now = age();
     std::erase_if(footprints_, [&](const Footprint& old) { return old.time < now - effect_->trailSeconds; });

@@ -41,8 +41,6 @@ private:
     Vec3 placeAtAge(float when) const;
 
     std::shared_ptr<const ParticleEffect> effect_;
-    /// Destroys the node when the last particle has gone.
-    bool removeWhenDone_ = false;
     /// Starts as if it had been playing for so long.
     float headStart_ = 0;
     float startedAt_ = 0;
