@@ -18,7 +18,9 @@ double differenceAtAGlance(const Bitmap& first, const Bitmap& second) {
 
 class RosterTest : public duskwend::GameTest {
 protected:
-    Bitmap portrait(const std::string& name) { return readLooksFile(game.assets(), "sprites", name, renderPortrait); }
+    Bitmap portrait(const std::string& name) {
+        return readLooksFile(game.assets(), "sprites", name, [](const Json& source) { return renderPortrait(source); });
+    }
 
     Device device{{.offscreen = true}};
 };
@@ -43,7 +45,8 @@ TEST_F(RosterTest, EveryTroopsAvatarShowsAllOfItOnAClearGround) {
         const Bitmap avatar = portrait(fmt::format("icon_avatar_c{:03}", number));
         const int last = avatar.width - 1;
         int onBorder = 0;
-        for (int i = 0; i <= last; ++i) onBorder += avatar.at(i, 0)[3] + avatar.at(i, last)[3] + avatar.at(0, i)[3] + avatar.at(last, i)[3];
+        for (int i = 0; i <= last; ++i)
+            onBorder += avatar.at(i, 0)[3] + avatar.at(i, last)[3] + avatar.at(0, i)[3] + avatar.at(last, i)[3];
         EXPECT_EQ(onBorder, 0) << "troop " << number;
         EXPECT_EQ(avatar.at(last / 2, last / 2)[3], 255) << "troop " << number;
     }

@@ -140,7 +140,8 @@ void compose(World& world, const Options& options, std::vector<Thing> things) {
 device::Bitmap portraitSheet(World& world, const Options& options, const std::vector<Thing>& things) {
     std::vector<device::Bitmap> portraits;
     for (const Thing& thing : things) {
-        portraits.push_back(readLooksFile(world.assets(), "sprites", thing.name, device::renderPortrait));
+        portraits.push_back(readLooksFile(world.assets(), "sprites", thing.name,
+                                          [](const Json& source) { return device::renderPortrait(source); }));
     }
     return device::Bitmap::sheet(portraits, options.columns);
 }

@@ -79,7 +79,7 @@ void finish(Bitmap& picture, float cornerRadius) {
 
 }  // namespace
 
-Bitmap renderPortrait(const Json& description) {
+Bitmap renderPortrait(const Json& description, int zoom) {
     Assets& assets = world().assets();
     const Json whole = completePortrait(assets, description);
     Fields fields(whole);
@@ -105,12 +105,13 @@ Bitmap renderPortrait(const Json& description) {
     // Drawn at twice the size and halved, for smooth edges.
     const gl::TargetGuard guard;
     const bool scissored = glIsEnabled(GL_SCISSOR_TEST);
-    const gl::RenderTarget target(static_cast<int>(size.x) * 2, static_cast<int>(size.y) * 2);
+    const int density = zoom * 2;
+    const gl::RenderTarget target(static_cast<int>(size.x) * density, static_cast<int>(size.y) * density);
     target.bind();
     Window::currentSceneRenderer().draw(list);
     if (scissored) glEnable(GL_SCISSOR_TEST);
     Bitmap picture = target.read();
-    finish(picture, corners * 2);
+    finish(picture, corners * static_cast<float>(density));
     return picture.halved();
 }
 

@@ -90,8 +90,9 @@ Bitmap SpriteCache::paint(Entry& entry, Assets& assets, const ui::Sprite& sprite
         premultiply(drawing);
         return drawing;
     }
-    if (entry.portrait.empty()) {
-        entry.portrait = renderPortrait(assets.readJson(sprite.path));
+    const int zoom = static_cast<float>(width) > sprite.size.x ? 2 : 1;
+    if (entry.portrait.width < static_cast<int>(sprite.size.x) * zoom) {
+        entry.portrait = renderPortrait(assets.readJson(sprite.path), zoom);
         premultiply(entry.portrait);
     }
     return width < entry.portrait.width ? reduced(entry.portrait, width, height) : entry.portrait;

@@ -40,7 +40,7 @@ void Decal::collect(DrawList& list) {
                                 {inner, solidLine},
                                 {radius, solidLine},
                                 {radius + kSoftness, beyond},
-                                {radius + kSoftness + outside, beyond}});
+                                {radius + kSoftness + outside, withOpacity(beyond, 0)}});
     if (dashes > 0 && shape == Shape::Disc) addDashes(list, line);
 }
 

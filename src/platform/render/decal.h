@@ -23,7 +23,7 @@ public:
     /// Above 0, the edge of a disc is so many dashes, which travel round by `spin` degrees a second.
     int dashes = 0;
     float spin = 0;
-    /// Above 0, the outside is shaded too, out to this distance from the edge.
+    /// Above 0, the outside is shaded too, fading out at this distance from the edge.
     float outside = 0;
     Paint outsidePaint;
 
