@@ -12,6 +12,8 @@ namespace platform {
 namespace {
 
 constexpr float kSliceLength = 4;
+/// What lies wholly farther out than this has slices of its own, which only a wide screen draws.
+constexpr float kMiddleHalfWidth = 12.5f;
 /// A face is capped when its normal rises at least this much.
 constexpr float kCapSlope = 0.6f;
 constexpr int kShadowSides = 10;
@@ -81,13 +83,20 @@ MeshVertex paintPoint(const Skin::Point& point, const Finish& finish, bool cappe
             .water = toByte(finish.water)};
 }
 
+/// Its column (-1, 0 or 1) and its row.
+std::pair<int, int> sliceOf(const Piece& piece, const Piece::Triangle& triangle) {
+    Bounds bounds;
+    for (const std::uint32_t corner : triangle.corners) bounds.add(piece.vertices[corner].place);
+    const int column = (bounds.low.x > kMiddleHalfWidth) - (bounds.high.x < -kMiddleHalfWidth);
+    return {column, static_cast<int>(std::floor(bounds.centre().z / kSliceLength))};
+}
+
 template <class Wanted>
 std::vector<Mesh::Range> appendSlices(const Piece& piece, Mesh& mesh, bool sliced, Wanted wanted) {
-    std::map<int, std::vector<std::uint32_t>> slices;
+    std::map<std::pair<int, int>, std::vector<std::uint32_t>> slices;
     for (const Piece::Triangle& triangle : piece.triangles) {
         if (!wanted(triangle.kind)) continue;
-        const float z = piece.vertices[triangle.corners[0]].place.z;
-        auto& slice = slices[sliced ? static_cast<int>(std::floor(z / kSliceLength)) : 0];
+        auto& slice = slices[sliced ? sliceOf(piece, triangle) : std::pair(0, 0)];
         slice.insert(slice.end(), triangle.corners.begin(), triangle.corners.end());
     }
     std::vector<Mesh::Range> ranges;
