@@ -15,6 +15,7 @@
 #include "shell/convertor.h"
 #include "shell/resource_controller.h"
 #include "tutorial/tutorial_controller.h"
+#include "ui/dialogs/dialog_controller.h"
 
 namespace duskwend {
 namespace {
@@ -50,6 +51,7 @@ NodeRef f_SpawnTroop(CARD_ID cardID, const CHARACTER_SETTINGS& settings, Vec3 po
 /// Every refusal is silent and costs nothing, and the card stays selected.
 void GS_ActionPhase::f_Private_UI_DropCardToBattle(Vec2 position) {
     if (!m_IsCardSelected || f_Private_UI_IsOverCardBar(position) || f_IsPointerOverButton()) return;
+    if (cDialogController::Instance()->f_Public_CheckHasDialog()) return;
 
     const CARD_ID cardID = m_CardSelectedData.m_CardID;
     const std::optional<Vec3> ground = f_Private_GroundUnderScreenPoint(position);

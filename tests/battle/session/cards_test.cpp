@@ -143,6 +143,19 @@ TEST_F(Cards, ATroopNeedsItsWholePriceAndAButtonShieldsTheField) {
     EXPECT_EQ(account()._energyCurrent(), 0);
 }
 
+TEST_F(Cards, NothingIsDroppedThroughADialog) {
+    start({.side = ATTACKER});
+    const Vec2 belowDialog = field({2, 0, 23});
+    tap(at(C002_MONKEY));
+    tap(at("btn_exit"));
+    battle.run(0.3);
+    tap(belowDialog);
+    tap(at("btn_close_dialog"));
+    EXPECT_EQ(account()._totalEnergyCount(), 0);
+    tap(belowDialog);
+    EXPECT_EQ(troops(ATTACKER).size(), 1u);
+}
+
 TEST_F(Cards, FlyersAppearAloftGroupsInARingAndEachIsRecorded) {
     start();
     drag(at(C006_DODO), {field(nearTrader)});
