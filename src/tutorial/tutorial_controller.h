@@ -1,83 +1,172 @@
-// PROVISIONAL
 #pragma once
+
+#include <string>
+#include <string_view>
 
 #include "data/card_id.h"
 #include "shell/prelude.h"
+#include "tutorial/tutorial_steps.h"
+
+namespace platform {
+class Camera;
+}
 
 namespace duskwend {
 
-enum class TUTORIAL_STEPS {
-    NONE,
-    STEP01_CHAO_MUNG,
-    STEP02_MAINMENU_CLICK_ATTACK_BUTTON_TIME1,
-    STEP03_BATTLE1_GIOI_THIEU_TAN_CONG_TRADER,
-    STEP04_BATTLE1_THA_2_BIG_CROOD,
-    STEP05_BATTLE1_LOCK_ENERGY,
-    STEP06_BATTLE1_THA_2_BIG_CROOD_2_MONKEY_TO_BUSH,
-    STEP07_BATTLE1_THA_2_BIG_CROOD_TO_LURE,
-    STEP08_BATTLE1_TAP_ATTACK_BUTTON,
-    STEP09_MAINMENU_EGG_ANIMATION_TIME1,
-    STEP10_MAINMENU_CLICK_INVENTORY_TAB_TIME1,
-    STEP11_MAINMENU_CLICK_EGG_SLOT_TIME1,
-    STEP12_MAINMENU_CLICK_HATCH_AT_DIALOG_TIME1,
-    STEP13_MAINMENU_WAIT_TO_OPEN_EGG_TIME1,
-    STEP14_MAINMENU_CLICK_ARMY_TAB_TIME1,
-    STEP15_MAINMENU_CLICK_CARD_BIG_CROOD,
-    STEP16_MAINMENU_CLICK_UPGRAPE_BUTTON,
-    STEP17_MAINMENU_CLICK_CHUNRIDER_INTRODUCE_AND_SELECT,
-    STEP18_MAINMENU_CLICK_SPELL_STONE_RAIN_INTRODUCE_AND_SELECT,
-    STEP19_MAINMENU_CLICK_BATTLE_TAB_TIME1,
-    STEP20_MAINMENU_CLICK_PROTECT_BUTTON,
-    STEP21_BATTLE2_INTRODUCE_TO_PROTECT_TRADER,
-    STEP22_BATTLE2_DROP_COMBO_2_BIG_CROOD_1_CHUNRIDER,
-    STEP23_BATTLE2_SAVE_MORE_ENERGY,
-    STEP24_BATTLE2_DROP_SPELL_TO_BUSH,
-    STEP25_BATTLE2_PROTECT_TRADER_TO_VILLAGE,
-    STEP26_MAINMENU_EGG_ANIMATION_TIME2,
-    STEP27_MAINMENU_CLICK_INVENTORY_TAB_TIME2,
-    STEP28_MAINMENU_CLICK_EGG_SLOT_TIME2,
-    STEP29_MAINMENU_CLICK_HATCH_AT_DIALOG_TIME2,
-    STEP30_MAINMENU_WAIT_TO_OPEN_EGG_TIME2,
-    STEP31_MAINMENU_CLICK_ARMY_TAB_TIME2,
-    STEP32_MAINMENU_INTRODUCE_GOLEM_AND_CLICK_SELECT_CARD,
-    STEP33_MAINMENU_CLICK_BATTLE_TAB_TIME2,
-    STEP34_MAINMENU_CLICK_ATTACK_BUTTON_TIME2,
-    STEP35_BATTLE3_ASK_ATTACK_CARGO,
-    STEP36_BATTLE3_DROP_COMBO_GOLEM_AND_CHUNRIDER,
-    STEP37_MAINMENU_EGG_ANIMATION_TIME3,
-    STEP38_MAINMENU_FINISH_INTRODUCE_3_FIRST_BATTLE,
-    DONE_FIRST_STEP,
-    DONE_SECOND_STEP_BUT_NOT_TAKE_EGG,
-    DONE_ALL,
-};
-
+/// Leads a new player through 38 steps, which alternate between the menu and three guided battles, then through four
+/// free battles and to the final egg. It lives on the root object, so its state outlasts every scene.
+///
+/// The current step is the one last shown: a screen that opens shows the step *after* it. Each step is a template,
+/// "tutorial_step<number>", that holds the guide and her words. The screens put every input to one of the gates, which
+/// let only the expected one through and move the tutorial on; time, named events and volumes on the trader's path do
+/// the rest. Some steps have sub-steps: a card and then its button, or a row of cards to drop on marked spots while
+/// the battle stands still.
+///
+/// The bodies are spread over the tutorial_controller*.cpp files, under the headings used here.
 class cTutorialController : public Component, public SceneSingleton<cTutorialController> {
 public:
-    void awake() override { node().keepAcrossScenes(); }
+    /// What a step is waiting for: "DOI_CLICK" a tap, "DOI_THA" a drop. "THA_TU_DO" is free play.
+    enum class SUB_STEP_TYPE {
+        NONE,
+        THA_2_BIG_CROOD_O_BATTLE_1_DOI_CLICK_BIG_CROOD_CARD,
+        THA_2_BIG_CROOD_O_BATTLE_1_DOI_THA_BIG_CROOD_1,
+        THA_2_BIG_CROOD_O_BATTLE_1_DOI_THA_BIG_CROOD_2,
+        THA_2_BIG_CROOD_2_MONKEY_O_BATTLE1_DOI_THA_BIG_CROOD_1,
+        THA_2_BIG_CROOD_2_MONKEY_O_BATTLE1_DOI_THA_BIG_CROOD_2,
+        THA_2_BIG_CROOD_2_MONKEY_O_BATTLE1_DOI_CLICK_MONKEY_CARD,
+        THA_2_BIG_CROOD_2_MONKEY_O_BATTLE1_DOI_THA_MONKEY_1,
+        THA_2_BIG_CROOD_2_MONKEY_O_BATTLE1_DOI_THA_MONKEY_2,
+        STEP08_BATTLE1_TAP_ATTACK_BUTTON_THA_TU_DO,
+        STEP15_MAINMENU_CLICK_CARD_BIG_CROOD_DOI_CLICK_BIG_CROOD_CARD,
+        STEP15_MAINMENU_CLICK_CARD_BIG_CROOD_DOI_CLICK_BIG_CROOD_INFO_BUTTON,
+        STEP17_MAINMENU_CLICK_CHUNRIDER_INTRODUCE_AND_SELECT_DOI_CLICK_CHUNRIDER_CARD,
+        STEP17_MAINMENU_CLICK_CHUNRIDER_INTRODUCE_AND_SELECT_DOI_CLICK_USE_BUTTON,
+        STEP18_MAINMENU_CLICK_SPELL_STONE_RAIN_INTRODUCE_AND_SELECT_DOI_CLICK_SPELL_CARD,
+        STEP18_MAINMENU_CLICK_SPELL_STONE_RAIN_INTRODUCE_AND_SELECT_DOI_CLICK_USE_BUTTON,
+        THA_1_BIG_CROOD_O_BATTLE1_TO_LURE_DOI_CLICK_BIG_CROOD_CARD,
+        THA_1_BIG_CROOD_O_BATTLE1_TO_LURE_DOI_THA_BIG_CROOD_1,
+        THA_1_BIG_CROOD_O_BATTLE1_TO_LURE_DOI_THA_BIG_CROOD_2,
+        THA_2_BIG_CROOD_1_CHUNRIDER_O_BATTLE2_DOI_CLICK_BIG_CROOD_CARD,
+        THA_2_BIG_CROOD_1_CHUNRIDER_O_BATTLE2_DOI_THA_BIG_CROOD_1,
+        THA_2_BIG_CROOD_1_CHUNRIDER_O_BATTLE2_DOI_THA_BIG_CROOD_2,
+        THA_2_BIG_CROOD_1_CHUNRIDER_O_BATTLE2_DOI_CLICK_CHUNRIDER_CARD,
+        THA_2_BIG_CROOD_1_CHUNRIDER_O_BATTLE2_DOI_THA_CHUNRIDER,
+        THA_SPELL_O_BATTLE2_DOI_CLICK_SPELL_CARD,
+        THA_SPELL_O_BATTLE2_DOI_THA_SPELL_CARD,
+        THA_SPELL_O_BATTLE2_THA_TU_DO,
+        STEP32_MAINMENU_INTRODUCE_GOLEM_AND_CLICK_SELECT_CARD_DOI_CLICK_GOLEM_CARD,
+        STEP32_MAINMENU_INTRODUCE_GOLEM_AND_CLICK_SELECT_CARD_DOI_CLICK_USE_BUTTON,
+        THA_1_GOLEM_1_CHUNRIDER_O_BATTLE3_DOI_CLICK_GOLEM_CARD,
+        THA_1_GOLEM_1_CHUNRIDER_O_BATTLE3_DOI_THA_GOLEM,
+        THA_1_GOLEM_1_CHUNRIDER_O_BATTLE3_DOI_CLICK_CHUNRIDER_CARD,
+        THA_1_GOLEM_1_CHUNRIDER_O_BATTLE3_DOI_THA_CHUNRIDER1,
+        THA_1_GOLEM_1_CHUNRIDER_O_BATTLE3_DOI_THA_CHUNRIDER2,
+        THA_1_GOLEM_1_CHUNRIDER_O_BATTLE3_THA_TU_DO,
+    };
+
+    TUTORIAL_STEPS _currentTutorialStep() const { return m_CurrentTutorialStep; }
+    SUB_STEP_TYPE _subStep() const { return m_SubStep; }
+    /// The tutorial battles won.
+    int _currentReplayDone() const { return m_CurrentReplayID; }
+    int _maxCampainMap() const { return m_MaxCampainMap; }
+    int _traderPathFrom() const { return m_TraderPathFrom; }
+    /// The final egg, not the step, is what ends the tutorial for the rest of the game.
     bool _isDoneAll() const { return m_IsDoneTakeEgg; }
-    TUTORIAL_STEPS _currentTutorialStep() const { return TUTORIAL_STEPS::NONE; }
-    void f_Public_TakeEgg() { m_IsDoneTakeEgg = true; }
-    void f_Public_FinishedTutorial(bool isAlreadyTakeEgg) { m_IsDoneTakeEgg = isAlreadyTakeEgg; }
-    void f_Public_NotFinishedTutorialAtCampaignLevel(int) { m_IsDoneTakeEgg = false; }
-    std::string f_Public_GetSavingString() const { return R"({"STEP":0,"CRRID":0})"; }
-    void f_Public_SetSavedString(const Json&) {}
-    int _currentReplayDone() const { return 0; }
-    int _maxCampainMap() const { return 7; }
-    bool _isDoneFirstStepTutorial() const { return false; }
-    void f_Public_SetTutorial() {}
-    bool f_Public_CheckAndShowTutorialNextStep(bool) { return false; }
-    void f_Public_Check_DummyTutorialEvent(std::string_view) {}
-    bool f_Public_Check_ClickButton(NodeRef) { return true; }
-    bool f_Public_Check_ClickFoundCard(NodeRef) { return true; }
-    int _traderPathFrom() const { return 0; }
-    bool f_Public_Check_ClickCard(CARD_ID) { return true; }
-    bool f_Public_Check_DropCard(CARD_ID, Vec3, Vec3& /*outPosition*/) { return true; }
-    void f_Public_WinTutorial() {}
-    void f_Public_LoseTutorial() {}
-    bool f_Public_Check_RemoveCard() const { return true; }
+    bool _isDoneTakeEgg() const { return m_IsDoneTakeEgg; }
+    bool _isDoneFirstStepTutorial() const { return m_CurrentReplayID >= k_GuidedBattles; }
+
+    void configure(Fields& fields) override { fields.read("m_TutorialAsset", m_TutorialAsset); }
+    void awake() override { node().keepAcrossScenes(); }
+
+    // Steps
+
+    /// Whether the next step could be shown. With `autoIncrease` it then becomes the current one.
+    bool f_Public_CheckAndShowTutorialNextStep(bool autoIncrease);
+    void f_Public_Check_DummyTutorialEvent(std::string_view eventName);
+
+    // Gates. On false the caller ignores the input; an input that passes may move the tutorial on.
+
+    bool f_Public_Check_ClickButton(NodeRef btnGO);
+    bool f_Public_Check_ClickFoundCard(NodeRef cardButtonGO);
+    bool f_Public_Check_RemoveCard() const { return !f_Private_IsGuiding(); }
+
+    // Drops: the gates of the battle's cards
+
+    bool f_Public_Check_ClickCard(CARD_ID cardID);
+    /// `outPosition` is where the card is to land: a guided drop goes to its mark, wherever the player let go.
+    bool f_Public_Check_DropCard(CARD_ID cardID, Vec3 spawnPosition, Vec3& outPosition);
+
+    // Progress
+
+    /// Hands the next tutorial battle to the data hub.
+    void f_Public_SetTutorial();
+    void f_Public_WinTutorial();
+    void f_Public_LoseTutorial();
+    void f_Public_TakeEgg();
+    void f_Public_StepIncrease() { m_CurrentTutorialStep = f_Step(f_Private_StepNumber() + 1); }
+
+    /// What the login answer says, once its cards and eggs have been stored.
+    void f_Public_FinishedTutorial(bool isAlreadyTakeEgg);
+    void f_Public_NotFinishedTutorialAtCampaignLevel(int campaignLevel);
+
+    std::string f_Public_GetSavingString() const;
+    /// Goes back to a step from which the menu can carry on. The cards and eggs must have been restored before.
+    void f_Public_SetSavedString(const Json& node);
 
 private:
+    static constexpr int k_GuidedBattles = 3;
+
+    int f_Private_StepNumber() const { return f_StepNumber(m_CurrentTutorialStep); }
+    bool f_Private_IsGuiding() const { return m_CurrentTutorialStep < TUTORIAL_STEPS::DONE_FIRST_STEP; }
+
+    // Steps
+    bool f_Private_Step_ShowTutorial(TUTORIAL_STEPS stepIndex);
+    void f_Private_Step_Advance() { f_Public_CheckAndShowTutorialNextStep(true); }
+    void f_Private_Step_ProcessUI(TUTORIAL_STEPS stepIndex);
+    void f_Private_Step_EndOfStepAuto();
+    void f_Private_Step_RemoveObject();
+    void f_Private_PointIntoDialog();
+    void f_Private_SetHandUI(NodeRef mainGO, std::string_view location, Vec3 deltaPosition);
+    void f_Private_SetHandUI(NodeRef transformTarget, Vec3 deltaPosition);
+    static void f_Private_HoldBattle(bool isHeld);
+
+    // Gates
+    void f_Private_FoundCard_Begin(TUTORIAL_STEPS stepIndex);
+    bool f_Private_FoundCard_Finish(const Node& button);
+
+    // Drops
+    void f_Private_SubStep_Begin(TUTORIAL_STEPS stepIndex);
+    void f_Private_SubStep_Enter(SUB_STEP_TYPE subStep);
+    bool f_Private_SubStep_Drop(int stepNumber, CARD_ID cardID, Vec3 spawnPosition, Vec3& outPosition);
+    bool f_Private_SubStep_Tha2BigCrood(CARD_ID cardID, Vec3 spawnPosition, Vec3& outPosition);
+    bool f_Private_SubStep_Tha2BigCrood2Monkey(CARD_ID cardID, Vec3 spawnPosition, Vec3& outPosition);
+    bool f_Private_SubStep_Tha1BigCrood2Lure(CARD_ID cardID, Vec3 spawnPosition, Vec3& outPosition);
+    bool f_Private_SubStep_Tha2BigCrood1Chunrider(CARD_ID cardID, Vec3 spawnPosition, Vec3& outPosition);
+    bool f_Private_SubStep_ThaSpell(CARD_ID cardID, Vec3 spawnPosition, Vec3& outPosition);
+    bool f_Private_SubStep_Tha1Golem1Chunrider(CARD_ID cardID, Vec3 spawnPosition, Vec3& outPosition);
+    void f_Private_SpawnClickCollider(std::string_view triggerName);
+    static NodeRef f_Private_FindCardName(CARD_TYPE cardType, std::string_view name);
+    Vec2 f_Private_Convert_3DPositionTo2DPosition(Vec3 position3D);
+
+    /// The path of the table of tutorial battles.
+    std::string m_TutorialAsset;
+
+    TUTORIAL_STEPS m_CurrentTutorialStep = TUTORIAL_STEPS::NONE;
+    SUB_STEP_TYPE m_SubStep = SUB_STEP_TYPE::NONE;
+    int m_CurrentReplayID = 0;
+    int m_MaxCampainMap = 7;
     bool m_IsDoneTakeEgg = false;
+    /// The way-point at which the trader of the tutorial battle sets out.
+    int m_TraderPathFrom = 0;
+    /// The army screen has laid its cards out at least once, so a hand can point at one.
+    bool m_IsAlreadySortCard = false;
+
+    NodeRef m_TutorialGO;
+    /// The mark on which the next guided drop lands.
+    NodeRef m_SubStepGO;
+    /// The hand in the menu. A battle step has its own.
+    NodeRef m_HandUIGO;
+    Handle<platform::Camera> m_MainCamera;
 };
 
 }  // namespace duskwend

@@ -1,0 +1,154 @@
+// The gates of the buttons and of the army screen's cards.
+
+#include <algorithm>
+
+#include "tutorial/tutorial_controller.h"
+#include "ui/dialogs/dialog_controller.h"
+#include "ui/menu/main_menu.h"
+
+namespace duskwend {
+namespace {
+
+using SUB_STEP_TYPE = cTutorialController::SUB_STEP_TYPE;
+using enum SUB_STEP_TYPE;
+
+enum class EFFECT { PASS, ADVANCE, REMOVE_STEP_OBJECT, FREE_BATTLE, END_GUIDANCE };
+
+/// A button that works at a step, and at the step that repeats it.
+struct OPEN_BUTTON {
+    int m_Step;
+    int m_StepAgain;
+    std::string_view m_Name;
+    EFFECT m_Effect;
+};
+
+constexpr OPEN_BUTTON k_OpenButtons[] = {
+    {1, 1, "btn_tutorial", EFFECT::PASS},
+    {2, 34, "btn_thief", EFFECT::PASS},
+    {8, 8, "btn_attack", EFFECT::FREE_BATTLE},
+    {8, 8, "btn_back", EFFECT::PASS},
+    {10, 27, "btn_house", EFFECT::ADVANCE},
+    {11, 28, "btn_egg_state1", EFFECT::ADVANCE},
+    // The egg's dialog waits for the master server. If that fails, the egg has to be tapped again.
+    {12, 29, "btn_egg_state1", EFFECT::PASS},
+    {12, 29, "btn_startunlock", EFFECT::ADVANCE},
+    {13, 30, "btn_egg_state3", EFFECT::REMOVE_STEP_OBJECT},
+    {13, 30, "btn_openegg_tap", EFFECT::PASS},
+    {14, 31, "btn_troop", EFFECT::PASS},
+    {16, 16, "btn_cardinfo_upgrade", EFFECT::REMOVE_STEP_OBJECT},
+    {16, 16, "btn_cardinfo_upgrade_tap", EFFECT::PASS},
+    {19, 33, "btn_battle", EFFECT::ADVANCE},
+    {20, 20, "btn_trade", EFFECT::PASS},
+    {25, 36, "btn_back", EFFECT::PASS},
+    {38, 38, "btn_tutorial", EFFECT::END_GUIDANCE},
+};
+
+/// A step on the army screen: first a tap on the card, then one on a button of its popup.
+struct FOUND_CARD_STEP {
+    int m_Step;
+    CARD_ID m_Card;
+    SUB_STEP_TYPE m_WaitsForCard;
+    SUB_STEP_TYPE m_WaitsForButton;
+    std::string_view m_Button;
+    /// The hand points at the button from this part of the card.
+    std::string_view m_HandParent;
+    float m_HandX, m_HandY;
+};
+
+constexpr FOUND_CARD_STEP k_FoundCardSteps[] = {
+    {15, CHAR_CARD_ID::C001_BIG_CROOD, STEP15_MAINMENU_CLICK_CARD_BIG_CROOD_DOI_CLICK_BIG_CROOD_CARD,
+     STEP15_MAINMENU_CLICK_CARD_BIG_CROOD_DOI_CLICK_BIG_CROOD_INFO_BUTTON, "btn_troop_info", "icon_troop_type", 80, -60},
+    {17, CHAR_CARD_ID::C004_CHUN_RIDER, STEP17_MAINMENU_CLICK_CHUNRIDER_INTRODUCE_AND_SELECT_DOI_CLICK_CHUNRIDER_CARD,
+     STEP17_MAINMENU_CLICK_CHUNRIDER_INTRODUCE_AND_SELECT_DOI_CLICK_USE_BUTTON, "btn_troop_use", "icon_troop_type", 100, -180},
+    {18, SPELL_CARD_ID::S001_STONE_RAIN, STEP18_MAINMENU_CLICK_SPELL_STONE_RAIN_INTRODUCE_AND_SELECT_DOI_CLICK_SPELL_CARD,
+     STEP18_MAINMENU_CLICK_SPELL_STONE_RAIN_INTRODUCE_AND_SELECT_DOI_CLICK_USE_BUTTON, "btn_troop_use", "txt_value_level_spell", 0, -160},
+    {32, CHAR_CARD_ID::C003_GOLEM, STEP32_MAINMENU_INTRODUCE_GOLEM_AND_CLICK_SELECT_CARD_DOI_CLICK_GOLEM_CARD,
+     STEP32_MAINMENU_INTRODUCE_GOLEM_AND_CLICK_SELECT_CARD_DOI_CLICK_USE_BUTTON, "btn_troop_use", "icon_troop_type", 100, -180},
+};
+
+const Vec3 k_HandOnCard{-20, -20, 0};
+
+const FOUND_CARD_STEP* f_FoundCardStep(TUTORIAL_STEPS step) {
+    const auto found = std::ranges::find(k_FoundCardSteps, f_StepNumber(step), &FOUND_CARD_STEP::m_Step);
+    return found == std::end(k_FoundCardSteps) ? nullptr : found;
+}
+
+NodeRef f_FoundCardButton(CARD_ID cardID) {
+    return GS_MainMenu::Instance()->m_GUITroop->find(
+        fmt::format("card_zone/scroll_view/view_port/content/grid_card_found/{}/btn_add_selected_card", cardID._name()));
+}
+
+/// The tutorial points into three dialogs, and gates them like the screens. Any other must stay usable, also when it
+/// lies over one of the three.
+bool f_IsUngatedDialogOnTop() {
+    using enum DIALOG_TYPE;
+    const DIALOG_TYPE top = cDialogController::Instance()->f_Public_GetLastDialogType();
+    return top != NO_DIALOG && top != EGG_INFO && top != CARD_UPGRADE_SCREEN && top != CARD_INFO;
+}
+
+bool f_LeavesEndedBattle(const Node& button) {
+    const std::string path = button.path();
+    return path.ends_with("dummy_endgame_win/dummy_title/btn_back") ||
+           path.ends_with("dummy_endgame_lose/dummy_btn_back/btn_back");
+}
+
+}  // namespace
+
+bool cTutorialController::f_Public_Check_ClickButton(NodeRef btnGO) {
+    if (!f_Private_IsGuiding() || f_IsUngatedDialogOnTop() || f_LeavesEndedBattle(*btnGO)) return true;
+
+    const int step = f_Private_StepNumber();
+    const auto open = std::ranges::find_if(k_OpenButtons, [&](const OPEN_BUTTON& button) {
+        return (button.m_Step == step || button.m_StepAgain == step) && button.m_Name == btnGO->name();
+    });
+    if (open == std::end(k_OpenButtons)) return f_Private_FoundCard_Finish(*btnGO);
+
+    switch (open->m_Effect) {
+        case EFFECT::PASS: break;
+        case EFFECT::ADVANCE: f_Private_Step_Advance(); break;
+        case EFFECT::REMOVE_STEP_OBJECT: f_Private_Step_RemoveObject(); break;
+        case EFFECT::FREE_BATTLE:
+            m_SubStep = STEP08_BATTLE1_TAP_ATTACK_BUTTON_THA_TU_DO;
+            f_Private_HoldBattle(false);
+            f_Private_Step_RemoveObject();
+            break;
+        case EFFECT::END_GUIDANCE:
+            f_Private_Step_RemoveObject();
+            m_CurrentTutorialStep = TUTORIAL_STEPS::DONE_FIRST_STEP;
+            break;
+    }
+    return true;
+}
+
+void cTutorialController::f_Private_FoundCard_Begin(TUTORIAL_STEPS stepIndex) {
+    const FOUND_CARD_STEP* step = f_FoundCardStep(stepIndex);
+    if (!step) return;
+    m_SubStep = step->m_WaitsForCard;
+    const NodeRef cardButton = f_FoundCardButton(step->m_Card);
+    f_Private_SetHandUI(cardButton, k_HandOnCard);
+    if (stepIndex == TUTORIAL_STEPS::STEP15_MAINMENU_CLICK_CARD_BIG_CROOD) return;  // The first card is drawn last.
+    const NodeRef card = cardButton->parent();
+    card->setSiblingIndex(card->parent()->childCount() - 1);
+}
+
+bool cTutorialController::f_Public_Check_ClickFoundCard(NodeRef cardButtonGO) {
+    if (!f_Private_IsGuiding()) return true;
+    const FOUND_CARD_STEP* step = f_FoundCardStep(m_CurrentTutorialStep);
+    if (!step || m_SubStep != step->m_WaitsForCard || CARD_ID(cardButtonGO->parent()->name()) != step->m_Card) return false;
+
+    m_SubStep = step->m_WaitsForButton;
+    f_Private_SetHandUI(f_FoundCardButton(step->m_Card), step->m_HandParent, {step->m_HandX, step->m_HandY, 0});
+    return true;
+}
+
+bool cTutorialController::f_Private_FoundCard_Finish(const Node& button) {
+    const FOUND_CARD_STEP* step = f_FoundCardStep(m_CurrentTutorialStep);
+    if (!step || m_SubStep != step->m_WaitsForButton || button.name() != step->m_Button) return false;
+    if (button.find("../../..")->name() != step->m_Card._name()) return false;
+
+    m_SubStep = NONE;
+    f_Private_Step_Advance();
+    return true;
+}
+
+}  // namespace duskwend
