@@ -13,6 +13,7 @@
 #include "platform/scene/component_types.h"
 #include "platform/ui/components.h"
 #include "shell/components.h"
+#include "tutorial/components.h"
 #include "ui/menu/components.h"
 
 namespace duskwend {
@@ -30,6 +31,7 @@ void registerComponentTypes(platform::ComponentTypes& types) {
     registerMatchComponents(types);
     registerUnitComponents(types);
     registerMenuComponents(types);
+    registerTutorialComponents(types);
     platform::registerRenderComponents(types);
 }
 

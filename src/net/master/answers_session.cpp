@@ -29,7 +29,8 @@ void f_Private_StoreSession(const Json& account) {
 void f_Private_ReplaceCollection(const Json& account) {
     cCardManager& cards = f_Data().m_CardManager;
     cards.m_UserCards.f_Public_Remove_AllCards();
-    for (const auto& [key, type] : {std::pair("card_char", CARD_TYPE::CHAR), std::pair("card_spell", CARD_TYPE::SPELL)}) {
+    for (const auto& [key, type] :
+         {std::pair("card_char", CARD_TYPE::CHAR), std::pair("card_spell", CARD_TYPE::SPELL)}) {
         for (const Json& held : account[key].items()) {
             if (const std::optional<CARD_ID> card = f_KnownCard(held["id"], type)) {
                 cards.m_UserCards.f_Public_Set_CardData({*card, held["level"].asInt(), held["remain_card"].asInt()});
@@ -44,7 +45,8 @@ void f_Private_StoreTutorialProgress(const Json& account) {
     constexpr int k_FinalEggTaken = 2;
     const int progress = account["tutorial_complete"].asInt(-1);
     if (progress == k_Unfinished) {
-        cTutorialController::Instance()->f_Public_NotFinishedTutorialAtCampaignLevel(account["tutorial_campaign_level"].asInt());
+        cTutorialController::Instance()->f_Public_NotFinishedTutorialAtCampaignLevel(
+            account["tutorial_campaign_level"].asInt());
     } else if (progress > k_Unfinished) {
         cTutorialController::Instance()->f_Public_FinishedTutorial(progress >= k_FinalEggTaken);
     }
@@ -53,7 +55,8 @@ void f_Private_StoreTutorialProgress(const Json& account) {
 void f_Private_StoreFreeEgg(const Json& lastEgg) {
     cFreeEggManager& freeEgg = f_Data().m_FreeEggManager;
     if (lastEgg.has("free_weight")) {
-        freeEgg.f_Public_ResetTime(lastEgg["free_weight"].asInt(), lastEgg["open_time"].asString(), lastEgg["next_time"].asInt());
+        freeEgg.f_Public_ResetTime(lastEgg["free_weight"].asInt(), lastEgg["open_time"].asString(),
+                                   lastEgg["next_time"].asInt());
     } else {
         freeEgg.f_Public_ResetTime_NewDay();
     }
@@ -65,13 +68,15 @@ void f_Private_StoreAccount(const cAnswer& answer) {
     f_Private_StoreSession(account);
     data.set_userName(account["name"].asString());
     data.set_isAlreadyChangeName(account["status_name"].asInt() == 1);
-    data.m_UserAccountManager.f_Public_SetLevelAndEXPFromServer(account["level"].asInt(), account["current_exp"].asInt());
-    f_Private_StoreTutorialProgress(account);
+    data.m_UserAccountManager.f_Public_SetLevelAndEXPFromServer(account["level"].asInt(),
+                                                                account["current_exp"].asInt());
     f_Private_StoreFreeEgg(account["daily_chest"]);
     data.set_totalRankPoints(account["trophy_score"].asInt());
     f_StoreMoney(account);
     f_Private_ReplaceCollection(account);
     data.m_UserSlotDataManager.f_Public_ChangeNewSlotData(answer._root());
+    // After the collection and the slots, against which the tutorial checks its step.
+    f_Private_StoreTutorialProgress(account);
     f_StoreQuest(account["quest"]);
     data.f_Public_SaveDataToLocal();
 }
