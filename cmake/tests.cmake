@@ -26,6 +26,7 @@ endforeach()
 duskwend_tests(journeys test_support PkgConfig::HTTPLIB)
 
 duskwend_program(duskwend-bench FOLDERS bench LINKS test_support benchmark::benchmark)
+duskwend_program(duskwend-record-bots FOLDERS tools/record_bots LINKS test_support)
 
 # These start the other programs.
 foreach(user journeys_tests duskwend-bench)

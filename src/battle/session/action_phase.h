@@ -113,6 +113,8 @@ public:
     // Drops and energy
 
     void f_Public_Replay_Spawn(JOB_TYPE jobType, CARD_LEVEL_DATA cardLevelData, Vec3 position, bool isNewSpawn);
+    /// Gives the other side energy and refills too, for where it pays for its cards on this peer.
+    void f_Public_OpenOpponentAccount();
 
     // Room
 
@@ -256,6 +258,7 @@ private:
     int m_EnergyCount3 = 3;
     /// When the first phase began, moved on by every pause.
     float m_EnergyTime = 0;
+    bool m_HasOpponentAccount = false;
     bool m_IsPauseGame = false;
     float m_PausedTime = 0;
 

@@ -134,8 +134,13 @@ void GS_ActionPhase::f_Private_Card_RemoveCountingWhenSpawnCard(CARD_ID cardID) 
 void GS_ActionPhase::f_Private_StartEnergy() {
     m_EnergyTime = world().clock().unscaledNow();
     f_Private_OpenAccount(m_APCostSupporter.m_APCostData_Player);
-    if (m_IsRoom) f_Private_OpenAccount(m_APCostSupporter.m_APCostData_Enemy);
+    if (m_IsRoom) f_Public_OpenOpponentAccount();
     every("f_Callback_Energy", 1, 1, [this] { f_Callback_Energy(); });
+}
+
+void GS_ActionPhase::f_Public_OpenOpponentAccount() {
+    m_HasOpponentAccount = true;
+    f_Private_OpenAccount(m_APCostSupporter.m_APCostData_Enemy);
 }
 
 void GS_ActionPhase::f_Private_OpenAccount(cAPCostData& supporter) {
@@ -147,7 +152,7 @@ void GS_ActionPhase::f_Private_OpenAccount(cAPCostData& supporter) {
 
 void GS_ActionPhase::f_Callback_Energy() {
     f_Callback_EnergyProcess(m_APCostSupporter.m_APCostData_Player);
-    if (m_IsRoom) f_Callback_EnergyProcess(m_APCostSupporter.m_APCostData_Enemy);
+    if (m_HasOpponentAccount) f_Callback_EnergyProcess(m_APCostSupporter.m_APCostData_Enemy);
 }
 
 void GS_ActionPhase::f_Callback_EnergyProcess(cAPCostData& supporter) {
