@@ -3,6 +3,9 @@
 
 #include <fmt/os.h>
 
+#include <filesystem>
+#include <map>
+
 #include "support/scripted_battle.h"
 
 namespace duskwend {
