@@ -37,7 +37,7 @@ void writeBot(const std::filesystem::path& folder, int number, const ScriptedBat
     const char* separator = "";
     for (const ScriptedBattle::Drop& drop : result.drops) {
         if (drop.side != side) continue;
-        file.print("{}\n    {{\"time\": {:.1f}, \"card\": \"{}\", \"at\": [{:.1f}, {:.2g}, {:.1f}]}}",
+        file.print("{}\n    {{\"time\": {:.1f}, \"card\": \"{}\", \"at\": [{:.1f}, {:.1f}, {:.1f}]}}",
                    std::exchange(separator, ","), drop.time, drop.card._memberName(), drop.position.x, drop.position.y,
                    drop.position.z);
     }

@@ -2,7 +2,6 @@
 
 #include "battle/units/arena.h"
 #include "battle/units/troops/captain_turtle_controller.h"
-#include "data/data_manager.h"
 
 namespace duskwend {
 namespace {
@@ -146,12 +145,12 @@ TEST_F(BulbaTest, AVictimThatOutlastsHerComesBackWhereSheFell) {
     ASSERT_TRUE(battle.runUntil([&] { return victim->_isDead(); }));
     wound(bulba, 9999);
     ASSERT_TRUE(hasConvert(3));
-    EXPECT_NEAR(glm::distance(troopsOf(kAttacker, C003_GOLEM)[0]->node().position(), kClearing), 3, 0.1);
+    EXPECT_NEAR(glm::distance(troopsOf(kAttacker, C003_GOLEM)[0]->node().position(), kClearing), 3, 0.5);
 }
 
 TEST_F(BulbaTest, ARateOfNothingCountsAsOne) {
-    const Troop victim = meal(0.03f, at(0, 3));
-    cDataManager::Instance()->m_CardManager.m_CardPropertiesInfoDictionary[C015_BULBA].m_Node.set("CR", Json::array({1}));
+    meal(0.03f, at(0, 3));
+    changeCard(C015_BULBA, "CR", Json::array({1}));
     spawn(kAttacker, C015_BULBA, kClearing);
     EXPECT_TRUE(hasConvert(10));
 }

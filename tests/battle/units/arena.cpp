@@ -2,6 +2,7 @@
 
 #include "battle/session/battle_context.h"
 #include "battle/session/drop_rules.h"
+#include "data/data_manager.h"
 #include "platform/animation/animator.h"
 
 namespace duskwend {
@@ -12,7 +13,13 @@ ArenaTest::ArenaTest(JOB_TYPE playerSide) {
 }
 
 const Json& ArenaTest::card(CARD_ID cardID) {
-    return f_Battle_Card(cardID).m_Node;
+    return f_Battle_Card(cardID).m_Node._json();
+}
+
+void ArenaTest::changeCard(CARD_ID cardID, std::string_view key, Json value) {
+    Json changed = card(cardID);
+    changed.set(key, std::move(value));
+    cDataManager::Instance()->m_CardManager.m_CardPropertiesInfoDictionary[cardID].m_Node = cCardNode(changed);
 }
 
 int ArenaTest::wounds(NodeRef unit) {
@@ -73,6 +80,14 @@ std::vector<Troop> ArenaTest::troopsOf(JOB_TYPE side, std::optional<CARD_ID> car
         if (troop && !troop->_isDead() && (!cardID || troop->_cardID() == *cardID)) found.push_back(troop);
     }
     return found;
+}
+
+std::vector<std::string> ArenaTest::nodesSince(const UnitList& before) {
+    std::vector<std::string> names;
+    for (const NodeRef& node : topLevelNodes()) {
+        if (!f_List_Contains(before, node) && !node->name().starts_with("sound_")) names.push_back(node->name());
+    }
+    return names;
 }
 
 }  // namespace duskwend

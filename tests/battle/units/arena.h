@@ -24,6 +24,7 @@ protected:
 
     static Vec3 at(float x, float z) { return kClearing + Vec3(x, 0, z); }
     static const Json& card(CARD_ID cardID);
+    static void changeCard(CARD_ID cardID, std::string_view key, Json value);
     static int damageOf(CHAR_CARD_ID troop) { return card(troop)["DMGLVU"][0].asInt(); }
     /// The hit points that a troop or the trader lacks.
     static int wounds(NodeRef unit);
@@ -43,7 +44,9 @@ protected:
     bool becomes(Troop troop, State state, double seconds = 10);
     /// The living troops of one card and side.
     std::vector<Troop> troopsOf(JOB_TYPE side, std::optional<CARD_ID> cardID = {});
-    std::size_t topLevelNodes() { return battle.scene().root().childNodes().size(); }
+    UnitList topLevelNodes() { return battle.scene().root().children(); }
+    /// The names of the top-level nodes that have come since, sounds aside.
+    std::vector<std::string> nodesSince(const UnitList& before);
 
 private:
     float traderSpeed_ = 0;

@@ -28,7 +28,7 @@ protected:
 
 TEST_F(ProjectileTest, AHomingShotHitsOnlyItsTargetAndLeavesNothingBehind) {
     const Troop inTheWay = dummy(kProtector, at(0, 3)), target = dummy(kProtector, at(0, 7));
-    const std::size_t nodes = topLevelNodes();
+    const UnitList before = topLevelNodes();
     fire<cTargetBulletMovement>("spear_bullet", at(0, 0) + platform::kUp, target->_charIndex(), kNobody);
     battle.run(0.1);
     target->node().setPosition(at(3, 7));
@@ -36,7 +36,7 @@ TEST_F(ProjectileTest, AHomingShotHitsOnlyItsTargetAndLeavesNothingBehind) {
 
     EXPECT_EQ(wounds(target), kDamage);
     EXPECT_EQ(wounds(inTheWay), 0);
-    EXPECT_EQ(topLevelNodes(), nodes);
+    EXPECT_THAT(nodesSince(before), testing::IsEmpty());
 }
 
 TEST_F(ProjectileTest, SplashHurtsTheEnemiesAroundItsTarget) {

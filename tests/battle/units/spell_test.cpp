@@ -15,16 +15,13 @@ using testing::SizeIs;
 class SpellTest : public ArenaTest {
 protected:
     static int strengthOf(SPELL_CARD_ID spell, std::string_view key, int level = 0) { return card(spell)[key][level].asInt(); }
-    static Json& editCard(SPELL_CARD_ID spell) {
-        return cDataManager::Instance()->m_CardManager.m_CardPropertiesInfoDictionary[spell].m_Node;
-    }
     static int onTrader(int damage) {
         return static_cast<int>(static_cast<float>(damage) * cGlobalSettings::Instance()->m_SpellToTraderMultiple);
     }
 };
 
 TEST_F(SpellTest, EachShowsItsCardsAreaInItsSidesColourAndRemovesItself) {
-    const std::size_t nodes = topLevelNodes();
+    const UnitList before = topLevelNodes();
     for (int number = 0; number < static_cast<int>(SPELL_CARD_ID::TOTAL); ++number) {
         const auto id = static_cast<SPELL_CARD_ID>(number);
         SCOPED_TRACE(CARD_ID(id)._name());
@@ -43,7 +40,7 @@ TEST_F(SpellTest, EachShowsItsCardsAreaInItsSidesColourAndRemovesItself) {
         for (const Troop& illusion : troopsOf(side)) wound(illusion, 9999);
     }
     battle.run(5);
-    EXPECT_EQ(topLevelNodes(), nodes);
+    EXPECT_THAT(nodesSince(before), testing::IsEmpty());
 }
 
 TEST_F(SpellTest, DamageSpellsHitTheOtherSideAndOnlyTheAttackersHitTheTrader) {
@@ -172,9 +169,9 @@ TEST_F(SpellTest, IllusionCallsWavesOfSmallTroops) {
 }
 
 TEST_F(SpellTest, BadCardDataIsReportedAndTheSpellRemoved) {
-    editCard(S003_HEAL).set("DT", 0);
+    changeCard(S003_HEAL, "DT", 0);
     const NodeRef noPeriod = cast(kProtector, S003_HEAL, kClearing), noRecord = cast(kProtector, S004_ROOT, kClearing);
-    editCard(S004_ROOT) = {};
+    cDataManager::Instance()->m_CardManager.m_CardPropertiesInfoDictionary.erase(S004_ROOT);
     battle.step();
     EXPECT_FALSE(noPeriod || noRecord);
     EXPECT_THAT(logged.takeErrors(), ElementsAre(HasSubstr("s003"), HasSubstr("s004")));

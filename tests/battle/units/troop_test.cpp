@@ -146,7 +146,7 @@ TEST_F(TroopTest, HighGroundMakesThreeHitsInTenMiss) {
         for (int i = 0; i < 300; ++i) onHill->f_Public_Common_TakeDamage({1, {source, 0}}, owner->node());
         return wounds(onHill);
     };
-    const std::size_t nodes = topLevelNodes();
+    const UnitList before = topLevelNodes();
 
     EXPECT_NEAR(landed(C002_MONKEY, below), 210, 25);
     EXPECT_TRUE(battle.find("effect_2d_miss"));
@@ -155,12 +155,12 @@ TEST_F(TroopTest, HighGroundMakesThreeHitsInTenMiss) {
         EXPECT_EQ(landed(sure, below), 300) << sure._name();
     }
     battle.run(2);
-    EXPECT_EQ(topLevelNodes(), nodes) << "the words have gone";
+    EXPECT_THAT(nodesSince(before), testing::IsEmpty()) << "the words have gone";
 }
 
 TEST_F(TroopTest, ADeadTroopFreesItsCostAndIsClearedAway) {
     cAPCostData& account = battle.screen().m_APCostSupporter.f_Public_GetAPCostData(kProtector);
-    const std::size_t nodes = topLevelNodes();
+    const UnitList before = topLevelNodes();
     account.f_Public_PayForTroop(C014_KONDRILL, f_Battle_Card(C014_KONDRILL).m_Cost);
     const std::vector<Troop> group{spawn(kProtector, C014_KONDRILL, at(0, 0)), spawn(kProtector, C014_KONDRILL, at(2, 0)),
                                    spawn(kProtector, C014_KONDRILL, at(4, 0))};
@@ -180,7 +180,7 @@ TEST_F(TroopTest, ADeadTroopFreesItsCostAndIsClearedAway) {
     EXPECT_THAT(battle.screen().f_Public_GameObject_GetSideList(kProtector), testing::IsEmpty());
     EXPECT_EQ(summoned->node().position().y, -100);
     battle.run(3);
-    EXPECT_EQ(topLevelNodes(), nodes);
+    EXPECT_THAT(nodesSince(before), testing::IsEmpty());
 }
 
 TEST_F(TroopTest, WearsItsSidesColourAndShowsItsHealthOnceHurt) {
