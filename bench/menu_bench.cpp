@@ -25,7 +25,7 @@ public:
         player_.press(player_.reach(button));
         double slowest = milliseconds([this] {
             player_.release();
-            offscreenDevice().draw(player_.world());
+            draw();
         });
         for (int frame = 0; frame < 20; ++frame) slowest = std::max(slowest, milliseconds([this] { drawFrame(); }));
         return slowest;
@@ -41,9 +41,14 @@ public:
     void back() { player_.pressKey(platform::Key::Back); }
 
 private:
+    void draw() {
+        offscreenDevice().draw(player_.world());
+        offscreenDevice().finish();
+    }
+
     void drawFrame() {
         player_.step();
-        offscreenDevice().draw(player_.world());
+        draw();
     }
 
     LocalMaster master_;

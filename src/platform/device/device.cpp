@@ -102,6 +102,11 @@ void Device::draw(World& world) {
     parts_->window.present();
 }
 
+void Device::finish() {
+    parts_->window.makeCurrent();
+    glFinish();
+}
+
 Bitmap Device::snapshot(World& world) {
     world.makeCurrent();
     parts_->window.makeCurrent();

@@ -34,6 +34,9 @@ public:
     void pump(World& world);
     /// Draws the 3D scene and the interface over it, and shows them.
     void draw(World& world);
+    /// Waits until all that was drawn is on the screen. Only measurements need this: the rasteriser works on behind
+    /// the caller's back.
+    void finish();
 
     /// The same picture at the world's screen size, kept instead of shown.
     Bitmap snapshot(World& world);
