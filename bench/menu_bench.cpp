@@ -16,7 +16,9 @@ class MenuBench {
 public:
     MenuBench() {
         makeSeasonedPlayer(master_, player_);
-        player_.run(0.5);
+        // As a player starts the game: with the splash screen drawn.
+        player_.restart();
+        while (!player_.visible("gui_mainmenu_house")) drawFrame();
         drawFrame();
     }
 

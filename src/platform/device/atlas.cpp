@@ -5,8 +5,9 @@
 namespace platform::device {
 namespace {
 
-constexpr int kPageSize = 2048;
-constexpr int kLargestShared = 512;
+/// A page is made in the middle of a frame, and clearing a larger one would hold that frame up.
+constexpr int kPageSize = 1024;
+constexpr int kLargestShared = 480;
 /// Shelf heights are multiples of this, so that pictures of about one height share a shelf.
 constexpr int kShelfStep = 16;
 

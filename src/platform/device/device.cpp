@@ -100,6 +100,7 @@ void Device::draw(World& world) {
     parts_->interface.draw(world);
     if (smoothed) parts_->smoothing.judge(start);
     parts_->window.present();
+    if (list.models.empty()) parts_->interface.workAhead(world);
 }
 
 void Device::finish() {

@@ -76,6 +76,10 @@ public:
         batch_.draw();
     }
 
+    void workAhead(World& world) {
+        if (pictures_) pictures_->sprites.prepareNextPortrait(world.assets());
+    }
+
 private:
     void add(const ui::Graphic& graphic, const ui::Appearance& appearance) {
         const Placement place(graphic.node(), appearance);
@@ -168,6 +172,10 @@ InterfaceRenderer::~InterfaceRenderer() = default;
 void InterfaceRenderer::draw(World& world) {
     world.makeCurrent();
     painter_->draw(world);
+}
+
+void InterfaceRenderer::workAhead(World& world) {
+    painter_->workAhead(world);
 }
 
 }  // namespace platform::device

@@ -16,6 +16,8 @@ public:
 
     /// The framebuffer has the world's screen size. Leaves blending, depth test, culling and scissor test off.
     void draw(World& world);
+    /// After a frame that had time to spare: prepares a little of what later screens will show.
+    void workAhead(World& world);
 
 private:
     class Painter;

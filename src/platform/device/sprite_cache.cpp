@@ -74,6 +74,26 @@ const SpritePicture& SpriteCache::picture(Assets& assets, const ui::Sprite& spri
     return found->second;
 }
 
+void SpriteCache::prepareNextPortrait(Assets& assets) {
+    if (!unprepared_) {
+        unprepared_ = assets.list("sprites");
+        std::erase_if(*unprepared_, [](const std::string& path) { return !path.ends_with(".json"); });
+    }
+    if (unprepared_->empty()) return;
+    const std::string path = std::move(unprepared_->back());
+    unprepared_->pop_back();
+    try {
+        if (Entry& entry = entries_[path]; entry.portrait.empty()) render(entry, assets, path, 1);
+    } catch (const Error&) {
+        // It is reported if it is ever shown.
+    }
+}
+
+void SpriteCache::render(Entry& entry, Assets& assets, const std::string& path, int zoom) {
+    entry.portrait = renderPortrait(assets.readJson(path), zoom);
+    premultiply(entry.portrait);
+}
+
 int SpriteCache::widthFor(const Entry& entry, const ui::Sprite& sprite, float scale) {
     const float widest = kLongestSide * sprite.size.x / std::max(sprite.size.x, sprite.size.y);
     const auto pixels = [&](float width) { return std::max(static_cast<int>(std::min(width, widest) + 0.5f), 1); };
@@ -91,10 +111,7 @@ Bitmap SpriteCache::paint(Entry& entry, Assets& assets, const ui::Sprite& sprite
         return drawing;
     }
     const int zoom = static_cast<float>(width) > sprite.size.x ? 2 : 1;
-    if (entry.portrait.width < static_cast<int>(sprite.size.x) * zoom) {
-        entry.portrait = renderPortrait(assets.readJson(sprite.path), zoom);
-        premultiply(entry.portrait);
-    }
+    if (entry.portrait.width < static_cast<int>(sprite.size.x) * zoom) render(entry, assets, sprite.path, zoom);
     return width < entry.portrait.width ? reduced(entry.portrait, width, height) : entry.portrait;
 }
 

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "platform/device/atlas.h"
 #include "platform/ui/sprite.h"
@@ -25,6 +27,10 @@ public:
     /// `scale` is the number of pixels to a unit of the sprite. A broken sprite is logged once.
     const SpritePicture& picture(Assets& assets, const ui::Sprite& sprite, float scale);
 
+    /// Renders one more of the content's portraits before anything asks for it. Each takes about a frame, which is
+    /// better spent on a title screen than when a screen opens with twenty of them.
+    void prepareNextPortrait(Assets& assets);
+
 private:
     struct Entry {
         std::map<int, SpritePicture> byWidth;
@@ -36,7 +42,11 @@ private:
     static int widthFor(const Entry& entry, const ui::Sprite& sprite, float scale);
     static Bitmap paint(Entry& entry, Assets& assets, const ui::Sprite& sprite, int width);
 
+    static void render(Entry& entry, Assets& assets, const std::string& path, int zoom);
+
     Atlas& atlas_;
+    /// The paths that `prepareNextPortrait` has yet to look at; unset before its first call.
+    std::optional<std::vector<std::string>> unprepared_;
     std::unordered_map<std::string, Entry> entries_;
 };
 
