@@ -1,5 +1,6 @@
 // The menu's frame, the battle tab and the house tab.
 
+#include "battle/session/record_format.h"
 #include "platform/ui/slider.h"
 #include "shell/main.h"
 #include "tutorial/tutorial_controller.h"
@@ -199,6 +200,52 @@ TEST_F(MenuFrame, TheFreeEggCountsDownAndThenOffersItself) {
     EXPECT_TRUE(player.visible("btn_open_free_egg"));
     EXPECT_FALSE(player.visible("bar_time/icon/txt_value"));
     EXPECT_EQ(badge("house", "upgrade"), "1");
+}
+
+TEST_F(MenuFrame, AReplayIsShownOnItsOwnMap) {
+    for (const auto& [recordedMap, scene] : {std::pair{3, "action_phase_map03"}, {0, "action_phase_map01"}}) {
+        data().m_ReplayData.f_Public_SetRecordData(JOB_TYPE::ATTACKER, recordedMap, f_Record_Compose({0, 1}, {}));
+        player.tap("btn_battle");
+        player.tap("btn_replay");
+        player.waitForState(GAME_STATE::ACTION_PHASE);
+        EXPECT_EQ(player.world().sceneName(), scene);
+        reenter(false);
+    }
+}
+
+class MenuInTheTutorial : public MenuFrame {
+protected:
+    static void setBattlesWon(int battlesWon) {
+        cTutorialController::Instance()->f_Public_NotFinishedTutorialAtCampaignLevel(battlesWon);
+    }
+};
+
+TEST_F(MenuInTheTutorial, OffersTheFinalEggAfterTheSeventhWin) {
+    setBattlesWon(6);
+    reenter(true);
+    EXPECT_EQ(player.textOf("bg_daily/bar/txt_value"), "6/7");
+    EXPECT_FALSE(player.visible("btn_open_final_tutorial_egg"));
+
+    setBattlesWon(7);
+    reenter(false);
+    EXPECT_TRUE(player.visible("gui_mainmenu_house"));
+    player.tap("btn_battle");
+    player.tap("btn_open_final_tutorial_egg");
+    http->answer("/reward/chest/tutorial/complete", R"({"code": 200, "gold": 300, "gold_plus": 300})");
+    player.waitFor("gui_open_egg/step0");
+}
+
+TEST_F(MenuInTheTutorial, TheBackKeyLeavesTheDialogThatTheHandPointsInto) {
+    setBattlesWon(1);
+    dialogs().f_Public_ShowDialog_CardInfo(CARD_ID("c001"));
+    cTutorialController& tutorial = *cTutorialController::Instance();
+    while (tutorial._currentTutorialStep() < TUTORIAL_STEPS::STEP16_MAINMENU_CLICK_UPGRAPE_BUTTON) {
+        tutorial.f_Public_StepIncrease();
+    }
+    dialogs().f_Public_ShowDialog(BUY_MORE_RESOURCE);
+    backKey();
+    backKey();
+    EXPECT_EQ(topDialog(), CARD_INFO);
 }
 
 TEST(TimeText, PadsToTwoDigitsAndLetsHoursGrow) {
