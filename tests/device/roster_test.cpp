@@ -1,6 +1,6 @@
+#include "platform/assets/named_file.h"
 #include "platform/device/device.h"
 #include "platform/device/portrait.h"
-#include "platform/render/looks_file.h"
 #include "platform/render/mesh.h"
 #include "platform/render/particle_effect.h"
 #include "support/game_test.h"
@@ -19,7 +19,7 @@ double differenceAtAGlance(const Bitmap& first, const Bitmap& second) {
 class RosterTest : public duskwend::GameTest {
 protected:
     Bitmap portrait(const std::string& name) {
-        return readLooksFile(game.assets(), "sprites", name, [](const Json& source) { return renderPortrait(source); });
+        return readNamedFile(game.assets(), "sprites", name, [](const Json& source) { return renderPortrait(source); });
     }
 
     Device device{{.offscreen = true}};

@@ -6,12 +6,12 @@
 #include "apps/component_types.h"
 #include "options.h"
 #include "platform/animation/animator.h"
+#include "platform/assets/named_file.h"
 #include "platform/core/log.h"
 #include "platform/device/device.h"
 #include "platform/device/portrait.h"
 #include "platform/render/camera.h"
 #include "platform/render/lighting.h"
-#include "platform/render/looks_file.h"
 #include "platform/render/renderer.h"
 #include "platform/render/stage.h"
 #include "platform/scene/template.h"
@@ -140,7 +140,7 @@ void compose(World& world, const Options& options, std::vector<Thing> things) {
 device::Bitmap portraitSheet(World& world, const Options& options, const std::vector<Thing>& things) {
     std::vector<device::Bitmap> portraits;
     for (const Thing& thing : things) {
-        portraits.push_back(readLooksFile(world.assets(), "sprites", thing.name,
+        portraits.push_back(readNamedFile(world.assets(), "sprites", thing.name,
                                           [](const Json& source) { return device::renderPortrait(source); }));
     }
     return device::Bitmap::sheet(portraits, options.columns);

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/assets/assets.h"
+#include "platform/assets/named_file.h"
 #include "platform/core/error.h"
 #include "platform/scene/fields.h"
 #include "platform/scene/template_expansion.h"
@@ -17,8 +17,7 @@ constexpr int kDeepestExtension = 16;
 
 /// Lays the named controller over `merged`, after those it extends.
 void layDown(Assets& assets, const std::string& name, Json& merged, int depth) {
-    const std::string path = assets.locate("animation", name);
-    if (path.empty()) throw Error("animation/ has nothing named \"{}\"", name);
+    const std::string path = requireFile(assets, "animation", name);
     if (depth > kDeepestExtension) throw Error("{}: extends itself", path);
     const Json file = assets.readJson(path);
     for (const std::string& base : baseNames(file)) layDown(assets, base, merged, depth + 1);

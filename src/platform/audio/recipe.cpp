@@ -3,7 +3,7 @@
 #include <cmath>
 #include <sstream>
 
-#include "platform/assets/assets.h"
+#include "platform/assets/named_file.h"
 #include "platform/core/error.h"
 #include "platform/scene/fields.h"
 
@@ -12,19 +12,14 @@ namespace {
 
 constexpr float kEchoTail = 0.6f;
 
-/// Reads the named file of a folder strictly, and puts its path before any error.
+/// Reads the named file of a folder strictly.
 template <class Read>
 void readFile(Assets& assets, std::string_view folder, const std::string& name, Read&& read) {
-    const std::string path = assets.locate(folder, name);
-    if (path.empty()) throw Error("{}/ has nothing named \"{}\"", folder, name);
-    const Json file = assets.readJson(path);
-    try {
+    readNamedFile(assets, folder, name, [&](const Json& file) {
         Fields fields(file);
         read(fields);
         fields.rejectUnread();
-    } catch (const Error& error) {
-        throw Error("{}: {}", path, error.what());
-    }
+    });
 }
 
 /// Hertz, from a number or a name such as "A4", "F#3" or "Bb5".

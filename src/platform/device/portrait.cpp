@@ -2,9 +2,9 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "platform/assets/named_file.h"
 #include "platform/device/scene_renderer.h"
 #include "platform/device/window.h"
-#include "platform/render/looks_file.h"
 #include "platform/render/material.h"
 #include "platform/render/part_reading.h"
 #include "platform/render/portrait_file.h"

@@ -1,12 +1,12 @@
 #include "platform/render/material.h"
 
-#include "platform/render/looks_file.h"
+#include "platform/assets/named_file.h"
 #include "platform/scene/fields.h"
 
 namespace platform {
 
 Material Material::load(Assets& assets, const std::string& name) {
-    return readLooksFile(assets, "materials", name, [&](const Json& content) {
+    return readNamedFile(assets, "materials", name, [&](const Json& content) {
         Fields fields(content);
         Material material{name};
         if (Color side; fields.read("side", side)) material.side = side;

@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <glm/gtc/matrix_transform.hpp>
 
-#include "platform/render/looks_file.h"
+#include "platform/assets/named_file.h"
 #include "platform/render/mesh_builder.h"
 #include "platform/render/part_reading.h"
 
@@ -50,7 +50,7 @@ public:
 private:
     Piece readFile(const std::string& name, Style style, const Palette& overrides, int depth) {
         if (depth > kDeepestInclusion) throw Error("\"{}\" includes itself", name);
-        return readLooksFile(assets_, "models", name, [&](const Json& content) {
+        return readNamedFile(assets_, "models", name, [&](const Json& content) {
             Fields fields(content);
             File file{.overrides = overrides, .depth = depth};
             file.palette.add(assets_, fields.take("palette"));

@@ -1,6 +1,6 @@
 #include "platform/render/model.h"
 
-#include "platform/assets/assets.h"
+#include "platform/assets/named_file.h"
 #include "platform/core/error.h"
 #include "platform/render/draw_list.h"
 #include "platform/scene/fields.h"
@@ -18,7 +18,7 @@ constexpr float kClosePixelsPerUnit = 44;
 }  // namespace
 
 void Model::setModel(std::string name) {
-    if (world().assets().locate("models", name).empty()) throw Error("there is no \"{}\" in models/", name);
+    requireFile(world().assets(), "models", name);
     name_ = std::move(name);
     mesh_.reset();
 }

@@ -1,12 +1,12 @@
 #include "platform/render/palette.h"
 
-#include "platform/render/looks_file.h"
+#include "platform/assets/named_file.h"
 #include "platform/scene/fields.h"
 
 namespace platform {
 
 Palette Palette::load(Assets& assets, const std::string& name) {
-    return readLooksFile(assets, "palettes", name, [&](const Json& content) {
+    return readNamedFile(assets, "palettes", name, [&](const Json& content) {
         if (!content.isObject()) throw Error("a palette is an object of colours");
         Palette palette;
         palette.add(assets, content);

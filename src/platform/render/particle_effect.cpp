@@ -2,7 +2,7 @@
 
 #include <limits>
 
-#include "platform/render/looks_file.h"
+#include "platform/assets/named_file.h"
 #include "platform/scene/fields.h"
 
 namespace platform {
@@ -73,7 +73,7 @@ float Emitter::endOfLife() const {
 }
 
 ParticleEffect ParticleEffect::load(Assets& assets, const std::string& name) {
-    return readLooksFile(assets, "particles", name, [&](const Json& content) {
+    return readNamedFile(assets, "particles", name, [&](const Json& content) {
         Fields fields(content);
         Palette palette;
         palette.add(assets, fields.take("palette"));

@@ -1,6 +1,6 @@
 #include "platform/render/portrait_file.h"
 
-#include "platform/render/looks_file.h"
+#include "platform/assets/named_file.h"
 
 namespace platform {
 
@@ -8,7 +8,7 @@ Json completePortrait(Assets& assets, const Json& description, int depth) {
     constexpr int kDeepestExtension = 8;
     if (!description.has("extends")) return description;
     if (depth > kDeepestExtension) throw Error("extends itself");
-    Json whole = readLooksFile(assets, "sprites", description["extends"].asString(),
+    Json whole = readNamedFile(assets, "sprites", description["extends"].asString(),
                                [&](const Json& base) { return completePortrait(assets, base, depth + 1); });
     for (const auto& [key, value] : description.members()) whole.set(key, value);
     whole.erase("extends");

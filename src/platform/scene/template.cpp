@@ -1,29 +1,20 @@
 #include "platform/scene/template.h"
 
-#include "platform/assets/assets.h"
+#include "platform/assets/named_file.h"
 #include "platform/core/error.h"
 #include "platform/scene/fields.h"
 #include "platform/scene/template_expansion.h"
 #include "platform/scene/world.h"
 
 namespace platform {
-namespace {
-
-std::string locateOrThrow(Assets& assets, std::string_view folder, const std::string& name) {
-    std::string path = assets.locate(folder, name);
-    if (path.empty()) throw Error("{}/ has nothing named \"{}\"", folder, name);
-    return path;
-}
-
-}  // namespace
 
 Template Template::load(Assets& assets, const std::string& name) {
-    const std::string path = locateOrThrow(assets, "templates", name);
+    const std::string path = requireFile(assets, "templates", name);
     return {assets, name, path, assets.readJson(path)};
 }
 
 Template Template::loadScene(Assets& assets, const std::string& name) {
-    const std::string path = locateOrThrow(assets, "scenes", name);
+    const std::string path = requireFile(assets, "scenes", name);
     return {assets, name, path, assets.readJson(path)};
 }
 

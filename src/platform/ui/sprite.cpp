@@ -2,7 +2,7 @@
 
 #include <sstream>
 
-#include "platform/assets/assets.h"
+#include "platform/assets/named_file.h"
 #include "platform/core/error.h"
 #include "platform/core/json_values.h"
 #include "platform/render/portrait_file.h"
@@ -41,8 +41,7 @@ void measureDrawing(Sprite& sprite, std::string_view document) {
 Sprite Sprite::load(Assets& assets, const std::string& name) {
     Sprite sprite;
     sprite.name = name;
-    sprite.path = assets.locate("sprites", name);
-    if (sprite.path.empty()) throw Error("sprites/ has nothing named \"{}\"", name);
+    sprite.path = requireFile(assets, "sprites", name);
 
     if (sprite.isPortrait()) {
         decode(completePortrait(assets, assets.readJson(sprite.path))["size"], sprite.size);
