@@ -204,6 +204,7 @@ private:
 
     // Drops and energy
     void f_Private_UI_DropCardToBattle(Vec2 position);
+    bool f_Private_UI_IsPointerTaken() const;
     std::optional<Vec3> f_Private_GroundUnderScreenPoint(Vec2 position) const;
     bool f_Private_Card_Pay(CARD_ID cardID);
     void f_Private_Card_ProcessSpawnCard(CARD_LEVEL_DATA cardLevelDataSelected, Vec3 spawnPos);
@@ -283,6 +284,7 @@ private:
     bool m_PointerIsDragging = false;
     NodeRef m_PointerAvatarGOTransform;
     NodeRef m_PointerDecalGO;
+    long m_LastButtonFrame = -1;
 
     int m_WinnerChestID = -1;
     int m_WinnerScore = 0;

@@ -58,6 +58,7 @@ void GS_ActionPhase::f_Public_ButtonUnclicked(NodeRef btnGO) {
         {"btn_exit_game", [](Screen&, Node&) { world().quit(); }},
     };
 
+    m_LastButtonFrame = world().clock().frame();
     if (f_Battle_IsTutorial() && !cTutorialController::Instance()->f_Public_Check_ClickButton(btnGO)) return;
 
     if (const auto action = actions.find(btnGO->name()); action != actions.end()) {
@@ -96,7 +97,6 @@ void GS_ActionPhase::f_Private_UI_PlayEmoticonsWhenClickButton(EMOTICON_TYPE typ
 }
 
 Routine GS_ActionPhase::f_Coroutine_CloseEmoticonTab(EMOTICON_TYPE type, JOB_TYPE jobType) {
-    // The board has to cover the field for the rest of this frame, or the same tap would drop the selected card.
     co_await endOfFrame();
     m_GUIGO->find(k_ChatBoardPath)->setActive(false);
     co_await endOfFrame();

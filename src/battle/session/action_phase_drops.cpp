@@ -50,8 +50,7 @@ NodeRef f_SpawnTroop(CARD_ID cardID, const CHARACTER_SETTINGS& settings, Vec3 po
 
 /// Every refusal is silent and costs nothing, and the card stays selected.
 void GS_ActionPhase::f_Private_UI_DropCardToBattle(Vec2 position) {
-    if (!m_IsCardSelected || f_Private_UI_IsOverCardBar(position) || f_IsPointerOverButton()) return;
-    if (cDialogController::Instance()->f_Public_CheckHasDialog()) return;
+    if (!m_IsCardSelected || f_Private_UI_IsOverCardBar(position) || f_Private_UI_IsPointerTaken()) return;
 
     const CARD_ID cardID = m_CardSelectedData.m_CardID;
     const std::optional<Vec3> ground = f_Private_GroundUnderScreenPoint(position);
@@ -72,6 +71,12 @@ void GS_ActionPhase::f_Private_UI_DropCardToBattle(Vec2 position) {
     } else {
         f_Private_Card_ProcessSpawnCard(m_CardSelectedData, spawnPos);
     }
+}
+
+/// Whether the pointer is meant for the interface. A button that has just closed its own dialog is no longer under it.
+bool GS_ActionPhase::f_Private_UI_IsPointerTaken() const {
+    return m_LastButtonFrame == world().clock().frame() || cDialogController::Instance()->f_Public_CheckHasDialog() ||
+           f_IsPointerOverButton();
 }
 
 std::optional<Vec3> GS_ActionPhase::f_Private_GroundUnderScreenPoint(Vec2 position) const {

@@ -1,6 +1,8 @@
+#include "battle/session/battle_context.h"
 #include "battle/session/card_bar.h"
 #include "battle/units/character_controller.h"
 #include "platform/render/camera.h"
+#include "platform/render/decal.h"
 #include "platform/ui/inspection.h"
 #include "platform/ui/rect.h"
 #include "support/test_battle.h"
@@ -183,6 +185,20 @@ TEST_F(Cards, ASpellGoesAnywhereButOnlyWhenItIsReady) {
     EXPECT_EQ(battle.find("s001_stone_rain")->tag(), "PROTECTOR_SPELL");
     EXPECT_FALSE(account().f_Public_Spell_CanUseSpell(kStoneRain));
     EXPECT_EQ(account()._totalEnergyCount(), 0);
+}
+
+TEST_F(Cards, ASpellsMarkerShowsItsTrueReach) {
+    using enum SPELL_CARD_ID;
+    for (const auto& [spell, marker] : {std::pair{S001_STONE_RAIN, "decal_dummy_stonerain"},
+                                        {S002_METEOR, "decal_dummy_meteor"},
+                                        {S003_HEAL, "decal_dummy_heal"},
+                                        {S004_ROOT, "decal_dummy_root"}}) {
+        start({.deck = {spell}});
+        hold(at(spell), {field(upTheRoad)});
+        EXPECT_EQ(battle.find(marker)->get<platform::Decal>()->radius.x, f_Battle_Card(spell).m_Node["RAD"].asFloat())
+            << marker;
+        pointer(Kind::PointerUp, field(upTheRoad));
+    }
 }
 
 TEST_F(Cards, EachSideSpeaksFromItsOwnEndOfTheScreen) {
