@@ -5,9 +5,9 @@
 namespace platform::device {
 namespace {
 
-/// A page is made in the middle of a frame, and clearing a larger one would hold that frame up.
-constexpr int kPageSize = 1024;
-constexpr int kLargestShared = 480;
+/// Large, because every change of page within a screen costs a draw call.
+constexpr int kPageSize = 2048;
+constexpr int kLargestShared = 512;
 /// Shelf heights are multiples of this, so that pictures of about one height share a shelf.
 constexpr int kShelfStep = 16;
 
@@ -46,11 +46,20 @@ Atlas::Shelf& Atlas::shelfFor(int width, int height) {
     }
     int top = shelves_.empty() ? kPageSize : shelves_.back().top + shelves_.back().height;
     if (top + height > kPageSize) {
-        pages_.emplace_back(Bitmap(kPageSize, kPageSize));
+        if (pagesInUse_ == pages_.size()) addPage();
+        ++pagesInUse_;
         top = 0;
     }
-    shelves_.push_back({&pages_.back(), top, height});
+    shelves_.push_back({&pages_[pagesInUse_ - 1], top, height});
     return shelves_.back();
+}
+
+void Atlas::addPage() {
+    pages_.emplace_back(Bitmap(kPageSize, kPageSize));
+}
+
+void Atlas::reserve(std::size_t pages) {
+    while (pages_.size() < pages) addPage();
 }
 
 std::size_t Atlas::bytes() const {

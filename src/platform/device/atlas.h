@@ -23,6 +23,8 @@ struct AtlasRegion {
 class Atlas {
 public:
     AtlasRegion add(const Bitmap& picture);
+    /// Makes pages before they are needed: making one takes several frames' time.
+    void reserve(std::size_t pages);
     std::size_t bytes() const;
 
 private:
@@ -34,8 +36,10 @@ private:
     };
 
     Shelf& shelfFor(int width, int height);
+    void addPage();
 
     std::deque<gl::Texture> pages_;
+    std::size_t pagesInUse_ = 0;
     std::deque<gl::Texture> singles_;
     std::deque<Shelf> shelves_;
 };

@@ -15,6 +15,8 @@ namespace platform::device {
 namespace {
 
 constexpr std::size_t kAtlasBudget = std::size_t{192} << 20;
+/// What the menu and its dialogs fill in a window of the usual size.
+constexpr std::size_t kUsualPages = 2;
 constexpr float kFaintest = 1.0f / 255;
 
 /// From a node's space to the pixels at which it is drawn.
@@ -77,7 +79,9 @@ public:
     }
 
     void workAhead(World& world) {
-        if (pictures_) pictures_->sprites.prepareNextPortrait(world.assets());
+        if (!pictures_) return;
+        pictures_->atlas.reserve(kUsualPages);
+        pictures_->sprites.prepareNextPortrait(world.assets());
     }
 
 private:

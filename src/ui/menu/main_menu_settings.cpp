@@ -46,8 +46,8 @@ void f_SetUpGamesService() {
 void f_LogSignIn(bool success) {
     if (!success) return f_Debug("Authentication failed");
     const GamesService::User user = f_Games().user();
-    f_Debug(fmt::format("Authentication successful: name = {}, id = {}, underage = {}", user.name, user.id,
-                        user.underage));
+    f_Debug(
+        fmt::format("Authentication successful: name = {}, id = {}, underage = {}", user.name, user.id, user.underage));
 }
 
 /// Cut between characters, never inside one.
@@ -166,10 +166,10 @@ void GS_MainMenu::f_Private_Facebook_Callback_Login(const SocialNetwork::Result&
 
 void GS_MainMenu::f_Private_Facebook_Callback_GetName(const SocialNetwork::Result& result) {
     if (const std::string problem = f_ProfileProblem(result); !problem.empty()) {
-        f_Debug(problem);
+        f_Debug("The profile query failed\n" + problem);
         return m_DialogController->f_Public_ShowDialog(DIALOG_TYPE::LINK_FACEBOOK_FAILED);
     }
-    f_Debug("Success Response: " + result.rawAnswer);
+    f_Debug("The profile query succeeded\nSuccess Response: " + result.rawAnswer);
     m_SocialName = f_DisplayName(Json::parse(result.rawAnswer)["name"].asString());
     cNetworkMasterServerRequestPackageHandler::Instance()->f_Public_ClientRequest_AuthenticationFacebook(m_SocialName);
 }
