@@ -18,7 +18,9 @@ using testing::AllOf;
 using testing::HasSubstr;
 using testing::ThrowsMessage;
 
-MATCHER_P(IsNear, expected, "") { return glm::distance(Vec3(arg), Vec3(expected)) < 0.01f; }
+MATCHER_P(IsNear, expected, "") {
+    return glm::distance(Vec3(arg), Vec3(expected)) < 0.01f;
+}
 
 class RenderTest : public testing::Test {
 protected:
@@ -74,7 +76,8 @@ TEST_F(RenderTest, SolidShapesAreClosedAndFaceOutwardsAlsoWhenMirrored) {
         {R"("plate": [[0, 0], [2, 0], [0, 2]], "depth": 0.5)", 1},
     };
     for (const auto& [shape, volume] : shapes) {
-        const Mesh mesh = build(fmt::format(R"({{"parts": [{{{}, "sides": 32, "at": [5, 7, 9], "mirror": true}}]}})", shape));
+        const Mesh mesh =
+            build(fmt::format(R"({{"parts": [{{{}, "sides": 32, "at": [5, 7, 9], "mirror": true}}]}})", shape));
         EXPECT_NEAR(volumeOf(mesh), 2 * volume, volume * 0.07f) << shape;
     }
 }
@@ -112,7 +115,7 @@ TEST_F(RenderTest, AMistakeInAModelNamesItsFileAndPlace) {
         {R"({"sphere": [1, 0, 1]})", "larger than nothing"},
         {R"({"tube": [[0, 0, 0]], "radius": 1})", "too few points"},
         {R"({"at": [0, 1, 0]})", "names no shape"},
-        {R"({"model": "nothing"})", "no \"nothing\" in models/"},
+        {R"({"model": "nothing"})", "nothing named \"nothing\""},
         {R"({"model": "thing"})", "includes itself"},
     };
     for (const auto& [part, complaint] : mistakes) {
