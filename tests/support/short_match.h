@@ -18,7 +18,7 @@ public:
     struct Rules {
         /// The first map's are about four seconds apart.
         int wayPoints = 6;
-        int traderHP = 1000000;
+        int traderHP = 99999;
         /// Energy for a troop, seconds for a spell.
         int cardCost = 1;
     };

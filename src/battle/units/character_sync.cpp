@@ -54,7 +54,8 @@ void cCharacterController::readState(net::Reader& reader, bool isInitial) {
 
 void cCharacterController::fixedUpdate() {
     if (isServer()) f_FixedUpdateOnServer();
-    if (isClient()) f_FixedUpdateOnClient();
+    // The result stops the clock and ends the connection, but its frame still takes the steps it owed.
+    if (isClient() && world().clock().scale() > 0) f_FixedUpdateOnClient();
 }
 
 // In the room

@@ -34,7 +34,9 @@ struct Mirrored : platform::System {
         if (phase != platform::Phase::Layout) return;
         for (const auto& node : world().scene().root().childNodes()) {
             const auto* identity = node->tryGet<platform::net::Identity>();
-            if (identity && identity->isClient()) names.insert(node->name());
+            if (!identity || !identity->isClient()) continue;
+            const auto* troop = node->tryGet<cCharacterController>();
+            names.insert(troop ? troop->_cardID()._name() : node->name());
         }
     }
 };
@@ -65,9 +67,9 @@ public:
     }
 
     void search(JOB_TYPE side) {
-        const Vec2 button = reach(side == ATTACKER ? "btn_thief" : "btn_trade");
         setRealTime(true);
-        tapAt(button);
+        tap("btn_battle");
+        tap(side == ATTACKER ? "btn_thief" : "btn_trade");
     }
 
     void waitForBattle(double seconds = 25) {
@@ -75,7 +77,7 @@ public:
     }
 
     void drop(const std::string& card, Vec3 fromTrader) {
-        const Vec2 from = reach(card + "/btn_select_card");
+        const Vec2 from = reach(card);
         const Vec3 spot = battle()._traderTransform()->position() + fromTrader;
         drag(from, world().find("camera")->get<platform::Camera>()->worldToScreen(spot));
     }
@@ -128,7 +130,10 @@ protected:
         master.emplace(content->masterOptions());
         for (auto* player : {&protector, &attacker}) player->emplace(*master, *content, isOnBadLine);
         master->execute(fmt::format("UPDATE accounts SET trophies = {}", kTrophiesBefore));
-        for (auto* player : {&protector, &attacker}) (*player)->trophiesAtMaster();
+        for (auto* player : {&protector, &attacker}) {
+            (*player)->trophiesAtMaster();
+            (*player)->takeDeck({"c001"});
+        }
     }
 
     void meet() {
@@ -160,13 +165,17 @@ struct Match {
     Deck protectors, attackers;
 };
 
+void PrintTo(const Match& match, std::ostream* out) {
+    *out << match.name;
+}
+
 class PlayedOut : public OnlineMatch, public testing::WithParamInterface<Match> {};
 
 TEST_P(PlayedOut, EndsAlikeOnBothScreensAndInTheRoom) {
     const Match& match = GetParam();
     const bool attackerWins = match.winner == ATTACKER;
     // A trader that is to fall falls to the first stone, which comes last; one that is to arrive takes a beating.
-    open({.wayPoints = 7, .traderHP = attackerWins ? 1 : 1000000}, match.isOnBadLine);
+    open({.wayPoints = 7, .traderHP = attackerWins ? 1 : 99999}, match.isOnBadLine);
     protector->takeDeck(match.protectors);
     attacker->takeDeck(match.attackers);
     meet();
