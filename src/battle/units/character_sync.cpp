@@ -10,6 +10,8 @@ namespace net = platform::net;
 
 constexpr std::uint32_t k_SettingsBit = 1;
 constexpr std::uint32_t k_SyncVarsBit = 2;
+/// More than a mirror falls behind by hearing of each turn a little late.
+constexpr float k_StrayDistance = 0.5f;
 
 }  // namespace
 
@@ -139,9 +141,12 @@ void cCharacterController::f_Private_Sync_ApplyMovement(const SYNC_VARS& syncVar
     if (m_NavMeshAgent->isStopped()) {
         m_CurrentPosition = syncVars.m_Position;
         node().setPosition(m_CurrentPosition);
-    } else if (syncVars.m_Destination != m_NavMeshAgent->destination()) {
-        m_NavMeshAgent->setDestination(syncVars.m_Destination);
+        return;
     }
+    m_NavMeshAgent->setDestination(syncVars.m_Destination);
+    // In a crowd a mirror may pass someone on the other side than its troop did, and would end with a long jump.
+    const Vec3 astray = syncVars.m_Position - node().position();
+    m_NavMeshAgent->drift(glm::length(astray) > k_StrayDistance ? astray : Vec3(0));
 }
 
 void cCharacterController::f_Public_ServerRequest_DestroyCharacter() {

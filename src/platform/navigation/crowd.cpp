@@ -17,6 +17,7 @@ constexpr float kSideLoyalty = glm::radians(50.f);
 constexpr float kLeastClosingShare = 0.3f;  // Of its own speed; those who walk along with it are not in the way.
 constexpr float kPressingShare = 0.25f;
 
+constexpr float kDriftShare = 0.6f;  // Of its speed.
 constexpr float kSeparationRate = 14;  // The share of an overlap undone per second.
 constexpr float kPriorityLead = 10;
 
@@ -79,7 +80,9 @@ void Crowd::step(const NavMesh& mesh, std::span<Walker* const> walkers, float se
     for (std::size_t i = 0; i < walkers.size(); ++i) {
         Walker& walker = *walkers[i];
         walker.velocity = velocities_[i];
-        const Vec2 move = walker.velocity * seconds + pushOn(i, walkers) * easing;
+        const Vec2 drift = limited(walker.drift, kDriftShare * walker.speed * seconds);
+        walker.drift -= drift;
+        const Vec2 move = walker.velocity * seconds + drift + pushOn(i, walkers) * easing;
         if (move != Vec2(0)) walker.place = mesh.slide(walker.place, walker.place.point + Vec3(move.x, 0, move.y));
     }
 }

@@ -28,6 +28,7 @@ struct Walker {
 
     NavMesh::Place place;
     Vec2 velocity{0};  ///< On the ground plan: x and z.
+    Vec2 drift{0};     ///< A way still to be made good on top of its own walking.
 
     std::vector<Vec3> route;  ///< The corners still ahead.
     Vec3 routedTo{0};

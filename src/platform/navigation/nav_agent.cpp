@@ -46,6 +46,7 @@ bool NavAgent::join(const NavMesh& mesh) {
     if (!place) return false;
     walker_.place = *place;
     walker_.routeLife = 0;
+    walker_.drift = Vec2(0);
     return true;
 }
 

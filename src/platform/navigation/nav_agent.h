@@ -18,6 +18,9 @@ public:
     /// Cheap enough for every frame. An unreachable point is approached as far as the mesh allows.
     void setDestination(const Vec3& point) { walker_.destination = point; }
 
+    /// Eases the agent over by `offset` as it goes on, without a jump. Replaces what is left of an earlier one.
+    void drift(const Vec3& offset) { walker_.drift = {offset.x, offset.z}; }
+
     /// A stopped agent brakes at its acceleration and keeps its destination.
     bool isStopped() const { return walker_.isStopped; }
     void setStopped(bool isStopped) { walker_.isStopped = isStopped; }
