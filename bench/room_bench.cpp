@@ -8,6 +8,7 @@
 
 #include "budget.h"
 #include "support/game_test.h"
+#include "support/lossy_relay.h"
 #include "support/match_puppet.h"
 #include "support/puppet_account.h"
 #include "support/short_match.h"
@@ -137,6 +138,33 @@ MEASUREMENT(RoomInBattle) {
     reportAtMost("Room, 40 troops: private memory", mebibytes(room, "Private_Dirty:"), 12, "MiB");
     reportAtMost("Room, 40 troops: sent to each client",
                  static_cast<double>(watcher.bytesReceived() - bytesBefore) / seconds / 1000, 20, "kB/s");
+}
+
+MEASUREMENT(BadLine) {
+    using platform::net::Transport;
+    const auto room = Transport::listen("127.0.0.1", 0, 1);
+    const LossyRelay relay(room->port());
+    const auto client = Transport::connect("127.0.0.1", relay.port());
+
+    // A packet a frame. They arrive in order, so each one that is lost holds up all that follow.
+    constexpr int kFrames = 1800;
+    platform::net::ConnectionId connection{};
+    std::vector<Steady::time_point> sentAt;
+    std::vector<double> delays;
+    for (int frame = 0; frame < kFrames; ++frame, std::this_thread::sleep_for(16ms)) {
+        while (const auto event = room->poll()) connection = event->connection;
+        if (connection != platform::net::ConnectionId::None) {
+            sentAt.push_back(Steady::now());
+            room->send(connection, platform::net::Bytes(120));
+            room->flush();
+        }
+        while (const auto event = client->poll()) {
+            if (!event->packet.empty()) delays.push_back(secondsSince(sentAt[delays.size()]) * 1000);
+        }
+    }
+    std::ranges::sort(delays);
+    report("10% loss, 150 ms each way: a message's way (median)", delays.at(delays.size() / 2), "ms");
+    report("10% loss, 150 ms each way: a message's way (worst)", delays.back(), "ms");
 }
 
 MEASUREMENT(FiftyMatches) {

@@ -1,7 +1,9 @@
 #include "platform/net/transport.h"
 
 #include <enet/enet.h>
+#include <enet/time.h>
 
+#include <algorithm>
 #include <map>
 
 namespace platform::net {
@@ -14,6 +16,25 @@ constexpr int kLastPort = 65535;
 constexpr enet_uint32 kMinSilenceMs = 5000;
 constexpr enet_uint32 kMaxSilenceMs = 8000;
 
+constexpr enet_uint32 kLeastResendWaitMs = 200;
+constexpr enet_uint32 kResendMarginMs = 50;
+constexpr enet_uint32 kRecentMs = 1000;
+
+/// ENet doubles the wait at every resend of a packet, and starts from a round trip that one slow frame inflates. As all
+/// later packets queue behind a lost one, that freezes a battle for seconds, and can even end a sound connection. So
+/// while the peer is evidently there, no packet waits much longer than the line's best round trip.
+void hastenResends(ENetPeer& peer, enet_uint32 bestRoundTrip) {
+    const enet_uint32 now = enet_time_get();
+    if (ENET_TIME_DIFFERENCE(now, peer.lastReceiveTime) > kRecentMs) return;
+    const enet_uint32 wait = std::max(kLeastResendWaitMs, bestRoundTrip + kResendMarginMs);
+    ENetList* unanswered = &peer.sentReliableCommands;
+    for (auto* entry = enet_list_begin(unanswered); entry != enet_list_end(unanswered); entry = enet_list_next(entry)) {
+        auto& command = *reinterpret_cast<ENetOutgoingCommand*>(entry);
+        command.roundTripTimeout = std::min(command.roundTripTimeout, wait);
+    }
+    peer.nextTimeout = peer.host->serviceTime;
+}
+
 std::optional<ENetAddress> resolve(const std::string& address, int port) {
     if (port < 0 || port > kLastPort) return std::nullopt;
     ENetAddress result{ENET_HOST_ANY, static_cast<enet_uint16>(port)};
@@ -24,8 +45,13 @@ std::optional<ENetAddress> resolve(const std::string& address, int port) {
 }  // namespace
 
 struct Transport::Host {
+    struct Peer {
+        ENetPeer* enet;
+        enet_uint32 bestRoundTrip = kRecentMs;
+    };
+
     ENetHost* enet = nullptr;
-    std::map<ConnectionId, ENetPeer*> peers;
+    std::map<ConnectionId, Peer> peers;
     std::uint32_t lastId = 0;
 
     Host(const ENetAddress* address, std::size_t maxConnections) {
@@ -44,12 +70,12 @@ struct Transport::Host {
 
     ConnectionId add(ENetPeer* peer) {
         enet_peer_timeout(peer, 0, kMinSilenceMs, kMaxSilenceMs);
-        return peers.emplace(ConnectionId{++lastId}, peer).first->first;
+        return peers.emplace(ConnectionId{++lastId}, Peer{peer}).first->first;
     }
 
     ConnectionId find(const ENetPeer* peer) const {
         for (const auto& [id, candidate] : peers) {
-            if (candidate == peer) return id;
+            if (candidate.enet == peer) return id;
         }
         return ConnectionId::None;
     }
@@ -78,7 +104,7 @@ Transport::Transport(std::unique_ptr<Host> host) : host_(std::move(host)) {}
 
 Transport::~Transport() {
     flush();
-    for (const auto& [id, peer] : host_->peers) enet_peer_disconnect_now(peer, 0);
+    for (const auto& [id, peer] : host_->peers) enet_peer_disconnect_now(peer.enet, 0);
 }
 
 std::unique_ptr<Transport> Transport::listen(const std::string& address, int port, std::size_t maxConnections) {
@@ -104,6 +130,10 @@ std::optional<Transport::Event> Transport::poll() {
     while (enet_host_service(host_->enet, &event, 0) > 0) {
         if (auto translated = host_->translate(event)) return translated;
     }
+    for (auto& [id, peer] : host_->peers) {
+        peer.bestRoundTrip = std::min(peer.bestRoundTrip, peer.enet->roundTripTime);
+        hastenResends(*peer.enet, peer.bestRoundTrip);
+    }
     return std::nullopt;
 }
 
@@ -111,11 +141,11 @@ void Transport::send(ConnectionId connection, std::span<const std::uint8_t> pack
     const auto peer = host_->peers.find(connection);
     if (peer == host_->peers.end()) return;
     ENetPacket* copy = enet_packet_create(packet.data(), packet.size(), ENET_PACKET_FLAG_RELIABLE);
-    if (enet_peer_send(peer->second, 0, copy) != 0) enet_packet_destroy(copy);
+    if (enet_peer_send(peer->second.enet, 0, copy) != 0) enet_packet_destroy(copy);
 }
 
 void Transport::close(ConnectionId connection) {
-    if (const auto peer = host_->peers.extract(connection)) enet_peer_disconnect_later(peer.mapped(), 0);
+    if (const auto peer = host_->peers.extract(connection)) enet_peer_disconnect_later(peer.mapped().enet, 0);
 }
 
 void Transport::flush() {

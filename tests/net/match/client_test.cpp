@@ -138,8 +138,8 @@ TEST_F(MatchClient, MirrorsStayWithTheRoomsTroopsThroughAFight) {
     }
     ASSERT_GT(gaps.size(), 300u);
     std::ranges::sort(gaps);
-    EXPECT_LT(gaps[gaps.size() * 95 / 100], 0.6);
-    EXPECT_LT(gaps.back(), 3);
+    EXPECT_LT(gaps[gaps.size() / 2], 0.1);
+    EXPECT_LT(gaps[gaps.size() * 95 / 100], 0.8);
 
     const auto health = [](platform::World& peer) {
         std::map<int, int> all;

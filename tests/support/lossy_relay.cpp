@@ -1,4 +1,4 @@
-#include "bad_line.h"
+#include "support/lossy_relay.h"
 
 #include <netinet/in.h>
 #include <poll.h>
@@ -7,7 +7,7 @@
 #include <deque>
 #include <random>
 
-#include "platform/core/json.h"
+#include "platform/core/error.h"
 
 namespace duskwend {
 namespace {
@@ -31,7 +31,7 @@ void relay(const std::stop_token& stop, int socket, int roomPort) {
     };
     std::deque<Packet> underWay;
     std::mt19937 random(1);
-    std::bernoulli_distribution isLost(BadLine::kLoss);
+    std::bernoulli_distribution isLost(LossyRelay::kLoss);
     const sockaddr_in room = loopback(roomPort);
     sockaddr_in client{};
 
@@ -44,7 +44,7 @@ void relay(const std::stop_token& stop, int socket, int roomPort) {
             const bool isFromRoom = from.sin_port == room.sin_port;
             if (!isFromRoom) client = from;
             if (size > 0 && !isLost(random)) {
-                underWay.push_back({Steady::now() + BadLine::kDelay, isFromRoom ? client : room, {buffer, buffer + size}});
+                underWay.push_back({Steady::now() + LossyRelay::kDelay, isFromRoom ? client : room, {buffer, buffer + size}});
             }
         }
         for (; !underWay.empty() && underWay.front().due <= Steady::now(); underWay.pop_front()) {
@@ -57,27 +57,15 @@ void relay(const std::stop_token& stop, int socket, int roomPort) {
 
 }  // namespace
 
-std::shared_ptr<const platform::http::Transfer> BadLine::send(const platform::http::Request& request) {
-    if (request.url.find("/search") == std::string::npos) return http_.send(request);
-    search_ = http_.send(request);
-    return detour_ = std::make_shared<platform::http::Transfer>();
-}
-
-void BadLine::run(platform::Phase phase) {
-    http_.run(phase);
-    if (!search_ || !search_->isDone) return;
-    *detour_ = *std::exchange(search_, nullptr);
-    platform::Json answer = platform::Json::parse(detour_->text);
-    detour_->text = answer.set("port", openRelay(answer["port"].asInt())).dump();
-}
-
-int BadLine::openRelay(int roomPort) {
+LossyRelay::LossyRelay(int roomPort) {
     const int descriptor = socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
     sockaddr_in address = loopback(0);
     socklen_t size = sizeof address;
-    if (bind(descriptor, generic(address), size) != 0 || getsockname(descriptor, generic(address), &size) != 0) return 0;
-    relay_ = std::jthread(relay, descriptor, roomPort);
-    return ntohs(address.sin_port);
+    if (bind(descriptor, generic(address), size) != 0 || getsockname(descriptor, generic(address), &size) != 0) {
+        throw platform::Error("the relay has no port");
+    }
+    port_ = ntohs(address.sin_port);
+    thread_ = std::jthread(relay, descriptor, roomPort);
 }
 
 }  // namespace duskwend
