@@ -11,7 +11,6 @@ find_package(spdlog REQUIRED)
 find_package(SQLite3 REQUIRED)
 find_package(SQLiteCpp REQUIRED)
 
-pkg_check_modules(BULLET REQUIRED IMPORTED_TARGET bullet)
 pkg_check_modules(CURL REQUIRED IMPORTED_TARGET libcurl)
 pkg_check_modules(ENET REQUIRED IMPORTED_TARGET libenet)
 pkg_check_modules(GLES REQUIRED IMPORTED_TARGET glesv2)
@@ -20,4 +19,4 @@ pkg_check_modules(PCRE2 REQUIRED IMPORTED_TARGET libpcre2-8)
 pkg_check_modules(SDL REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_ttf)
 
 add_library(recast INTERFACE)
-target_link_libraries(recast INTERFACE Recast Detour DetourCrowd)
+target_link_libraries(recast INTERFACE Recast Detour)

@@ -8,6 +8,7 @@
 #include "battle/session/trader_controller.h"
 #include "battle/units/character_controller.h"
 #include "data/data_manager.h"
+#include "platform/assets/assets.h"
 #include "platform/services/device.h"
 #include "shell/main.h"
 #include "support/game_test.h"
@@ -233,15 +234,13 @@ std::string botAnswer(const std::string& record, int joinStatus) {
 
 INSTANTIATE_TEST_SUITE_P(
     Room, LoneHost,
-    testing::Values(BotCase{"AtOnce", botAnswer("rec", 0), false, {{"rec", "k"}}, {{"rec", "k"}}},
-                    BotCase{"WhenNobodyJoinsAfterAll", botAnswer("rec", 1), false, {}, {{"rec", "k"}}},
-                    BotCase{"UnlessSomeoneJoins", botAnswer("rec", 1), true, {}, {}},
-                    BotCase{"OrToldThereIsNone", "", false, {{"null", "null"}}, {{"null", "null"}}},
-                    BotCase{"OrNoneThatFits",
-                            botAnswer(std::string(40000, 'A'), 0),
-                            false,
-                            {{"null", "null"}},
-                            {{"null", "null"}}}),
+    testing::Values(
+        BotCase{"AtOnce", botAnswer("rec", 0), false, {{"rec", "k"}}, {{"rec", "k"}}},
+        BotCase{"WhenNobodyJoinsAfterAll", botAnswer("rec", 1), false, {}, {{"rec", "k"}}},
+        BotCase{"UnlessSomeoneJoins", botAnswer("rec", 1), true, {}, {}},
+        BotCase{"OrToldThereIsNone", "", false, {{"null", "null"}}, {{"null", "null"}}},
+        BotCase{
+            "OrNoneThatFits", botAnswer(std::string(40000, 'A'), 0), false, {{"null", "null"}}, {{"null", "null"}}}),
     [](const auto& info) { return info.param.name; });
 
 TEST_F(RoomTest, TheTraderComesWhenBothHaveAskedAndTheStartHasBeenShown) {
@@ -282,7 +281,20 @@ TEST_F(RoomTest, ADropIsTheSendersAtTheSendersLevel) {
     bob->drop(S001_STONE_RAIN, farAhead());
     exchange();
     ASSERT_THAT(ann->spawns("s001"), SizeIs(1));
-    EXPECT_THAT(ann->spawns("s001")[0].state, ElementsAre(static_cast<int>(TAG_INDEX::ATTACKER_SPELL), 0, 1, 0, 0, 0, 5));
+    EXPECT_THAT(ann->spawns("s001")[0].state,
+                ElementsAre(static_cast<int>(TAG_INDEX::ATTACKER_SPELL), 0, 1, 0, 0, 0, 5));
+}
+
+TEST_F(RoomTest, CanSpawnEveryCardAndEveryProjectileByItsName) {
+    open();
+    std::vector<std::string> names;
+    for (const auto& [card, info] : cDataManager::Instance()->m_CardManager.m_CardPropertiesInfoDictionary) {
+        names.push_back(info.m_PrefabName);
+    }
+    for (const std::string& path : game.assets().list("templates")) {
+        if (path.ends_with("_bullet.json")) names.push_back(platform::assetName(path));
+    }
+    for (const std::string& name : names) EXPECT_EQ(room().instantiateSpawnable(name)->name(), name);
 }
 
 TEST_F(RoomTest, RefusesEveryDropThatNoHonestClientSends) {
@@ -302,7 +314,8 @@ TEST_F(RoomTest, RefusesEveryDropThatNoHonestClientSends) {
 
     for (int i = 0; i < 30; ++i) bob->drop(C001_BIG_CROOD, farAhead());
     exchange();
-    const int cost = cDataManager::Instance()->m_CardManager.f_Public_Common_GetCardPropertiesInfo(C001_BIG_CROOD).m_Cost;
+    const int cost =
+        cDataManager::Instance()->m_CardManager.f_Public_Common_GetCardPropertiesInfo(C001_BIG_CROOD).m_Cost;
     const auto spent = std::ssize(ann->spawns("c001")) * cost;
     EXPECT_GT(spent, cAPCostData::k_StartEnergy - cost);
     EXPECT_LE(spent, cAPCostData::k_MaxEnergy);
@@ -310,7 +323,8 @@ TEST_F(RoomTest, RefusesEveryDropThatNoHonestClientSends) {
 
 TEST_F(RoomTest, ChatCarriesTheSendersSideAndAKnownEmoticon) {
     ASSERT_NO_FATAL_FAILURE(startBattle());
-    for (const int emoticon : {-1, 9, 10}) bob->command(cPlayer::kCmdCmd_RequestChat, EMOTICON_TYPE{emoticon}, PROTECTOR);
+    for (const int emoticon : {-1, 9, 10})
+        bob->command(cPlayer::kCmdCmd_RequestChat, EMOTICON_TYPE{emoticon}, PROTECTOR);
     exchange();
     EXPECT_THAT((ann->heard<EMOTICON_TYPE, JOB_TYPE>(cPlayer::kRpcRpc_Chat)),
                 ElementsAre(std::tuple(EMOTICON_TYPE::C10_WORD6, ATTACKER)));

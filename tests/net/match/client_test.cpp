@@ -23,8 +23,9 @@ const std::vector<CARD_LEVEL_DATA> kAmbushers{
 class MatchClient : public MasterClientTest {
 protected:
     MatchClient() {
-        const std::vector<std::string> commandLine{"room",  "--room", "r",      "--port",     "0",      "--side", "trade",
-                                                   "--map", "1",      "--host", logInAlias(), "--rank", "0"};
+        const std::vector<std::string> commandLine{"room",       "--room", "r",     "--port", "0",
+                                                   "--side",     "trade",  "--map", "1",      "--host",
+                                                   logInAlias(), "--rank", "0"};
         room.makeCurrent();
         roomHttp = &ScriptedHttp::install();
         room.provide<platform::Device>(std::make_shared<platform::Device>(commandLine));
@@ -169,7 +170,8 @@ TEST_F(MatchClient, OnlyTheAttackersOrderSpringsTheAmbush) {
     ASSERT_NO_FATAL_FAILURE(startBattle());
     Vec3 furthestBush(0);
     for (const NodeRef& node : GS_ActionPhase::Instance()->m_MapGO->find("collide")->children()) {
-        if (node->name() == "collider_invisible_zone" && node->position().z > furthestBush.z) furthestBush = node->position();
+        if (node->name() == "collider_invisible_zone" && node->position().z > furthestBush.z)
+            furthestBush = node->position();
     }
     opponent->drop(C001_BIG_CROOD, furthestBush);
     play(2);
@@ -182,6 +184,18 @@ TEST_F(MatchClient, OnlyTheAttackersOrderSpringsTheAmbush) {
     opponent->command(cPlayer::kCmdCmd_RequestAttack);
     play(1);
     EXPECT_FALSE(troopsOf(room).at(1)->_isInvisible());
+}
+
+TEST_F(MatchClient, TheRoomCanTakeATroopOffTheClientsLists) {
+    ASSERT_NO_FATAL_FAILURE(startBattle());
+    drop(C001_BIG_CROOD, Vec3(2, 0, 0));
+    play(1);
+    const auto& protectors = GS_ActionPhase::Instance()->f_Public_GameObject_GetSideList(PROTECTOR);
+    ASSERT_THAT(protectors, testing::SizeIs(1));
+    in<cNetworkGameServerController>(room)->f_Public_GameServerRequest_ProcessClientDestroyCharacter(
+        troopsOf(room).at(1)->node());
+    play(0.1);
+    EXPECT_THAT(protectors, testing::IsEmpty());
 }
 
 TEST_F(MatchClient, AWinBringsItsTrophiesAndItsEgg) {
@@ -209,7 +223,8 @@ TEST_F(MatchClient, AnOpponentWhoLeavesBeforeTheStartEndsTheMatch) {
 
 TEST_F(MatchClient, ABotTakesThePlayerOutOfTheRoomAndIntoALocalBattle) {
     enterRoom();
-    in<cNetworkGameServerController>(room)->f_Public_GameServerRequest_ProcessClientPlayWithBot("AQACAAABAA==", "key", 0);
+    in<cNetworkGameServerController>(room)->f_Public_GameServerRequest_ProcessClientPlayWithBot("AQACAAABAA==", "key",
+                                                                                                0);
     ASSERT_TRUE(playUntil([] { return GS_ActionPhase::Instance() && GS_ActionPhase::Instance()->_isReady(); }));
     EXPECT_EQ(data()._playingMode(), PLAY_IN_MODE::BATTLE_WITH_BOT_ON_CLIENT);
     EXPECT_EQ(data()._botKey(), "key");
