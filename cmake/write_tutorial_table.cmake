@@ -1,0 +1,16 @@
+# Writes TABLE, the array that the tutorial reads, from the packed records listed in BATTLES.
+set(sides trade thief) # In the order of JOB_TYPE.
+set(rows)
+foreach(path IN LISTS BATTLES)
+    file(READ "${path}" battle)
+    foreach(key map winner start record)
+        string(JSON ${key} GET "${battle}" ${key})
+    endforeach()
+    list(FIND sides "${winner}" job)
+    if(job LESS 0)
+        message(FATAL_ERROR "${path}: the winner is neither trade nor thief")
+    endif()
+    list(APPEND rows "{\"MID\":${map},\"JOB\":${job},\"FROM\":${start},\"DATA\":\"${record}\"}")
+endforeach()
+list(JOIN rows ",\n" text)
+file(WRITE "${TABLE}" "[\n${text}\n]\n")

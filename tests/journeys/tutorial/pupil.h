@@ -1,0 +1,41 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+
+#include "support/journey.h"
+#include "support/scripted_player.h"
+#include "tutorial/tutorial_controller.h"
+
+namespace duskwend {
+
+/// A new player who knows nothing. They tap where the hand points and on whatever says "continue", and drop no card
+/// of their own until the guide has left; from then on the scripted player chooses their moves.
+class Pupil {
+public:
+    explicit Pupil(Journey& player) : player_(player) {}
+
+    /// Called a few times a second, before each move. It may restart the client.
+    std::function<void()> beforeMove;
+
+    /// Throws when the tutorial stays at one point for longer than a battle takes.
+    void playUntil(const std::function<bool()>& isThere);
+    void playToTheEnd();
+
+    static const cTutorialController& tutorial() { return *cTutorialController::Instance(); }
+    static int step() { return f_StepNumber(tutorial()._currentTutorialStep()); }
+    static bool isInBattle();
+    /// The step, and what it is waiting for.
+    static std::pair<int, int> place() { return {step(), static_cast<int>(tutorial()._subStep())}; }
+
+private:
+    void move();
+    void playFreeBattle();
+    void goOnTraining();
+
+    Journey& player_;
+    std::optional<ScriptedPlayer> mind_;
+    std::optional<CARD_ID> selected_;
+};
+
+}  // namespace duskwend
