@@ -4,13 +4,15 @@
 #include "battle/session/battle_context.h"
 #include "platform/render/camera.h"
 #include "shell/main.h"
+#include "support/local_master.h"
 #include "ui/dialogs/dialog_controller.h"
 
 namespace duskwend {
 namespace {
 
 constexpr double kReactionTime = 0.4;
-constexpr double kLongestBattle = 180;
+/// In seconds without a win: enough for the steps in the menu, a lost battle and the same again.
+constexpr double kPatience = 360;
 
 }  // namespace
 
@@ -20,13 +22,12 @@ bool Pupil::isInBattle() {
 }
 
 void Pupil::playUntil(const std::function<bool()>& isThere) {
-    std::tuple<std::pair<int, int>, int> progress;
-    double waited = 0;
     while (!isThere()) {
-        const std::tuple now(place(), tutorial()._currentReplayDone());
-        waited = std::exchange(progress, now) == now ? waited + kReactionTime : 0;
-        player_.waitUntil(fmt::format("a way on from step {} with {} wins", step(), tutorial()._currentReplayDone()),
-                          [&] { return waited < kLongestBattle; }, 0);
+        const int wins = tutorial()._currentReplayDone();
+        if (std::exchange(wins_, wins) != wins) movesSinceWin_ = 0;
+        const bool hasPatience = ++movesSinceWin_ * kReactionTime < kPatience;
+        player_.waitUntil(
+            fmt::format("a way on from step {} with {} wins", step(), wins), [&] { return hasPatience; }, 0);
         if (beforeMove) beforeMove();
         move();
         player_.run(kReactionTime);
@@ -42,6 +43,8 @@ void Pupil::move() {
         mind_.reset();
         selected_.reset();
     }
+    // The master's clock is real, and lags behind the journey's.
+    if (player_.visible("btn_egg_state3")) master_.execute("UPDATE eggs SET hatching_since = hatching_since - 60");
     for (const char* goOn : {"btn_back", "btn_openegg_tap", "btn_cardinfo_upgrade_tap"}) {
         if (player_.visible(goOn)) return player_.tap(goOn);
     }

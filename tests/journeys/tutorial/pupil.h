@@ -13,12 +13,12 @@ namespace duskwend {
 /// of their own until the guide has left; from then on the scripted player chooses their moves.
 class Pupil {
 public:
-    explicit Pupil(Journey& player) : player_(player) {}
+    Pupil(const LocalMaster& master, Journey& player) : master_(master), player_(player) {}
 
     /// Called a few times a second, before each move. It may restart the client.
     std::function<void()> beforeMove;
 
-    /// Throws when the tutorial stays at one point for longer than a battle takes.
+    /// Throws when too long has passed since the last win.
     void playUntil(const std::function<bool()>& isThere);
     void playToTheEnd();
 
@@ -33,7 +33,10 @@ private:
     void playFreeBattle();
     void goOnTraining();
 
+    const LocalMaster& master_;
     Journey& player_;
+    int wins_ = 0;
+    int movesSinceWin_ = 0;
     std::optional<ScriptedPlayer> mind_;
     std::optional<CARD_ID> selected_;
 };

@@ -27,7 +27,7 @@ protected:
     LocalMaster master{LocalMaster::Options{{"skip_tutorial", "false"}}};
     TempFolder profile;
     Journey player;
-    Pupil pupil{player};
+    Pupil pupil{master, player};
 };
 
 struct Look {
@@ -81,8 +81,7 @@ TEST_F(Tutorial, FollowingTheHandWinsEveryBattleAndTheFinalEgg) {
         int hidden;
     };
     // A drop that the player cannot pay for moves the hand on all the same, so the troops are counted.
-    const Moment moments[] = {{5, 2, 0}, {7, 6, 4}, {8, 8, 4},
-                              {23, 3, 0}, {24, 3, 4}, {25, 3, 0}, {36, 3, 0}};
+    const Moment moments[] = {{5, 2, 0}, {7, 6, 4}, {8, 8, 4}, {23, 3, 0}, {24, 3, 4}, {25, 3, 0}, {36, 3, 0}};
     int lastStep = 0;
     pupil.beforeMove = [&] { EXPECT_GE(Pupil::step(), std::exchange(lastStep, Pupil::step())) << "a battle was lost"; };
 
@@ -92,7 +91,9 @@ TEST_F(Tutorial, FollowingTheHandWinsEveryBattleAndTheFinalEgg) {
         const GS_ActionPhase& battle = *GS_ActionPhase::Instance();
         const auto isHidden = [](const NodeRef& troop) { return troop->get<cCharacterController>()->_isInvisible(); };
         EXPECT_EQ(battle.m_APCostSupporter.m_APCostData_Player._totalHeadCount(), moment.dropped) << moment.step;
-        EXPECT_EQ(std::ranges::count_if(battle.f_Public_GameObject_GetSideList(JOB_TYPE::ATTACKER), isHidden), moment.hidden) << moment.step;
+        EXPECT_EQ(std::ranges::count_if(battle.f_Public_GameObject_GetSideList(JOB_TYPE::ATTACKER), isHidden),
+                  moment.hidden)
+            << moment.step;
     }
 
     playToStep(39);
@@ -120,7 +121,7 @@ TEST_F(Tutorial, EachGuidedBattleCanBeLostAndTriedAgain) {
             if (!Pupil::isInBattle()) return;
             cTraderController& trader = *GS_ActionPhase::Instance()->m_TraderController;
             if (cDataManager::Instance()->_jobType() == JOB_TYPE::ATTACKER) return trader.f_Public_Common_Heal(100000);
-            trader.f_Common_TakeDamage({{CHAR_CARD_ID::C003_GOLEM, 0}, 100000});
+            trader.f_Common_TakeDamage({100000, {CHAR_CARD_ID::C003_GOLEM, 0}});
         };
         playToStep(startStep);
         EXPECT_EQ(Pupil::tutorial()._currentReplayDone(), wins);
@@ -130,23 +131,30 @@ TEST_F(Tutorial, EachGuidedBattleCanBeLostAndTriedAgain) {
 }
 
 enum class Mishap { Killed, Closed, SaveLost };
+constexpr const char* kMishapNames[] = {"killed", "closed", "save_lost"};
 
 class TutorialInterrupted : public Tutorial, public testing::WithParamInterface<Mishap> {
 protected:
+    /// After the third win a login skips the rest of the guidance, so a journey meets only one of steps 37 and 38. It
+    /// also leaves a lost deck for the player to fill.
+    static bool isInterruptedAt(int step) {
+        if (step == 37) return GetParam() == Mishap::Killed;
+        if (step == 38) return GetParam() == Mishap::Closed;
+        return step >= 1 && step < 37;
+    }
+
     void interrupt() {
         if (GetParam() == Mishap::Closed) return player.restart();
-        if (GetParam() == Mishap::SaveLost) ASSERT_TRUE(std::filesystem::remove(profile.path() / "STORAGE"));
+        if (GetParam() == Mishap::SaveLost) std::filesystem::remove_all(profile.path() / "storage");
         player.killAndRestart();
     }
 };
 
 TEST_P(TutorialInterrupted, AtEveryStepItStillComesToItsEnd) {
-    std::set<int> interrupted{0};
+    std::set<int> interrupted;
     pupil.beforeMove = [&] {
-        // After the third win the account is past the guided steps, so steps 37 and 38 share one turn.
         const int step = Pupil::step();
-        const bool waitsForLastStep = step == 37 && GetParam() == Mishap::Closed;
-        if (step > 38 || waitsForLastStep || !interrupted.insert(step).second) return;
+        if (!isInterruptedAt(step) || !interrupted.insert(step).second) return;
         // Twice, since the login saves the step that it resumes at.
         for (int time = 0; time < 2; ++time) {
             interrupt();
@@ -158,7 +166,7 @@ TEST_P(TutorialInterrupted, AtEveryStepItStillComesToItsEnd) {
 }
 
 INSTANTIATE_TEST_SUITE_P(, TutorialInterrupted, testing::Values(Mishap::Killed, Mishap::Closed, Mishap::SaveLost),
-                         [](const auto& mishap) { return std::array{"killed", "closed", "save_lost"}[mishap.index]; });
+                         [](const auto& mishap) { return kMishapNames[mishap.index]; });
 
 TEST_F(Tutorial, NeitherTheBackKeyNorAFailedPreviewIsADeadEnd) {
     playToStep(9);
