@@ -4,6 +4,7 @@
 #include <set>
 
 #include "battle/units/character_controller.h"
+#include "platform/physics/collider.h"
 #include "support/scripted_battle.h"
 #include "support/test_battle.h"
 
@@ -14,9 +15,10 @@ using enum CHARACTER_GENERAL_STATE;
 
 /// Longer than any animation or rest, and than a Root holds a charge up.
 constexpr float kLongestPassingState = 12;
-constexpr int kBattles = 12;
+constexpr float kNearlyInReach = 0.2f;
+constexpr int kBattles = 300;
 
-/// Notes each troop that stays in a state that should end by itself, or walks to a target that it has reached.
+/// Notes each troop that stays in a state that should end by itself, or walks to a target that is as good as in reach.
 class StuckWatch {
 public:
     void operator()(TestBattle& battle) {
@@ -39,8 +41,9 @@ private:
         const CHARACTER_GENERAL_STATE state = troop._generalState();
         if (state != MOVING_TO_ENEMY) return state != IDLE && state != PROTECTING_TRADER && state != MOVING_TO_PROTECT_TRADER;
         if (!troop._enemy()) return true;
-        const float touching = f_Unit_MainZoneRadius(troop.node()) + f_Unit_MainZoneRadius(*troop._enemy()) + 0.2f;
-        return glm::distance(troop.node().position(), troop._enemy()->position()) < touching;
+        const auto attackZone = troop.node().find("triggers/trigger_attack_zone")->get<platform::CapsuleCollider>();
+        const Vec3 way = troop._enemy()->position() - troop.node().position();
+        return glm::length(Vec2(way.x, way.z)) < attackZone->radius() + f_Unit_MainZoneRadius(*troop._enemy()) + kNearlyInReach;
     }
 
     void look(const cCharacterController& troop, float now) {
@@ -63,7 +66,7 @@ TEST(Soak, BattlesWithEveryCardEndCleanly) {
         battles.push_back({.map = 1 + i % 3,
                            .seed = static_cast<std::uint64_t>(i + 1),
                            .rank = kEveryCard,
-                           .level = i,
+                           .level = i % 13,
                            .watch = std::ref(watches[i])});
     }
 

@@ -250,6 +250,14 @@ TEST_F(TurtleTest, FallsBackWhenItsTargetDiesDuringTheWindUp) {
     EXPECT_TRUE(becomes(turtle, State::IDLE, 1));
 }
 
+TEST_F(TurtleTest, ChargesTheNextThrowerWhenItsTargetDiesDuringTheWindUp) {
+    const Troop next = dummy(kProtector, at(0, -8.5f), C002_MONKEY);
+    windUp();
+    wound(thrower, 9999);
+    EXPECT_TRUE(reaches(Charge::CHARGING, 1));
+    EXPECT_EQ(turtle->_enemy(), NodeRef(next->node()));
+}
+
 TEST_F(TurtleTest, ChargesATargetThatSteppedInAndAwayAgain) {
     windUp();
     for (const Vec3& place : {at(0, 1.6f), at(0, 6)}) {

@@ -123,7 +123,9 @@ void cCaptainTurtleController::f_Public_AnimationEvent(ANIMATOR_EVENT_TYPE event
 void cCaptainTurtleController::f_Behaviour_AfterChargeStart() {
     // A mirror knows no target; it sets off, and the room corrects it.
     if (!f_Protected_IsSimulated()) return f_Private_ChangeDetailState(CHARGING);
-    if (!_hasEnemy()) return f_Protected_Virtual_Common_ChangeStateWhenNoEnemy();
+    if (!_hasEnemy()) f_Protected_Virtual_Common_ChangeStateWhenNoEnemy();
+    // The wind-up is done, and serves for another thrower as well as for the one that it was meant for.
+    if (m_DetailState != CHARGE_START) return;
     const bool hasComeIntoReach = f_List_Contains(m_APCharGOSupporter.m_AttackZoneEnemyList, m_EnemyGO);
     f_Private_ChangeDetailState(hasComeIntoReach ? CHARGE_ATTACK_1 : CHARGING);
 }
