@@ -6,9 +6,9 @@ namespace {
 
 using enum CHAR_CARD_ID;
 
-/// Brawlers, throwers, giants and flyers; none that summons or splits, so the count stays what was asked for.
+/// Every troop but those that summon, convert or split, so the count stays what was asked for.
 constexpr std::array kArmy{C001_BIG_CROOD, C002_MONKEY, C003_GOLEM,    C004_CHUN_RIDER, C005_SPEAR_LADY,
-                           C006_DODO,      C008_SOUSOU, C009_CHAMPION, C011_MUMMY,      C014_KONDRILL};
+                           C006_DODO,      C008_SOUSOU, C009_CHAMPION, C011_MUMMY,      C014_KONDRILL, C012_CONCACON, C013_CAPTAIN_TURTLE, C016_EWE, C017_POC_POM, C018_DADA_OH};
 constexpr int kRankWidth = 10;
 constexpr int kWarmUpFrames = 240;
 constexpr int kMeasuredFrames = 600;

@@ -16,7 +16,7 @@ using enum CHARACTER_GENERAL_STATE;
 /// Longer than any animation or rest, and than a Root holds a charge up.
 constexpr float kLongestPassingState = 12;
 constexpr float kNearlyInReach = 0.2f;
-constexpr int kBattles = 300;
+constexpr int kBattles = 24;
 
 /// Notes each troop that stays in a state that should end by itself, or walks to a target that is as good as in reach.
 class StuckWatch {

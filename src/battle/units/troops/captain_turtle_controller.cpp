@@ -112,11 +112,20 @@ void cCaptainTurtleController::f_Behaviour_EnemyInSeeZone(NodeRef entityGO) {
 
 void cCaptainTurtleController::f_Public_AnimationEvent(ANIMATOR_EVENT_TYPE eventType) {
     if (eventType == ANIMATOR_EVENT_TYPE::END_OF_CHARGE_START) {
-        if (!_isDead()) f_Behaviour_AfterChargeStart();
+        f_Behaviour_DetailMain(DETAIL_BEHAVIOUR_STATE::AFTER_CHARGE_START);
     } else if (eventType == ANIMATOR_EVENT_TYPE::CHARGE_ATTACK) {
-        if (!_isDead()) f_Behaviour_AttackCharge();
+        f_Behaviour_DetailMain(DETAIL_BEHAVIOUR_STATE::CHARGE_ATTACK);
     } else {
         cCharacterController::f_Public_AnimationEvent(eventType);
+    }
+}
+
+void cCaptainTurtleController::f_Behaviour_DetailMain(DETAIL_BEHAVIOUR_STATE behaviourState) {
+    if (_isDead()) return;
+    switch (behaviourState) {
+        case DETAIL_BEHAVIOUR_STATE::AFTER_CHARGE_START: return f_Behaviour_AfterChargeStart();
+        case DETAIL_BEHAVIOUR_STATE::ENEMY_DEAD_WHEN_CHARGING: return f_Behaviour_EnemyDeadWhenMovingTo();
+        case DETAIL_BEHAVIOUR_STATE::CHARGE_ATTACK: return f_Behaviour_AttackCharge();
     }
 }
 
@@ -136,7 +145,7 @@ void cCaptainTurtleController::f_Protected_Virtual_Common_MoveProcess() {
     } else if (_hasEnemy()) {
         m_NavMeshAgent->setDestination(m_EnemyTransform->position());
     } else {
-        f_Behaviour_EnemyDeadWhenMovingTo();
+        f_Behaviour_DetailMain(DETAIL_BEHAVIOUR_STATE::ENEMY_DEAD_WHEN_CHARGING);
     }
 }
 

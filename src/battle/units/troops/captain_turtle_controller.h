@@ -23,6 +23,7 @@ public:
     /// Clients get these as the state numbers from UNKNOWN's on.
     enum class DETAIL_STATE { CHARGE_ATTACK_1, CHARGE_ATTACK_2, CHARGE_START, CHARGING, GENERAL_STATE };
     enum class DETAIL_ANIMATION_CODE { CHARGE_ATTACK1 = 8, CHARGE_ATTACK2, CHARGE_START, CHARGING };
+    enum class DETAIL_BEHAVIOUR_STATE { AFTER_CHARGE_START, ENEMY_DEAD_WHEN_CHARGING, CHARGE_ATTACK };
 
     DETAIL_STATE _detailState() const { return m_DetailState; }
 
@@ -41,6 +42,7 @@ private:
     void f_Protected_Virtual_Common_RecalculateSpeed(CHARACTER_GENERAL_STATE state) override;
     void f_Protected_Virtual_Common_MoveProcess() override;
 
+    void f_Behaviour_DetailMain(DETAIL_BEHAVIOUR_STATE behaviourState);
     void f_Behaviour_AfterChargeStart();
     void f_Behaviour_AttackCharge();
     /// Strikes a unit in reach or winds up against one in sight; false for any other.
