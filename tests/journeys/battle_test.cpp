@@ -3,11 +3,10 @@
 #include "battle/session/battle_context.h"
 #include "battle/units/character_controller.h"
 #include "data/data_manager.h"
-#include "platform/render/camera.h"
 #include "shell/language_controller.h"
+#include "support/battle_play.h"
 #include "support/journey.h"
 #include "support/local_master.h"
-#include "support/scripted_player.h"
 #include "support/test_battle.h"
 
 namespace duskwend {
@@ -26,10 +25,6 @@ GS_ActionPhase& screen() {
     return *GS_ActionPhase::Instance();
 }
 
-Vec2 onScreen(Vec3 ground) {
-    return world().find("camera")->get<platform::Camera>()->worldToScreen(ground);
-}
-
 void pictureInVietnamese(Journey& player, const std::string& name) {
     for (const LANGUAGE language : {LANGUAGE::VIETNAM, LANGUAGE::ENGLISH}) {
         cDataManager::Instance()->set_language(language);
@@ -38,28 +33,11 @@ void pictureInVietnamese(Journey& player, const std::string& name) {
     }
 }
 
-void waitForTrader(Journey& player) {
-    player.waitUntil("the trader", [] { return GS_ActionPhase::Instance() && screen().m_TraderController; });
-}
-
 void changeBattle(Journey& player, const BattleSetup& setup) {
     const Handle<GS_ActionPhase> previous = GS_ActionPhase::Instance();
     enterBattle(setup);
     player.waitUntil("the next battle", [&] { return !previous; });
     waitForTrader(player);
-}
-
-/// Drags the scripted player's cards onto the field until the condition holds or the battle is decided.
-void playUntil(Journey& player, const std::function<bool()>& isEnough) {
-    std::vector<CARD_ID> deck;
-    for (const CARD_TOTAL_DATA& card : f_Battle_Deck().f_Public_GetAllCards()) deck.push_back(card.m_CardID);
-    ScriptedPlayer mind(f_Battle_PlayerSide(), deck, 1);
-    while (screen().m_TraderController->_detailState() == cTraderController::DETAIL_STATE::MOVE && !isEnough()) {
-        if (const std::optional<Move> move = mind.choose(screen().m_APCostSupporter.m_APCostData_Player)) {
-            player.drag(player.reach(move->card._name()), onScreen(move->ground));
-        }
-        player.run(0.2);
-    }
 }
 
 /// A wave of five from the given side at every fifth way-point of the map that is loaded.
