@@ -15,7 +15,7 @@ struct TROOP_SOUNDS {
     std::string_view m_Skill{};
 };
 
-/// In CHAR_CARD_ID order; the later troops have none.
+/// In CHAR_CARD_ID order.
 constexpr std::array<TROOP_SOUNDS, static_cast<std::size_t>(CHAR_CARD_ID::TOTAL)> k_Sounds{{
     {"big_crood_appear", "big_crood_attack", "big_crood_dead"},
     {"monkey_appear", "monkey_attack", "monkey_dead"},
@@ -29,6 +29,12 @@ constexpr std::array<TROOP_SOUNDS, static_cast<std::size_t>(CHAR_CARD_ID::TOTAL)
     {"conca_appear", "conca_attack", "conca_dead"},
     {.m_Attack = "minion_attack"},
     {.m_Attack = "concacon_attack"},
+    {"turtle_appear", "turtle_attack", "turtle_dead"},
+    {"kondrill_appear", "kondrill_attack", "kondrill_dead"},
+    {"bulba_appear", "bulba_attack", "bulba_dead", "bulba_skill"},
+    {"ewe_appear", "ewe_attack", "ewe_dead"},
+    {"pok_pom_appear", "pok_pom_attack", "pok_pom_dead", "pok_pom_skill"},
+    {"dada_appear", "dada_attack", "dada_dead"},
 }};
 
 std::string_view f_SoundName(CARD_ID cardID, Code code) {
