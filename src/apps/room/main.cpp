@@ -3,6 +3,8 @@
 #include <random>
 
 #include "apps/component_types.h"
+#include "battle/net/game_server_controller.h"
+#include "platform/core/error.h"
 #include "platform/core/settings.h"
 #include "platform/services/device.h"
 #include "platform/time/frame_pacer.h"
@@ -12,6 +14,9 @@ namespace duskwend {
 namespace {
 
 int runRoom(std::vector<std::string> commandLine) {
+    // Whoever runs it by hand wants to hear this before any word about missing settings.
+    if (commandLine.size() <= 2) throw platform::Error(cNetworkGameServerController::k_Usage);
+
     platform::World room(std::random_device{}());
     registerComponentTypes(room.componentTypes());
     room.provide<platform::Settings>(std::make_shared<platform::Settings>(platform::Settings::load()));

@@ -31,6 +31,9 @@ public:
     /// How long a bot is held back while another player may still be joining.
     static constexpr float m_TimeWaitingToConnectBeforePlayWithBot = 3;
 
+    static constexpr const char* k_Usage =
+        "usage: duskwend-room --room ID --port P --side trade|thief --map N --host ALIAS --rank R";
+
     /// The scene's, or else made from the template "match_network".
     static Handle<cNetworkGameServerController> Instance();
 

@@ -20,7 +20,7 @@ using platform::net::ConnectionId;
 enum ARGUMENT_POSITION { ROOM = 2, PORT = 4, SIDE = 6, MAP = 8, HOST = 10, RANK = 12 };
 
 [[noreturn]] void f_RefuseCommandLine() {
-    throw platform::Error("usage: duskwend-room --room ID --port P --side trade|thief --map N --host ALIAS --rank R");
+    throw platform::Error(cNetworkGameServerController::k_Usage);
 }
 
 int f_ParseNumber(std::string_view text) {

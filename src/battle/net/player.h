@@ -101,6 +101,7 @@ private:
 
     bool m_IsQuit = false;
     bool m_IsAdmitted = false;
+    float m_NextChatTime = 0;
     // Each of the room's two gates counts a player once.
     bool m_HasRequestedScene = false;
     bool m_HasRequestedTrader = false;

@@ -5,6 +5,12 @@
 #include "battle/net/player.h"
 
 namespace duskwend {
+namespace {
+
+/// Faster than two taps. Every chat grows the record and puts a bubble on the opponent's screen.
+constexpr float k_SecondsBetweenChats = 0.2f;
+
+}  // namespace
 
 void cPlayer::Cmd_PlayerTroop(const PLAYER_DATA& playerData) {
     if (m_IsAdmitted) return;
@@ -40,6 +46,9 @@ void cPlayer::Cmd_RequestSpawnObject(const std::string& /*prefabName*/, Vec3 /*p
 
 void cPlayer::Cmd_RequestChat(EMOTICON_TYPE chatID, JOB_TYPE /*jobType*/) {
     if (!m_IsAdmitted || chatID < EMOTICON_TYPE::C01_EMOTICON1 || chatID > EMOTICON_TYPE::C10_WORD6) return;
+    const float now = world().clock().unscaledNow();
+    if (now < m_NextChatTime) return;
+    m_NextChatTime = now + k_SecondsBetweenChats;
     cNetworkGameServerController::Instance()->f_Public_ClientRequest_Chat(chatID, m_MyPlayerData.m_JobType);
 }
 

@@ -321,9 +321,9 @@ TEST_F(RoomTest, RefusesEveryDropThatNoHonestClientSends) {
     EXPECT_LE(spent, cAPCostData::k_MaxEnergy);
 }
 
-TEST_F(RoomTest, ChatCarriesTheSendersSideAndAKnownEmoticon) {
+TEST_F(RoomTest, ChatCarriesTheSendersSideAndAKnownEmoticonAndDoesNotFlood) {
     ASSERT_NO_FATAL_FAILURE(startBattle());
-    for (const int emoticon : {-1, 9, 10})
+    for (const int emoticon : {-1, 10, 9, 0})
         bob->command(cPlayer::kCmdCmd_RequestChat, EMOTICON_TYPE{emoticon}, PROTECTOR);
     exchange();
     EXPECT_THAT((ann->heard<EMOTICON_TYPE, JOB_TYPE>(cPlayer::kRpcRpc_Chat)),

@@ -45,12 +45,12 @@ class Player : public Journey {
 public:
     Player(const LocalMaster& master, const ShortMatch& content, bool isOnBadLine)
         : Journey(master, {.prepare = [&content, isOnBadLine](platform::World& game) {
-                               content.applyTo(game.assets());
-                               game.service<Mirrored>();
-                               if (!isOnBadLine) return;
-                               auto line = std::make_shared<BadLine>(game.service<platform::http::Client>());
-                               game.provide<platform::http::Client>(line);
-                           }}) {
+                      content.applyTo(game.assets());
+                      game.service<Mirrored>();
+                      if (!isOnBadLine) return;
+                      auto line = std::make_shared<BadLine>(game.service<platform::http::Client>());
+                      game.provide<platform::http::Client>(line);
+                  }}) {
         waitForState(GAME_STATE::MAIN_MENU);
     }
 
@@ -62,7 +62,8 @@ public:
         for (const std::string& name : deck) {
             const CARD_TOTAL_DATA card{CARD_ID(name), 0, 1};
             cards.m_UserCards.f_Public_Set_CardData(card);
-            (card.m_CardID._isTroop() ? cards._selectedCharCards() : cards._selectedSpellCards()).f_Public_Set_CardData(card);
+            (card.m_CardID._isTroop() ? cards._selectedCharCards() : cards._selectedSpellCards())
+                .f_Public_Set_CardData(card);
         }
     }
 
@@ -73,7 +74,8 @@ public:
     }
 
     void waitForBattle(double seconds = 25) {
-        waitUntil("the trader", [] { return GS_ActionPhase::Instance() && GS_ActionPhase::Instance()->_isReady(); }, seconds);
+        waitUntil(
+            "the trader", [] { return GS_ActionPhase::Instance() && GS_ActionPhase::Instance()->_isReady(); }, seconds);
     }
 
     void drop(const std::string& card, Vec3 fromTrader) {
@@ -206,6 +208,10 @@ TEST_P(PlayedOut, EndsAlikeOnBothScreensAndInTheRoom) {
     EXPECT_TRUE(winner.hasEgg());
     EXPECT_FALSE(loser.hasEgg());
     expectRoomToEnd(winner);
+    // This fails unless the master has accepted the room's record and its quest report.
+    master->execute(
+        "CREATE TEMP TABLE proof (n CHECK (n = 1)); "
+        "INSERT INTO proof SELECT count(*) FROM matches WHERE recorded AND counted");
     EXPECT_THAT(logged.take(log::Level::Warning), IsEmpty());
 
     const int won = winner.trophies(), lost = loser.trophies();
@@ -219,15 +225,22 @@ TEST_P(PlayedOut, EndsAlikeOnBothScreensAndInTheRoom) {
 
 // Between them, the two that are fought to the end of the road use every card.
 const Match kMatches[] = {
-    {"arrives", PROTECTOR, false,
-     {"c001", "c002", "c003", "c004", "c016", "s003", "s007"}, {"c005", "c006", "c007", "c008", "c009", "s001", "s002"}},
-    {"arrives_on_a_bad_line", PROTECTOR, true,
-     {"c010", "c011", "c012", "c013", "c014", "s005", "s004"}, {"c015", "c017", "c018", "c004", "c007", "s006", "s001"}},
+    {"arrives",
+     PROTECTOR,
+     false,
+     {"c001", "c002", "c003", "c004", "c016", "s003", "s007"},
+     {"c005", "c006", "c007", "c008", "c009", "s001", "s002"}},
+    {"arrives_on_a_bad_line",
+     PROTECTOR,
+     true,
+     {"c010", "c011", "c012", "c013", "c014", "s005", "s004"},
+     {"c015", "c017", "c018", "c004", "c007", "s006", "s001"}},
     {"falls", ATTACKER, false, {"c003"}, {"c014", "s001"}},
     {"falls_on_a_bad_line", ATTACKER, true, {"c003"}, {"c014", "s001"}},
 };
 
-INSTANTIATE_TEST_SUITE_P(Trader, PlayedOut, testing::ValuesIn(kMatches), [](const auto& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Trader, PlayedOut, testing::ValuesIn(kMatches),
+                         [](const auto& info) { return info.param.name; });
 
 TEST_F(OnlineMatch, APlayerLeftAloneGetsABot) {
     open({});
@@ -269,7 +282,8 @@ TEST_F(OnlineMatch, TellsBothPlayersWhenTheRoomHasDied) {
     meet();
     ASSERT_THAT(master->rooms(), testing::SizeIs(1));
     kill(master->rooms()[0], SIGKILL);
-    for (Player* player : {&*protector, &*attacker}) player->waitForDialog(DIALOG_TYPE::AP_DISCONNECT_WHEN_PLAYING_ME, 15);
+    for (Player* player : {&*protector, &*attacker})
+        player->waitForDialog(DIALOG_TYPE::AP_DISCONNECT_WHEN_PLAYING_ME, 15);
     protector->picture("online_room_lost");
     protector->tap("btn_back");
     protector->waitForState(GAME_STATE::MAIN_MENU);
@@ -283,7 +297,8 @@ TEST_F(OnlineMatch, AHostileOpponentAndAStrangerChangeNothing) {
     const int port = account.search(ATTACKER);
     MatchPuppet opponent(port), stranger(port);
     const auto pumpUntil = [&](std::string_view what, const std::function<bool()>& condition) {
-        protector->waitUntil(what, [&] { return opponent.pump(), stranger.pump(), condition(); }, 30);
+        protector->waitUntil(
+            what, [&] { return opponent.pump(), stranger.pump(), condition(); }, 30);
     };
     pumpUntil("player objects", [&] { return opponent.hasPlayer() && stranger.hasPlayer(); });
     opponent.introduce({account.alias(), "[{\"ID\": 1e99}, [", ATTACKER, -5, std::string(900, 'W') + "\xff\n", -1});
