@@ -17,7 +17,7 @@ namespace duskwend {
 /// free battles and to the final egg. It lives on the root object, so its state outlasts every scene.
 ///
 /// The current step is the one last shown: a screen that opens shows the step *after* it. Each step is a template,
-/// "tutorial_step<number>", that holds the guide and her words. The screens put every input to one of the gates, which
+/// "tutorial_step<number>", that holds the guide and his words. The screens put every input to one of the gates, which
 /// let only the expected one through and move the tutorial on; time, named events and volumes on the trader's path do
 /// the rest. Some steps have sub-steps: a card and then its button, or a row of cards to drop on marked spots while
 /// the battle stands still.
