@@ -1,7 +1,6 @@
 #include "data/free_egg_manager.h"
 
 #include "data/saved_form.h"
-#include "shell/main.h"
 #include "ui/menu/main_menu.h"
 
 namespace duskwend {
@@ -76,7 +75,6 @@ void cFreeEggManager::f_Private_ReplaceCountdown(Seconds length) {
 }
 
 void cFreeEggManager::f_Callback_GotFreeEgg() {
-    if (cMain::Instance()->f_Public_GetGameState() != GAME_STATE::MAIN_MENU) return;
     if (const auto menu = GS_MainMenu::Instance()) menu->f_Public_House_FreeEggDone();
 }
 

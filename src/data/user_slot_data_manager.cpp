@@ -91,9 +91,9 @@ void cUserSlotDataManager::f_Public_ResetAllSlotData() {
 
 void cUserSlotDataManager::f_Public_BreakingDone(std::string_view eggKey) {
     f_Public_ChangeEggState(eggKey, S4_EGG_IS_WAITING_TO_OPEN);
-    if (cMain::Instance()->f_Public_GetGameState() != GAME_STATE::MAIN_MENU) return;
-    // The state outlasts the menu by the frame in which the next scene arrives.
+    // The game state lags a frame behind the scene: a menu that has just drawn the egg as hatching must be told too.
     if (const auto menu = GS_MainMenu::Instance()) menu->f_Public_House_BreakingEggDone();
+    if (cMain::Instance()->f_Public_GetGameState() != GAME_STATE::MAIN_MENU) return;
     cDialogController::Instance()->f_Public_RemoveDialog(DIALOG_TYPE::EGG_INFO);
 }
 

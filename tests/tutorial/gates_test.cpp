@@ -1,6 +1,7 @@
 // What the gates refuse. The way that they let through is walked by the tutorial's journeys.
 
 #include "data/data_manager.h"
+#include "shell/main.h"
 #include "support/services_test.h"
 #include "support/test_battle.h"
 #include "tutorial/tutorial_controller.h"
@@ -39,7 +40,8 @@ bool press(const std::string& name) {
 class MenuGates : public ServicesTest {
 protected:
     MenuGates() {
-        for (const CARD_ID card : {C001_BIG_CROOD, C004_CHUN_RIDER}) data().m_CardManager.m_UserCards.f_Public_AddCard(card, 1, 0);
+        for (const CARD_ID card : {C001_BIG_CROOD, C004_CHUN_RIDER})
+            data().m_CardManager.m_UserCards.f_Public_AddCard(card, 1, 0);
         data().m_CardManager.m_UserCards.f_Public_AddCard(kStoneRain, 1, 0);
         skipTo(9);
         game.loadSceneNow("main_menu");
@@ -127,10 +129,21 @@ TEST_F(MenuGates, AnEggsFlightEndsOneStepHoweverLongTheFrame) {
     EXPECT_EQ(step(), 10);
 }
 
+TEST_F(MenuGates, AnEggThatHatchesAsTheMenuArrivesCanBeOpened) {
+    cUserSlotDataManager& slots = data().m_UserSlotDataManager;
+    slots.f_Public_GetAllEggs()[0] = cUserSlotData(7, "key", 4, 1, USER_SLOT_STATE::S3_EGG_IS_HATCHING);
+    GS_MainMenu::Instance()->f_Public_ButtonUnclicked(game.find("btn_house"));
+    ASSERT_NE(cMain::Instance()->f_Public_GetGameState(), GAME_STATE::MAIN_MENU);
+    slots.f_Public_BreakingDone("key");
+    EXPECT_TRUE(game.find("egg0/btn_egg_state3")->isActiveInScene());
+}
+
 class BattleGates : public BattleTest {
 protected:
     BattleGates() {
-        battle.start({.mode = PLAY_IN_MODE::TUTORIAL, .side = JOB_TYPE::ATTACKER, .map = 1,
+        battle.start({.mode = PLAY_IN_MODE::TUTORIAL,
+                      .side = JOB_TYPE::ATTACKER,
+                      .map = 1,
                       .deck = {C001_BIG_CROOD, C002_MONKEY, C003_GOLEM, C004_CHUN_RIDER, kStoneRain}});
     }
 

@@ -25,8 +25,6 @@ public:
     static const cTutorialController& tutorial() { return *cTutorialController::Instance(); }
     static int step() { return f_StepNumber(tutorial()._currentTutorialStep()); }
     static bool isInBattle();
-    /// The step, and what it is waiting for.
-    static std::pair<int, int> place() { return {step(), static_cast<int>(tutorial()._subStep())}; }
 
 private:
     void move();

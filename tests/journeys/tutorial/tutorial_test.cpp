@@ -34,18 +34,20 @@ struct Look {
     const char* name;
     Vec2 size;
     LANGUAGE language;
+    bool showsSubSteps = false;
 };
 
 class TutorialPictures : public testing::WithParamInterface<Look>, public Tutorial {
 protected:
     TutorialPictures() : Tutorial(GetParam().size) {}
 
-    /// Once for each step and each of its sub-steps, while the guide is there.
+    /// Once for each step or sub-step, while the guide is there.
     void pictureWhatIsNew() {
         const NodeRef words = player.visible("txt_say");
-        if (!words || !seen.insert(Pupil::place()).second) return;
+        const int step = Pupil::step();
+        const int subStep = GetParam().showsSubSteps ? static_cast<int>(Pupil::tutorial()._subStep()) : 0;
+        if (!words || !seen.emplace(step, subStep).second) return;
         if (const auto typist = words->get<cTutorialTextController>()) typist->f_Public_FullText();
-        const auto [step, subStep] = Pupil::place();
         player.picture(fmt::format("tutorial_{}_{:02}_{:02}", GetParam().name, step, subStep), 0.4);
 
         const NodeRef fingertip = player.visible("fingertip");
@@ -69,7 +71,7 @@ TEST_P(TutorialPictures, ShowEveryStep) {
 }
 
 INSTANTIATE_TEST_SUITE_P(, TutorialPictures,
-                         testing::Values(Look{"en", {540, 960}, LANGUAGE::ENGLISH},
+                         testing::Values(Look{"en", {540, 960}, LANGUAGE::ENGLISH, true},
                                          Look{"tall", {450, 975}, LANGUAGE::VIETNAM},
                                          Look{"wide", {720, 960}, LANGUAGE::ENGLISH}),
                          [](const auto& look) { return look.param.name; });
@@ -168,7 +170,13 @@ TEST_P(TutorialInterrupted, AtEveryStepItStillComesToItsEnd) {
 INSTANTIATE_TEST_SUITE_P(, TutorialInterrupted, testing::Values(Mishap::Killed, Mishap::Closed, Mishap::SaveLost),
                          [](const auto& mishap) { return kMishapNames[mishap.index]; });
 
-TEST_F(Tutorial, NeitherTheBackKeyNorAFailedPreviewIsADeadEnd) {
+TEST_F(Tutorial, AStrayDragTheBackKeyAndAFailedPreviewAreNoDeadEnds) {
+    playToStep(4);
+    const Vec2 card(player.waitFor("c001/card")->position());
+    player.drag(card, card + Vec2(0, 300));
+    player.drag(card, card + Vec2(40, 0));
+    player.drag(card, {270, 330});
+
     playToStep(9);
     player.pressKey(platform::Key::Back);
     player.run(5);
