@@ -4,6 +4,7 @@
 
 #include "apps/component_types.h"
 #include "battle/net/game_server_controller.h"
+#include "platform/animation/animator.h"
 #include "platform/core/error.h"
 #include "platform/core/settings.h"
 #include "platform/services/device.h"
@@ -21,6 +22,7 @@ int runRoom(std::vector<std::string> commandLine) {
     registerComponentTypes(room.componentTypes());
     room.provide<platform::Settings>(std::make_shared<platform::Settings>(platform::Settings::load()));
     room.provide<platform::Device>(std::make_shared<platform::Device>(std::move(commandLine)));
+    room.service<platform::AnimationSystem>().setPosing(false);
     room.loadSceneNow("start");
     cMain::Instance()->f_Public_SelectServerRole();
 

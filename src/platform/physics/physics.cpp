@@ -40,14 +40,33 @@ std::vector<const Collider*> Physics::collidersOn(LayerMask layers) const {
     return found;
 }
 
+Physics::Member::Member(Collider& owner) : solid(&owner.solid()), collider(&owner) {
+    if (solid->hulls().empty()) return;  // Terrain scaled to nothing.
+    const Hull& hull = solid->hulls().front();
+    const Vec3 &from = hull.points[0], &to = hull.points[hull.count - 1];
+    isExact = solid->hulls().size() == 1 && hull.isRound() && from.x == to.x && from.z == to.z;
+
+    const Vec3 min = isExact ? glm::min(from, to) : solid->bounds().min;
+    const Vec3 max = isExact ? glm::max(from, to) : solid->bounds().max;
+    x = (min.x + max.x) / 2;
+    z = (min.z + max.z) / 2;
+    low = min.y;
+    high = max.y;
+    radius = isExact ? hull.radius : std::hypot(max.x - x, max.z - z);
+}
+
+inline bool Physics::Member::mayTouch(const Member& other) const {
+    const float across = x - other.x, along = z - other.z, reach = radius + other.radius;
+    const float apart = std::max(0.f, std::max(low - other.high, other.low - high));
+    return across * across + along * along + apart * apart <= reach * reach;
+}
+
 void Physics::run(Phase phase) {
     if (phase != Phase::Contacts) return;
 
     for (Group& group : groups_) group.members.clear();
     for (Collider* collider : colliders_) {
-        if (collider->group_.empty()) continue;
-        const Solid& solid = collider->solid();
-        groups_[collider->groupIndex_].members.push_back({solid.bounds(), &solid, collider});
+        if (!collider->group_.empty()) groups_[collider->groupIndex_].members.emplace_back(*collider);
     }
 
     // Everything is found before anything is told, because the listeners move, switch and make colliders.
@@ -59,14 +78,13 @@ void Physics::run(Phase phase) {
 }
 
 void Physics::sense(Collider& volume) {
-    const Solid& solid = volume.solid();
-    const SolidBounds bounds = solid.bounds();
+    const Member own(volume);
     touching_.clear();
     for (const std::size_t index : volume.sensedIndices_) {
         for (const Member& member : groups_[index].members) {
-            if (bounds.overlaps(member.bounds) && member.collider != &volume && solid.overlaps(*member.solid)) {
-                touching_.push_back(member.collider);
-            }
+            if (!own.mayTouch(member) || member.collider == &volume) continue;
+            const bool isCertain = own.isExact && member.isExact;
+            if (isCertain || own.solid->overlaps(*member.solid)) touching_.push_back(member.collider);
         }
     }
     if (volume.sensedIndices_.size() > 1) std::ranges::sort(touching_, {}, &Collider::serial_);

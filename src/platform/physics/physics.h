@@ -49,8 +49,14 @@ public:
 private:
     friend class Collider;
 
+    /// A collider as it stands in this step, with an upright capsule round it for a quick first test. Nearly every
+    /// volume of a battle is such a capsule or a sphere, and then that test is the whole answer.
     struct Member {
-        SolidBounds bounds;
+        explicit Member(Collider& owner);
+        bool mayTouch(const Member& other) const;
+
+        float x = 0, z = 0, low = 0, high = 0, radius = 0;
+        bool isExact = false;
         const Solid* solid;
         Collider* collider;
     };
