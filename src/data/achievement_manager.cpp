@@ -1,6 +1,5 @@
 #include "data/achievement_manager.h"
 
-
 namespace duskwend {
 
 void cAchievementManager::f_Public_Parsing(const Json& table) {

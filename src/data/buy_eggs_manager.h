@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <vector>
 
 #include "shell/prelude.h"
@@ -13,6 +14,9 @@ struct BUY_EGG_DATA {
     int m_Gem1 = 0;
     int m_Gem2 = 0;
     int m_Gem3 = 0;
+
+    /// `egg` counts from 0.
+    int f_Price(int egg) const { return std::array{m_Gem1, m_Gem2, m_Gem3}.at(egg); }
 };
 
 class cBuyEggsManager {

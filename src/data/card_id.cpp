@@ -10,9 +10,9 @@ namespace duskwend {
 namespace {
 
 constexpr std::array<std::string_view, static_cast<int>(CHAR_CARD_ID::TOTAL)> k_TroopMembers = {
-    "C001_BIG_CROOD", "C002_MONKEY", "C003_GOLEM", "C004_CHUN_RIDER", "C005_SPEAR_LADY", "C006_DODO",
-    "C007_SHAMAN", "C008_SOUSOU", "C009_CHAMPION", "C010_CONCA", "C011_MUMMY", "C012_CONCACON",
-    "C013_CAPTAIN_TURTLE", "C014_KONDRILL", "C015_BULBA", "C016_EWE", "C017_POC_POM", "C018_DADA_OH",
+    "C001_BIG_CROOD",      "C002_MONKEY",   "C003_GOLEM",    "C004_CHUN_RIDER", "C005_SPEAR_LADY", "C006_DODO",
+    "C007_SHAMAN",         "C008_SOUSOU",   "C009_CHAMPION", "C010_CONCA",      "C011_MUMMY",      "C012_CONCACON",
+    "C013_CAPTAIN_TURTLE", "C014_KONDRILL", "C015_BULBA",    "C016_EWE",        "C017_POC_POM",    "C018_DADA_OH",
 };
 
 constexpr std::array<std::string_view, static_cast<int>(SPELL_CARD_ID::TOTAL)> k_SpellMembers = {

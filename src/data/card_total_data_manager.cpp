@@ -87,7 +87,8 @@ std::string cCardTotalDataManager::f_Public_GetSavingString() const {
 void cCardTotalDataManager::f_Public_SetSavedString(const Json& node) {
     if (cGlobalSettings::Instance()->m_TestingCharacterData) return;
     f_Public_Remove_AllCards();
-    for (const Json& card : node.items()) f_Public_Set_CardData({f_SavedCardID(card), card["LV"].asInt(), card["RM"].asInt()});
+    for (const Json& card : node.items())
+        f_Public_Set_CardData({f_SavedCardID(card), card["LV"].asInt(), card["RM"].asInt()});
 }
 
 }  // namespace duskwend

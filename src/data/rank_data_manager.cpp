@@ -1,6 +1,5 @@
 #include "data/rank_data_manager.h"
 
-
 namespace duskwend {
 
 void cRankDataManager::f_Public_Parsing(const Json& table) {

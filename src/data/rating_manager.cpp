@@ -25,7 +25,11 @@ void cRatingManager::f_Public_CheckAndShowRating_EpicCard() {
 }
 
 std::string cRatingManager::f_Public_GetSavingString() const {
-    return cSavedObject().f_Int("CW", m_CountWin).f_Int("CWN", m_CountWinNextToRate).f_Int("CSR", m_CountShowRating)._text();
+    return cSavedObject()
+        .f_Int("CW", m_CountWin)
+        .f_Int("CWN", m_CountWinNextToRate)
+        .f_Int("CSR", m_CountShowRating)
+        ._text();
 }
 
 void cRatingManager::f_Public_SetSavedString(const Json& node) {

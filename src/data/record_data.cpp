@@ -14,11 +14,16 @@ void cRecordData::f_Public_SetRecordData(JOB_TYPE winnerJobType, int mapID, std:
 
 std::string cRecordData::f_Public_GetSavingString() const {
     if (!m_HasRecord) return {};
-    return cSavedObject().f_Enum("winner", m_WinnerJobType).f_Int("mapid", m_MapID).f_String("data", m_StringData)._text();
+    return cSavedObject()
+        .f_Enum("winner", m_WinnerJobType)
+        .f_Int("mapid", m_MapID)
+        .f_String("data", m_StringData)
+        ._text();
 }
 
 void cRecordData::f_Public_SetSavedString(const Json& node) {
-    f_Public_SetRecordData(f_SavedEnum(node["winner"], JOB_TYPE::ATTACKER), node["mapid"].asInt(), node["data"].asString());
+    f_Public_SetRecordData(f_SavedEnum(node["winner"], JOB_TYPE::ATTACKER), node["mapid"].asInt(),
+                           node["data"].asString());
 }
 
 }  // namespace duskwend

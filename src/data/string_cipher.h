@@ -26,7 +26,8 @@ public:
     std::optional<platform::Bytes> Decrypt(platform::ByteView bytes);
 
 private:
-    std::optional<platform::Bytes> f_Transform(platform::ByteView bytes, const std::optional<platform::AesCbc>& transform);
+    std::optional<platform::Bytes> f_Transform(platform::ByteView bytes,
+                                               const std::optional<platform::AesCbc>& transform);
 
     std::optional<platform::AesCbc> encryptor;
     std::optional<platform::AesCbc> decryptor;

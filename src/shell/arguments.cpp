@@ -34,7 +34,8 @@ ARGUMENTS::ARGUMENTS(std::initializer_list<ARGUMENTS_VALUE> values) {
 }
 
 const ARGUMENTS_VALUE& ARGUMENTS::operator[](int position) const {
-    if (position < 0 || position >= _count()) throw platform::Error("no argument {} in a list of {}", position, _count());
+    if (position < 0 || position >= _count())
+        throw platform::Error("no argument {} in a list of {}", position, _count());
     return (*m_ArgumentsList)[position];
 }
 

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "data/data_manager.h"
+#include "shell/ui_helpers.h"
 
 namespace duskwend {
 namespace {
@@ -11,13 +12,16 @@ namespace {
 template <std::size_t N>
 using Names = std::array<std::string_view, N>;
 
-constexpr Names<7> k_Tags = {"ATTACKER_BULLET", "PROTECTOR_BULLET", "ATTACKER", "PROTECTOR", "TRADER", "ATTACKER_SPELL", "PROTECTOR_SPELL"};
+constexpr Names<7> k_Tags = {"ATTACKER_BULLET", "PROTECTOR_BULLET", "ATTACKER",       "PROTECTOR",
+                             "TRADER",          "ATTACKER_SPELL",   "PROTECTOR_SPELL"};
 constexpr std::string_view k_UnknownTag = "UNKNOWN";
 constexpr Names<5> k_Spells = {"Stone Rain", "Meteor", "Heal", "Root", "Illusion"};
-constexpr Names<12> k_EggKinds = {"free", "free", "free", "free", "quest", "quest", "quest", "blue", "green", "brown", "purple", "red"};
+constexpr Names<12> k_EggKinds = {"free",  "free", "free",  "free",  "quest",  "quest",
+                                  "quest", "blue", "green", "brown", "purple", "red"};
 constexpr Names<3> k_Maps = {"txt_map1_baobabvalley", "txt_map2_mammothhill", "txt_map3_fireflyswamp"};
 constexpr Names<3> k_SortOrders = {"txt_by_troop", "txt_by_spell", "txt_by_rarity"};
-constexpr Names<10> k_Emoticons = {"gui_emo1", "gui_emo2", "gui_emo3", "gui_emo4", "gui_word1", "gui_word2", "gui_word3", "gui_word4", "gui_word5", "gui_word6"};
+constexpr Names<10> k_Emoticons = {"gui_emo1",  "gui_emo2",  "gui_emo3",  "gui_emo4",  "gui_word1",
+                                   "gui_word2", "gui_word3", "gui_word4", "gui_word5", "gui_word6"};
 
 constexpr int k_EggIDsPerMap = 20;
 
@@ -65,14 +69,13 @@ std::string cConvertor::f_Convert_SpellCardID_To_SpellName(int spellID) {
 }
 
 Color cConvertor::f_Convert_Rarity_To_Color(RARITY_TYPE type) {
-    const auto rgb = [](float red, float green, float blue) { return Color{red / 255, green / 255, blue / 255, 1}; };
     switch (type) {
-        case RARITY_TYPE::COMMON: return rgb(71, 197, 255);
-        case RARITY_TYPE::RARE: return rgb(48, 255, 32);
-        case RARITY_TYPE::EPIC: return rgb(221, 32, 255);
-        case RARITY_TYPE::LEGENDARY: return rgb(255, 205, 31);
+        case RARITY_TYPE::COMMON: return f_Rgb(71, 197, 255);
+        case RARITY_TYPE::RARE: return f_Rgb(48, 255, 32);
+        case RARITY_TYPE::EPIC: return f_Rgb(221, 32, 255);
+        case RARITY_TYPE::LEGENDARY: return f_Rgb(255, 205, 31);
     }
-    return rgb(255, 255, 255);
+    return f_Rgb(255, 255, 255);
 }
 
 std::string cConvertor::f_Convert_EggID_To_Prefabname(int eggID) {

@@ -53,7 +53,8 @@ void cGlobalSettings::configure(Fields& fields) {
 void cGlobalSettings::awake() {
     const Settings& settings = world().service<Settings>();
     try {
-        f_Private_ForEachField([&](std::string_view, std::string_view key, auto& value) { f_Override(settings, key, value); });
+        f_Private_ForEachField(
+            [&](std::string_view, std::string_view key, auto& value) { f_Override(settings, key, value); });
     } catch (const platform::Error& failure) {
         f_FailStartUp(failure);
     }

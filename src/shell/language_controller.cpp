@@ -28,7 +28,8 @@ void cLanguageController::OnInit() {
 
 std::string cLanguageController::f_GetString(std::string_view ID, LANGUAGE language) const {
     const auto found = m_Node.find(ID);
-    return found == m_Node.end() ? "" : found->second[m_LanguageArray.at(static_cast<std::size_t>(language))].asString();
+    return found == m_Node.end() ? ""
+                                 : found->second[m_LanguageArray.at(static_cast<std::size_t>(language))].asString();
 }
 
 std::string cLanguageController::f_GetStringWithValue(std::string_view ID, std::string_view t_value,

@@ -19,7 +19,8 @@ constexpr float k_ComeBackSeconds = 12 * 60 * 60;
 
 /// The eggs that announce their hatching, by egg id.
 constexpr std::pair<int, const char*> k_EggReadyTexts[] = {
-    {7, "txt_noti_blue_egg"}, {8, "txt_noti_green_egg"}, {9, "txt_noti_brown_egg"}, {10, "txt_noti_purple_egg"}, {11, "txt_noti_red_egg"},
+    {7, "txt_noti_blue_egg"},    {8, "txt_noti_green_egg"}, {9, "txt_noti_brown_egg"},
+    {10, "txt_noti_purple_egg"}, {11, "txt_noti_red_egg"},
 };
 
 void f_Schedule(float delaySeconds, std::string_view textID) {
@@ -75,7 +76,8 @@ void cMain::f_Public_LogEvent_AllCards(LOG_CARD_TYPE logCardType) {
     for (const cCardTotalDataManager* deck : {&cards._selectedCharCards(), &cards._selectedSpellCards()}) {
         for (const CARD_TOTAL_DATA& card : deck->f_Public_GetAllCards()) {
             world().service<Analytics>().logEvent(
-                Analytics::kSelectContent, {{Analytics::kItemBrand, brand}, {Analytics::kItemId, card.m_CardID._memberName()}});
+                Analytics::kSelectContent,
+                {{Analytics::kItemBrand, brand}, {Analytics::kItemId, card.m_CardID._memberName()}});
         }
     }
 }

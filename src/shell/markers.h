@@ -2,9 +2,9 @@
 
 #include "shell/prelude.h"
 
-/// Components without behaviour, which only say what a node is.
 namespace duskwend {
 
+/// Has no behaviour: it only says what its node is.
 class GS_Network : public Component {};
 
 }  // namespace duskwend

@@ -20,8 +20,9 @@ void cScrollCardChangeValue::f_Public_Scroll_ChangeValue(Vec2 value) {
 }
 
 void cScrollCardChangeValue::expose(Actions& actions) {
-    actions.add("f_Public_Scroll_ChangeValue",
-                [this](const Json& value) { f_Public_Scroll_ChangeValue({value[0].asFloat(), value[1].asFloat()}); });
+    actions.add("f_Public_Scroll_ChangeValue", [this](const Json& value) {
+        f_Public_Scroll_ChangeValue({value[0].asFloat(), value[1].asFloat()});
+    });
 }
 
 }  // namespace duskwend

@@ -47,6 +47,10 @@ void f_SetActive(NodeRef root, std::string_view path, bool isActive) {
     root->find(path)->setActive(isActive);
 }
 
+Color f_Rgb(float red, float green, float blue) {
+    return {red / 255, green / 255, blue / 255, 1};
+}
+
 float f_FillRatio(float held, float needed) {
     return needed > 0 ? std::clamp(held / needed, 0.0f, 1.0f) : 1.0f;
 }

@@ -24,6 +24,9 @@ void f_SetSprite(NodeRef root, std::string_view path, std::string_view spriteNam
 void f_SetSlider(NodeRef root, std::string_view path, float value);
 void f_SetActive(NodeRef root, std::string_view path, bool isActive);
 
+/// An opaque colour from parts of 0 to 255.
+Color f_Rgb(float red, float green, float blue);
+
 /// How full a bar is, from 0 to 1. With nothing needed it is full.
 float f_FillRatio(float held, float needed);
 

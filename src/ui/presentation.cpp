@@ -1,11 +1,9 @@
 #include "ui/presentation.h"
 
+#include "shell/ui_helpers.h"
+
 namespace duskwend {
 namespace {
-
-Color f_Rgb(float red, float green, float blue) {
-    return {red / 255, green / 255, blue / 255, 1};
-}
 
 const std::array<RARITY_LOOK, 4> k_RarityLooks = {{
     {f_Rgb(210, 234, 255), "txt_rarity_common1", "fx_common"},
@@ -25,6 +23,11 @@ void f_ShowRarityEffect(NodeRef holder, RARITY_TYPE rarity) {
     for (const RARITY_LOOK& look : k_RarityLooks) {
         holder->find(look.m_EffectName)->setActive(&look == &f_RarityLook(rarity));
     }
+}
+
+void f_DrawBar(NodeRef bar, int held, int needed) {
+    f_SetSlider(bar, "slider", f_FillRatio(held, needed));
+    f_SetText(bar, "txt_value", fmt::format("{}/{}", held, needed));
 }
 
 std::string f_TimeText(float remainingSeconds) {

@@ -6,7 +6,7 @@
 #include "data/card_id.h"
 #include "shell/prelude.h"
 
-/// How the menu and the dialogs alike present rarities and times.
+/// How the menu and the dialogs alike present rarities, bars and times.
 namespace duskwend {
 
 struct RARITY_LOOK {
@@ -20,6 +20,9 @@ struct RARITY_LOOK {
 const RARITY_LOOK& f_RarityLook(RARITY_TYPE rarity);
 /// Switches on that rarity's effect among the children of `holder`, and the other three off.
 void f_ShowRarityEffect(NodeRef holder, RARITY_TYPE rarity);
+
+/// Fills a bar's "slider", and writes "held/needed" into its "txt_value".
+void f_DrawBar(NodeRef bar, int held, int needed);
 
 /// A countdown as "01:02:05". Hours take as many digits as they need, and a time that is up shows as zero.
 std::string f_TimeText(float remainingSeconds);

@@ -18,7 +18,7 @@ PuppetAccount::PuppetAccount(const LocalMaster& master)
     const Json answer = ask("/auth/login", {{"did", platform::secureRandomHex(16)},
                                             {"version", "0"},
                                             {"flag_version", "1"},
-                                            {"hkey", f_Public_LoginProof(reading, master.connection().at("login_constant"))},
+                                            {"hkey", f_LoginProof(reading, master.connection().at("login_constant"))},
                                             {"ctdate", reading},
                                             {"odid_flag", "0"}});
     token_ = answer["data"]["token_id"].asString();
@@ -26,7 +26,8 @@ PuppetAccount::PuppetAccount(const LocalMaster& master)
 }
 
 int PuppetAccount::search(JOB_TYPE side) {
-    return ask(side == JOB_TYPE::ATTACKER ? "/room/thief/search" : "/room/trade/search", {{"tk", token_}})["port"].asInt();
+    return ask(side == JOB_TYPE::ATTACKER ? "/room/thief/search" : "/room/trade/search", {{"tk", token_}})["port"]
+        .asInt();
 }
 
 Json PuppetAccount::ask(const std::string& path, platform::Form form) {
@@ -39,7 +40,8 @@ Json PuppetAccount::ask(const std::string& path, platform::Form form) {
         std::this_thread::sleep_for(100us);
     }
     const Json answer = Json::parse(transfer->text);
-    if (answer["code"].asInt() != 200) throw platform::Error("{} answered {}{:.80}", path, transfer->error, transfer->text);
+    if (answer["code"].asInt() != 200)
+        throw platform::Error("{} answered {}{:.80}", path, transfer->error, transfer->text);
     return answer;
 }
 

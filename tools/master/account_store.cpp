@@ -9,9 +9,10 @@ CardId cardAt(const Row& row, std::size_t column) {
 
 Today loadToday(Database& database, const std::string& alias) {
     const Row row = database
-                        .row("SELECT day, free_eggs_opened, last_free_egg_at, quests_done, quest_id, quest_count, "
-                             "link_codes_made FROM accounts WHERE alias = ?",
-                             {alias})
+                        .row(
+                            "SELECT day, free_eggs_opened, last_free_egg_at, quests_done, quest_id, quest_count, "
+                            "link_codes_made FROM accounts WHERE alias = ?",
+                            {alias})
                         .value();
     Today today{.day = row[0].number(),
                 .freeEggsOpened = row[1].number(),
@@ -33,11 +34,13 @@ void loadBelongings(Database& database, Account& account) {
     for (const Row& row : database.rows("SELECT kind, number, level, copies FROM cards WHERE alias = ?", {alias})) {
         account.cards[cardAt(row, 0)] = {row[2].number(), row[3].number()};
     }
-    for (const Row& row : database.rows("SELECT slot, key, kind, rank, hatching_since FROM eggs WHERE alias = ?", {alias})) {
+    for (const Row& row :
+         database.rows("SELECT slot, key, kind, rank, hatching_since FROM eggs WHERE alias = ?", {alias})) {
         account.eggs.push_back({row[0].number(), row[1].text(), row[2].text(), row[3].number(),
                                 row[4].isNull() ? std::nullopt : std::optional(row[4].wide())});
     }
-    for (const Row& row : database.rows("SELECT id, count, stages_claimed FROM achievements WHERE alias = ?", {alias})) {
+    for (const Row& row :
+         database.rows("SELECT id, count, stages_claimed FROM achievements WHERE alias = ?", {alias})) {
         account.achievements[row[0].number()] = {row[1].number(), row[2].number()};
     }
 }
@@ -54,14 +57,15 @@ void storeBelongings(Database& database, const Account& account) {
                      {alias, egg.slot, egg.key, egg.kind, egg.rank, egg.hatchingSince});
     }
     for (const auto& [id, progress] : account.achievements) {
-        database.run("REPLACE INTO achievements VALUES (?, ?, ?, ?)", {alias, id, progress.count, progress.stagesClaimed});
+        database.run("REPLACE INTO achievements VALUES (?, ?, ?, ?)",
+                     {alias, id, progress.count, progress.stagesClaimed});
     }
     database.run("DELETE FROM offers WHERE alias = ?", {alias});
     int position = 0;
     for (const CardOffer& offer : account.today.offers) {
         database.run("INSERT INTO offers VALUES (?, ?, ?, ?, ?, ?, ?)",
-                     {alias, position++, static_cast<int>(offer.card.kind), offer.card.number, offer.copies, offer.price,
-                      offer.bought});
+                     {alias, position++, static_cast<int>(offer.card.kind), offer.card.number, offer.copies,
+                      offer.price, offer.bought});
     }
 }
 
@@ -69,9 +73,10 @@ void storeBelongings(Database& database, const Account& account) {
 
 Account loadAccount(Database& database, const std::string& alias) {
     const Row row = database
-                        .row("SELECT name, renamed, level, experience, gold, gems, trophies, highest_trophies, "
-                             "tutorial_wins, final_egg_taken, rank_rewards_taken FROM accounts WHERE alias = ?",
-                             {alias})
+                        .row(
+                            "SELECT name, renamed, level, experience, gold, gems, trophies, highest_trophies, "
+                            "tutorial_wins, final_egg_taken, rank_rewards_taken FROM accounts WHERE alias = ?",
+                            {alias})
                         .value();
     Account account;
     account.alias = alias;
@@ -94,16 +99,18 @@ Account loadAccount(Database& database, const std::string& alias) {
 void storeAccount(Database& database, const Account& account) {
     const Today& today = account.today;
     database.run("INSERT OR IGNORE INTO accounts (alias) VALUES (?)", {account.alias});
-    database.run("UPDATE accounts SET name = ?, renamed = ?, level = ?, experience = ?, gold = ?, gems = ?, "
-                 "trophies = ?, highest_trophies = ?, tutorial_wins = ?, final_egg_taken = ?, rank_rewards_taken = ? "
-                 "WHERE alias = ?",
-                 {account.name, account.renamed, account.level, account.experience, account.gold, account.gems,
-                  account.trophies, account.highestTrophies, account.tutorialWins, account.finalEggTaken,
-                  account.rankRewardsTaken, account.alias});
-    database.run("UPDATE accounts SET day = ?, free_eggs_opened = ?, last_free_egg_at = ?, quests_done = ?, "
-                 "quest_id = ?, quest_count = ?, link_codes_made = ? WHERE alias = ?",
-                 {today.day, today.freeEggsOpened, today.lastFreeEggAt, today.questsDone, today.questId,
-                  today.questCount, today.linkCodesMade, account.alias});
+    database.run(
+        "UPDATE accounts SET name = ?, renamed = ?, level = ?, experience = ?, gold = ?, gems = ?, "
+        "trophies = ?, highest_trophies = ?, tutorial_wins = ?, final_egg_taken = ?, rank_rewards_taken = ? "
+        "WHERE alias = ?",
+        {account.name, account.renamed, account.level, account.experience, account.gold, account.gems, account.trophies,
+         account.highestTrophies, account.tutorialWins, account.finalEggTaken, account.rankRewardsTaken,
+         account.alias});
+    database.run(
+        "UPDATE accounts SET day = ?, free_eggs_opened = ?, last_free_egg_at = ?, quests_done = ?, "
+        "quest_id = ?, quest_count = ?, link_codes_made = ? WHERE alias = ?",
+        {today.day, today.freeEggsOpened, today.lastFreeEggAt, today.questsDone, today.questId, today.questCount,
+         today.linkCodesMade, account.alias});
     storeBelongings(database, account);
 }
 

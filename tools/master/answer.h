@@ -15,7 +15,9 @@ inline Json answerWith(Code code, Json members = Json::object()) {
     return members;
 }
 
-inline Json success(Json members = Json::object()) { return answerWith(Code::Success, std::move(members)); }
+inline Json success(Json members = Json::object()) {
+    return answerWith(Code::Success, std::move(members));
+}
 
 inline void merge(Json& answer, const Json& more) {
     for (const auto& [name, value] : more.members()) answer.set(name, value);

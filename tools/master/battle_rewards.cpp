@@ -23,7 +23,8 @@ void useUpBotKey(Context& context, const Account& account) {
 }  // namespace
 
 Json awardTrophies(const Tables& tables, Account& account, bool won) {
-    const int change = won ? tables.economy.trophiesForWin : -std::min(tables.economy.trophiesForLoss, account.trophies);
+    const int change =
+        won ? tables.economy.trophiesForWin : -std::min(tables.economy.trophiesForLoss, account.trophies);
     account.trophies += change;
     account.highestTrophies = std::max(account.highestTrophies, account.trophies);
     return Json::object({{"trophy_score", account.trophies}, {"rank_point", change}});
@@ -35,7 +36,8 @@ Json awardEgg(Context& context, Account& account, const std::string& kind) {
 }
 
 Json handOutBot(Context& context, const Account& account, Side botSide, int map) {
-    const std::optional<Bot> bot = chooseBot(context.database, context.bundledBots, context.dice, map, botSide, account.level);
+    const std::optional<Bot> bot =
+        chooseBot(context.database, context.bundledBots, context.dice, map, botSide, account.level);
     require(bot.has_value(), Code::NothingThere);
 
     const std::string key = platform::secureRandomHex(kBotKeyBytes);

@@ -35,15 +35,19 @@ bool isBattleRecord(const std::string& text, int map) {
 void keepBot(Database& database, const Bot& bot) {
     database.run("INSERT INTO bots (map, side, level, record) VALUES (?, ?, ?, ?)",
                  {bot.map, nameOf(bot.side), bot.level, bot.record});
-    database.run("DELETE FROM bots WHERE id IN "
-                 "(SELECT id FROM bots WHERE map = ? AND side = ? AND level = ? ORDER BY id DESC LIMIT -1 OFFSET ?)",
-                 {bot.map, nameOf(bot.side), bot.level, kKeptPerKind});
+    database.run(
+        "DELETE FROM bots WHERE id IN "
+        "(SELECT id FROM bots WHERE map = ? AND side = ? AND level = ? ORDER BY id DESC LIMIT -1 OFFSET ?)",
+        {bot.map, nameOf(bot.side), bot.level, kKeptPerKind});
 }
 
-std::optional<Bot> chooseBot(Database& database, const std::vector<Bot>& bundled, Dice& dice, int map, Side side, int level) {
+std::optional<Bot> chooseBot(Database& database, const std::vector<Bot>& bundled, Dice& dice, int map, Side side,
+                             int level) {
     std::vector<Bot> bots;
-    std::ranges::copy_if(bundled, std::back_inserter(bots), [&](const Bot& bot) { return bot.map == map && bot.side == side; });
-    for (const Row& row : database.rows("SELECT level, record FROM bots WHERE map = ? AND side = ?", {map, nameOf(side)})) {
+    std::ranges::copy_if(bundled, std::back_inserter(bots),
+                         [&](const Bot& bot) { return bot.map == map && bot.side == side; });
+    for (const Row& row :
+         database.rows("SELECT level, record FROM bots WHERE map = ? AND side = ?", {map, nameOf(side)})) {
         bots.push_back({map, side, row[0].number(), row[1].text()});
     }
     if (bots.empty()) return std::nullopt;

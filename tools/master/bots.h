@@ -31,6 +31,7 @@ bool isBattleRecord(const std::string& text, int map);
 void keepBot(Database& database, const Bot& bot);
 
 /// One of the bundled or kept bots of the map and side, at or near the level.
-std::optional<Bot> chooseBot(Database& database, const std::vector<Bot>& bundled, Dice& dice, int map, Side side, int level);
+std::optional<Bot> chooseBot(Database& database, const std::vector<Bot>& bundled, Dice& dice, int map, Side side,
+                             int level);
 
 }  // namespace master

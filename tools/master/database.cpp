@@ -83,7 +83,8 @@ std::vector<Row> Database::rows(const char* statement, Parameters parameters) {
     std::vector<Row> found;
     while (query.executeStep()) {
         Row& cells = found.emplace_back();
-        for (int column = 0; column < query.getColumnCount(); ++column) cells.push_back(valueOf(query.getColumn(column)));
+        for (int column = 0; column < query.getColumnCount(); ++column)
+            cells.push_back(valueOf(query.getColumn(column)));
     }
     return found;
 }

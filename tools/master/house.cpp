@@ -17,7 +17,9 @@ SlotEgg& requestedEgg(const Context& context, Account& account) {
     return *egg;
 }
 
-double hatchMinutes(const EggKind& egg) { return static_cast<double>(egg.hatchSeconds) / kMinute; }
+double hatchMinutes(const EggKind& egg) {
+    return static_cast<double>(egg.hatchSeconds) / kMinute;
+}
 
 Time secondsLeft(const Context& context, const SlotEgg& egg) {
     const Time passed = context.now - egg.hatchingSince.value_or(context.now);
@@ -59,7 +61,8 @@ std::optional<SlotEgg> placeEgg(Context& context, Account& account, const std::s
 
 Json describeEgg(const Tables& tables, const SlotEgg& egg) {
     const EggKind& kind = tables.eggs.at(egg.kind);
-    return Json::object({{"chtid", kind.id}, {"chtkey", egg.key}, {"slot", egg.slot}, {"duration", hatchMinutes(kind)}});
+    return Json::object(
+        {{"chtid", kind.id}, {"chtkey", egg.key}, {"slot", egg.slot}, {"duration", hatchMinutes(kind)}});
 }
 
 Json describeFreeEgg(const Context& context, const Account& account) {

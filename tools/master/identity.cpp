@@ -78,8 +78,8 @@ Json redeemLinkCode(Context& context, Account& account) {
     const std::string deviceHash = platform::sha256Hex(context.request.text("did"));
     require(deviceHash == Session(context).deviceHash(), Code::BadCredentials);
 
-    const std::optional<Row> row =
-        context.database.row("SELECT alias, expires_at FROM link_codes WHERE code_hash = ?", {platform::sha256Hex(code)});
+    const std::optional<Row> row = context.database.row("SELECT alias, expires_at FROM link_codes WHERE code_hash = ?",
+                                                        {platform::sha256Hex(code)});
     require(row.has_value(), Code::WrongLinkCode);
     const std::string& owner = (*row)[0].text();
     require(owner != account.alias, Code::OwnLinkCode);
@@ -90,8 +90,12 @@ Json redeemLinkCode(Context& context, Account& account) {
     return success(Json::object({{"alias_id", owner}}));
 }
 
-Json linkGoogle(Context&, Account&) { throw Refusal(Code::GoogleTokenRefused); }
+Json linkGoogle(Context&, Account&) {
+    throw Refusal(Code::GoogleTokenRefused);
+}
 
-Json linkFacebook(Context&, Account&) { throw Refusal(Code::BadCredentials); }
+Json linkFacebook(Context&, Account&) {
+    throw Refusal(Code::BadCredentials);
+}
 
 }  // namespace master

@@ -78,11 +78,12 @@ Listener::~Listener() {
 }
 
 void Listener::serve(Handler handler) {
-    server_->Get("/auth/req/time", [role = role_, handler](const httplib::Request& request, httplib::Response& response) {
-        respond(role, handler, request, "", response);
-    });
+    server_->Get("/auth/req/time",
+                 [role = role_, handler](const httplib::Request& request, httplib::Response& response) {
+                     respond(role, handler, request, "", response);
+                 });
     server_->Post("/[a-z/]{1,64}", [role = role_, handler](const httplib::Request& request, httplib::Response& response,
-                                                 const httplib::ContentReader& reader) {
+                                                           const httplib::ContentReader& reader) {
         respond(role, handler, request, readBody(request, reader), response);
     });
     thread_ = std::thread([this] { server_->listen_after_bind(); });

@@ -38,7 +38,8 @@ std::optional<std::string> findAccount(const Context& context, const std::string
     Database& database = context.database;
     if (context.request.has("aid")) {
         const std::string& alias = context.request.text("aid");
-        if (database.row("SELECT 1 FROM devices WHERE alias = ? AND device_hash = ?", {alias, deviceHash})) return alias;
+        if (database.row("SELECT 1 FROM devices WHERE alias = ? AND device_hash = ?", {alias, deviceHash}))
+            return alias;
         require(!database.row("SELECT 1 FROM accounts WHERE alias = ?", {alias}), Code::BadCredentials);
     }
     const std::optional<Row> row =
@@ -47,7 +48,8 @@ std::optional<std::string> findAccount(const Context& context, const std::string
 }
 
 bool isDeviceInUse(Database& database, const std::string& deviceHash, const std::string& alias) {
-    const Row latest = database.row("SELECT device_hash FROM devices WHERE alias = ? ORDER BY id DESC LIMIT 1", {alias}).value();
+    const Row latest =
+        database.row("SELECT device_hash FROM devices WHERE alias = ? ORDER BY id DESC LIMIT 1", {alias}).value();
     return latest[0].text() == deviceHash;
 }
 
@@ -97,7 +99,8 @@ Json describeHouse(const Context& context, const Account& account) {
         if (egg.hatchingSince) description.set("date_unlock", dateText(*egg.hatchingSince));
         eggs.push(description);
     }
-    return Json::object({{"slot_unlock", slots}, {"chest_reward", eggs}, {"daily_chest", describeFreeEgg(context, account)}});
+    return Json::object(
+        {{"slot_unlock", slots}, {"chest_reward", eggs}, {"daily_chest", describeFreeEgg(context, account)}});
 }
 
 Json describePlayer(const Tables& tables, const Account& account) {
@@ -148,6 +151,8 @@ Json logInAgain(Context& context) {
     return success(Json::object({{"data", startSession(context, loadAccount(context.database, *alias), deviceHash)}}));
 }
 
-Json tellTime(Context& context, Account&) { return success(Json::object({{"datetime", dateText(context.now)}})); }
+Json tellTime(Context& context, Account&) {
+    return success(Json::object({{"datetime", dateText(context.now)}}));
+}
 
 }  // namespace master

@@ -57,14 +57,16 @@ void serve(const Options& options) {
     master::Listener rooms(master::Port::Internal, "127.0.0.1", config.internalPort);
     config.internalPort = rooms.port();
     platform::Assets assets;
-    master.emplace(config, master::Tables::load(assets), master::loadBundledBots(assets), [] { return std::time(nullptr); },
-                   std::random_device()());
+    master.emplace(
+        config, master::Tables::load(assets), master::loadBundledBots(assets), [] { return std::time(nullptr); },
+        std::random_device()());
 
     const auto answer = [&](const master::Request& request) { return master->answer(request); };
     clients.serve(answer);
     rooms.serve(answer);
     // Whoever started the master waits for this line.
-    std::printf("duskwend-master is listening on port %d, and for its rooms on port %d\n", clients.port(), rooms.port());
+    std::printf("duskwend-master is listening on port %d, and for its rooms on port %d\n", clients.port(),
+                rooms.port());
     std::fflush(stdout);
 
     while (sigtimedwait(&stopSignals, nullptr, &kReapInterval) < 0) master->reapRooms();

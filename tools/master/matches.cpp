@@ -39,9 +39,9 @@ Room& requestedRoom(const Context& context) {
 void seatGuest(Context& context, Room& room, const std::string& guest) {
     const bool hostTrades = room.hostSide == Side::Trade;
     context.database.run("DELETE FROM matches WHERE made_at <= ?", {context.now - kDay});
-    context.database.run("INSERT INTO matches (room, map, trade_alias, thief_alias, made_at) VALUES (?, ?, ?, ?, ?)",
-                         {room.id, room.map, hostTrades ? room.hostAlias : guest, hostTrades ? guest : room.hostAlias,
-                          context.now});
+    context.database.run(
+        "INSERT INTO matches (room, map, trade_alias, thief_alias, made_at) VALUES (?, ?, ?, ?, ?)",
+        {room.id, room.map, hostTrades ? room.hostAlias : guest, hostTrades ? guest : room.hostAlias, context.now});
     room.guestAlias = guest;
     room.wantsGuest = false;
 }
@@ -59,7 +59,8 @@ Json search(Context& context, const Account& account, Side side) {
     context.rooms.reap(context.now);
     context.rooms.withdraw(account.alias);
     if (context.mayUseRooms) context.awaitedRoom = findOrOpenRoom(context, account, side, map);
-    if (!context.awaitedRoom) return answerWith(Code::BotInsteadOfRoom, handOutBot(context, account, opposite(side), map));
+    if (!context.awaitedRoom)
+        return answerWith(Code::BotInsteadOfRoom, handOutBot(context, account, opposite(side), map));
 
     const Room& room = *context.awaitedRoom;
     return success(Json::object({{"ip", context.request.localAddress}, {"port", room.port}, {"map", room.map}}));
@@ -67,9 +68,13 @@ Json search(Context& context, const Account& account, Side side) {
 
 }  // namespace
 
-Json searchAsTrader(Context& context, Account& account) { return search(context, account, Side::Trade); }
+Json searchAsTrader(Context& context, Account& account) {
+    return search(context, account, Side::Trade);
+}
 
-Json searchAsThief(Context& context, Account& account) { return search(context, account, Side::Thief); }
+Json searchAsThief(Context& context, Account& account) {
+    return search(context, account, Side::Thief);
+}
 
 Json noteHostConnected(Context& context) {
     requestedRoom(context).hostHasConnected = true;
@@ -105,7 +110,8 @@ Json saveRecord(Context& context) {
     context.database.run("UPDATE matches SET recorded = 1 WHERE room = ?", {match.room});
     // A side that won by doing nothing would make a poor opponent.
     if (winnersDrops > 0) {
-        keepBot(context.database, {match.map, winner, loadAccount(context.database, match.aliasOf(winner)).level, record});
+        keepBot(context.database,
+                {match.map, winner, loadAccount(context.database, match.aliasOf(winner)).level, record});
     }
     return success();
 }
@@ -148,6 +154,8 @@ Json rewardMatch(Context& context) {
     return answer;
 }
 
-Json countSearches(Context& context) { return success(Json::object({{"count", context.rooms.countWaiting()}})); }
+Json countSearches(Context& context) {
+    return success(Json::object({{"count", context.rooms.countWaiting()}}));
+}
 
 }  // namespace master

@@ -32,7 +32,9 @@ std::map<std::string, std::map<int, int>> readCounts(const Request& request, con
     return countsByAlias;
 }
 
-bool hasQuest(const Tables& tables, const Today& today) { return today.questsDone < std::ssize(tables.economy.questEggs); }
+bool hasQuest(const Tables& tables, const Today& today) {
+    return today.questsDone < std::ssize(tables.economy.questEggs);
+}
 
 Json achievementRow(const Tables& tables, int id, const Achievement& progress) {
     const std::vector<AchievementStage>& stages = tables.achievements[id];
@@ -50,7 +52,8 @@ std::map<std::string, BattleCounts> readBattleCounts(const Request& request) {
 }
 
 void countBattle(const Tables& tables, Account& account, const BattleCounts& counts) {
-    if (counts.quests.contains(account.today.questId)) account.today.questCount += counts.quests.at(account.today.questId);
+    if (counts.quests.contains(account.today.questId))
+        account.today.questCount += counts.quests.at(account.today.questId);
     for (const auto& [id, count] : counts.achievements) {
         if (id >= 0 && id < std::ssize(tables.achievements)) account.achievements[id].count += count;
     }
@@ -116,8 +119,8 @@ Json claimAchievement(Context& context, Account& account) {
     const GoldAndGems& reward = stages[progress.stagesClaimed++].reward;
     account.gold += reward.gold;
     account.gems += reward.gems;
-    const Json claim =
-        Json::object({{"gold", account.gold}, {"ruby", account.gems}, {"detail", achievementRow(tables, id, progress)}});
+    const Json claim = Json::object(
+        {{"gold", account.gold}, {"ruby", account.gems}, {"detail", achievementRow(tables, id, progress)}});
     return success(Json::object({{"data", claim}}));
 }
 
@@ -134,8 +137,8 @@ Json openRankEgg(Context& context, Account& account) {
 
 Json listTopPlayers(Context& context, Account&) {
     Json players = Json::array();
-    for (const Row& row : context.database.rows("SELECT name, trophies FROM accounts ORDER BY trophies DESC, rowid LIMIT ?",
-                                                {kLeaderBoardRows})) {
+    for (const Row& row : context.database.rows(
+             "SELECT name, trophies FROM accounts ORDER BY trophies DESC, rowid LIMIT ?", {kLeaderBoardRows})) {
         players.push(Json::object({{"name", row[0].text()}, {"rank", row[1].number()}}));
     }
     return success(Json::object({{"data", players}}));

@@ -48,7 +48,8 @@ bool isUdpPortOpen(int port) {
 
 std::vector<std::string> environmentWith(std::map<std::string, std::string> variables) {
     for (char** entry = environ; *entry != nullptr; ++entry) {
-        if (const char* equals = std::strchr(*entry, '=')) variables.emplace(std::string(*entry, equals - *entry), equals + 1);
+        if (const char* equals = std::strchr(*entry, '='))
+            variables.emplace(std::string(*entry, equals - *entry), equals + 1);
     }
     std::vector<std::string> entries;
     for (const auto& [name, value] : variables) entries.push_back(name + '=' + value);

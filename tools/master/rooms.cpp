@@ -39,8 +39,9 @@ std::shared_ptr<Room> Rooms::open(const std::string& hostAlias, Side hostSide, i
         "--host", hostAlias,
         "--rank", std::to_string(rank)};
     // clang-format on
-    const std::map<std::string, std::string> variables{{"DUSKWEND_INTERNAL_PASSWORD", config_.internalPassword},
-                                                       {"DUSKWEND_INTERNAL_PORT", std::to_string(config_.internalPort)}};
+    const std::map<std::string, std::string> variables{
+        {"DUSKWEND_INTERNAL_PASSWORD", config_.internalPassword},
+        {"DUSKWEND_INTERNAL_PORT", std::to_string(config_.internalPort)}};
     room->process = std::make_unique<RoomProcess>(config_.roomProgram, arguments, variables);
     if (!room->process->isRunning()) return nullptr;
     rooms_.push_back(room);
@@ -63,7 +64,9 @@ std::shared_ptr<Room> Rooms::find(const std::string& id) const {
     return room == rooms_.end() ? nullptr : *room;
 }
 
-int Rooms::countWaiting() const { return static_cast<int>(std::ranges::count(rooms_, true, &Room::wantsGuest)); }
+int Rooms::countWaiting() const {
+    return static_cast<int>(std::ranges::count(rooms_, true, &Room::wantsGuest));
+}
 
 void Rooms::withdraw(const std::string& hostAlias) {
     for (const std::shared_ptr<Room>& room : rooms_) {

@@ -32,7 +32,8 @@ std::vector<CardOffer> drawOffers(Context& context, int rank) {
             if (pool.size() > 1) std::erase(pool, earlier.card);
         }
         const GoldAndCopies& terms = tables.economy.offerTerms.at(rarity);
-        offers.push_back({.card = context.dice.pick(pool), .copies = terms.copies, .price = terms.gold, .bought = false});
+        offers.push_back(
+            {.card = context.dice.pick(pool), .copies = terms.copies, .price = terms.gold, .bought = false});
     }
     return offers;
 }
@@ -41,7 +42,8 @@ Json offerRow(const Tables& tables, const CardOffer& offer, int index) {
     constexpr int kTroop = 1;
     constexpr int kSpell = 2;
     return Json::array({offer.card.number, offer.card.kind == CardKind::Troop ? kTroop : kSpell,
-                        tables.cards.at(offer.card).rarity, index + 1, offer.copies, offer.price, offer.bought ? 1 : 0});
+                        tables.cards.at(offer.card).rarity, index + 1, offer.copies, offer.price,
+                        offer.bought ? 1 : 0});
 }
 
 }  // namespace

@@ -18,9 +18,13 @@ auto listOf(const Json& array, Read read) {
     return list;
 }
 
-int readNumber(const Json& node) { return node.asInt(); }
+int readNumber(const Json& node) {
+    return node.asInt();
+}
 
-Range readRange(const Json& node) { return {node[0].asInt(), node[1].asInt()}; }
+Range readRange(const Json& node) {
+    return {node[0].asInt(), node[1].asInt()};
+}
 
 void readCatalogue(const Json& table, CardKind kind, Tables& tables) {
     int number = 0;
@@ -98,7 +102,9 @@ Economy readEconomy(const Json& node, const Tables& tables) {
     economy.freeEggs = listOf(node["free_eggs"], egg);
     economy.freeEggMinutes = node["free_egg_minutes"].asInt();
     economy.questEggs = listOf(node["quest_eggs"], egg);
-    economy.quests = listOf(node["quests"], [](const Json& row) { return Quest{row["name"].asString(), row["count"].asInt()}; });
+    economy.quests = listOf(node["quests"], [](const Json& row) {
+        return Quest{row["name"].asString(), row["count"].asInt()};
+    });
     economy.goldPacks = listOf(node["gold_packs"], money);
     economy.shopEggs = listOf(node["shop_eggs"], egg);
     economy.offerRarities = listOf(node["offer_rarities"], readNumber);
@@ -116,7 +122,8 @@ Tables Tables::load(platform::Assets& assets) {
     readCatalogue(read("troops.json"), CardKind::Troop, tables);
     readCatalogue(read("spells.json"), CardKind::Spell, tables);
     tables.upgradeCosts = listOf(read("upgrade_costs.json"), readUpgradeCosts);
-    tables.experienceToNextLevel = listOf(read("account_levels.json"), [](const Json& row) { return row["EXP"].asInt(); });
+    tables.experienceToNextLevel =
+        listOf(read("account_levels.json"), [](const Json& row) { return row["EXP"].asInt(); });
     tables.rankThresholds = listOf(read("ranks.json"), readNumber);
     tables.eggPrices = listOf(read("egg_prices.json"), [](const Json& row) {
         return EggPrices{row["RANK"].asInt(), {row["G1"].asInt(), row["G2"].asInt(), row["G3"].asInt()}};
@@ -128,7 +135,8 @@ Tables Tables::load(platform::Assets& assets) {
 
     if (tables.cardPool(0, 0).empty() || tables.eggPrices.empty() || tables.economy.battleEggs.empty() ||
         tables.economy.quests.size() < 2) {
-        throw platform::Error("the tables need a common card in the first rank, egg prices, battle eggs and two quests");
+        throw platform::Error(
+            "the tables need a common card in the first rank, egg prices, battle eggs and two quests");
     }
     return tables;
 }
@@ -137,7 +145,9 @@ int Tables::rankOf(int trophies) const {
     return static_cast<int>(std::ranges::upper_bound(rankThresholds, trophies) - rankThresholds.begin());
 }
 
-int Tables::mapOf(int trophies) const { return std::min(rankOf(trophies) + 1, kLastMap); }
+int Tables::mapOf(int trophies) const {
+    return std::min(rankOf(trophies) + 1, kLastMap);
+}
 
 int Tables::shopEggPrice(int trophies, int egg) const {
     const auto row = std::ranges::upper_bound(eggPrices, trophies, {}, &EggPrices::belowTrophies);

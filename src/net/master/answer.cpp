@@ -2,11 +2,12 @@
 
 #include "net/master/screens.h"
 #include "shell/log.h"
+#include "ui/card_views.h"
 
 namespace duskwend {
 namespace {
 
-void f_Private_GainCards(const Json& gains, CARD_TYPE type) {
+void f_GainCards(const Json& gains, CARD_TYPE type) {
     cDataManager& data = f_Data();
     cCardTotalDataManager& collection = data.m_CardManager.m_UserCards;
     for (const Json& gain : gains.items()) {
@@ -22,7 +23,7 @@ void f_Private_GainCards(const Json& gains, CARD_TYPE type) {
 
 cAnswer::cAnswer(std::string_view handlerName, const cRequestDataBase& request, const std::string& text)
     : m_HandlerName(handlerName), m_Root(Json::parse(text)) {
-    if (f_Public_HasSecretAnswer(request.m_RequestType)) {
+    if (f_HasSecretAnswer(request.m_RequestType)) {
         f_Trace(handlerName);
     } else {
         f_Trace(handlerName, "result = {}", text);
@@ -51,7 +52,7 @@ void cAnswer::f_Warn(std::string_view warning) const {
 
 std::optional<CARD_ID> f_KnownCard(const Json& number, CARD_TYPE type) {
     const CARD_ID card(number.asInt(-1), type);
-    return f_Data().m_CardManager.m_CardPropertiesInfoDictionary.contains(card) ? std::optional(card) : std::nullopt;
+    return f_IsInCatalogue(card) ? std::optional(card) : std::nullopt;
 }
 
 void f_StoreMoney(const Json& node) {
@@ -61,8 +62,8 @@ void f_StoreMoney(const Json& node) {
 
 void f_StoreEggReward(const cAnswer& answer) {
     f_StoreMoney(answer._root());
-    f_Private_GainCards(answer["card_char_plus"], CARD_TYPE::CHAR);
-    f_Private_GainCards(answer["card_spell_plus"], CARD_TYPE::SPELL);
+    f_GainCards(answer["card_char_plus"], CARD_TYPE::CHAR);
+    f_GainCards(answer["card_spell_plus"], CARD_TYPE::SPELL);
 }
 
 bool f_StoreQuest(const Json& node) {

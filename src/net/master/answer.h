@@ -38,7 +38,9 @@ private:
     Json m_Root;
 };
 
-inline cDataManager& f_Data() { return *cDataManager::Instance(); }
+inline cDataManager& f_Data() {
+    return *cDataManager::Instance();
+}
 
 /// Nothing for a card that this version of the game does not have.
 std::optional<CARD_ID> f_KnownCard(const Json& number, CARD_TYPE type);

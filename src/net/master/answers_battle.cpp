@@ -17,15 +17,15 @@ constexpr const char* k_ConnectRoutine = "f_CallBack_DelayTradeThiefSearch";
 constexpr float k_ConnectDelay = 2;
 constexpr int k_TutorialScore = 30;
 
-cNetworkExpireController& f_Private_Watchdog() {
+cNetworkExpireController& f_Watchdog() {
     return *cNetworkExpireController::Instance();
 }
 
-void f_Private_BeginBotBattle(const cAnswer& answer) {
+void f_BeginBotBattle(const cAnswer& answer) {
     if (!f_IsMenuSearching()) return;
     const std::string record = answer["record_data"].asString();
     // Or the previous bot, perhaps of the other side, would play again.
-    if (record.empty()) return f_Private_Watchdog().f_Public_Searching_NoBot();
+    if (record.empty()) return f_Watchdog().f_Public_Searching_NoBot();
 
     cDataManager& data = f_Data();
     cMain::Instance()->f_Public_LogEvent_AllCards(LOG_CARD_TYPE::PICK);
@@ -38,7 +38,7 @@ void f_Private_BeginBotBattle(const cAnswer& answer) {
     cMain::Instance()->f_Public_ChangeToActionPhase(data._currentMapIndex());
 }
 
-void f_Private_ShowResult(bool isWin, int eggID, int score) {
+void f_ShowResult(bool isWin, int eggID, int score) {
     if (cMain::Instance()->m_CurrentGS != GAME_STATE::ACTION_PHASE) return;
     const JOB_TYPE ownSide = f_Data()._jobType();
     GS_ActionPhase::Instance()->f_Public_WinLose_ServerRequestWinLose(isWin ? ownSide : f_OtherSide(ownSide), eggID,
@@ -46,7 +46,7 @@ void f_Private_ShowResult(bool isWin, int eggID, int score) {
 }
 
 /// Returns the egg's id.
-int f_Private_StoreWonEgg(const cAnswer& answer) {
+int f_StoreWonEgg(const cAnswer& answer) {
     cDataManager& data = f_Data();
     const int eggID = answer["chtid"].asInt();
     const int slot = answer["slot"].asInt();
@@ -59,18 +59,17 @@ int f_Private_StoreWonEgg(const cAnswer& answer) {
 }
 
 /// `wonOnDevice` is how the battle ended here, and `wonOnServer` what a successful answer says of it.
-void f_Private_ApplyBattleReward(const cAnswer& answer, bool wonOnDevice, bool wonOnServer, int score) {
+void f_ApplyBattleReward(const cAnswer& answer, bool wonOnDevice, bool wonOnServer, int score) {
     if (answer._code() != SUCCESS && answer._code() != FULL_SLOT_EGG) {
         // The battle must end all the same, unless the session-expired dialog is about to restart the game.
-        if (answer._code() != TOKEN_EXPIRED) f_Private_ShowResult(wonOnDevice, k_NoReward, 0);
+        if (answer._code() != TOKEN_EXPIRED) f_ShowResult(wonOnDevice, k_NoReward, 0);
         return answer.f_ApplyCodePolicy();
     }
 
     // The battle screen works out a rise in rank from the new total.
     f_Data().set_totalRankPoints(answer["trophy_score"].asInt());
     const bool bringsEgg = answer._code() == SUCCESS && wonOnServer;
-    f_Private_ShowResult(wonOnServer || answer._code() == FULL_SLOT_EGG,
-                         bringsEgg ? f_Private_StoreWonEgg(answer) : k_NoEgg, score);
+    f_ShowResult(wonOnServer || answer._code() == FULL_SLOT_EGG, bringsEgg ? f_StoreWonEgg(answer) : k_NoEgg, score);
     f_Data().f_Public_SaveDataToLocal();
 }
 
@@ -95,14 +94,14 @@ void Handler::f_Private_SearchAnswer(std::string_view handlerName, const cReques
     switch (answer._code()) {
         case SUCCESS:
             f_Data().set_currentMapIndex(answer["map"].asInt());
-            f_Private_Watchdog().f_Public_Searching_GotServerReplyRoom();
+            f_Watchdog().f_Public_Searching_GotServerReplyRoom();
             startRoutine(f_CallBack_DelayTradeThiefSearch(answer["ip"].asString(), answer["port"].asInt()),
                          k_ConnectRoutine);
             break;
-        case DATA_EMPTY: f_Private_Watchdog().f_Public_Searching_NoBot(); break;
+        case DATA_EMPTY: f_Watchdog().f_Public_Searching_NoBot(); break;
         case SEARCHING_RETURN_BOT_OUT_OF_RESOURCE:
-            f_Private_Watchdog().f_Public_Searching_GotServerReplyBot();
-            f_Private_BeginBotBattle(answer);
+            f_Watchdog().f_Public_Searching_GotServerReplyBot();
+            f_BeginBotBattle(answer);
             break;
         case SEARCHING_RETURN_FULL_ENERGY_SEARCH:
             if (isThief) f_RefreshMenu();
@@ -117,22 +116,22 @@ Routine Handler::f_CallBack_DelayTradeThiefSearch(std::string ip, int port) {
     if (!f_IsMenuSearching()) co_return;
     cLog::Instance()->f_Debug(fmt::format("Connecting to server: IP = {} Port = {}", ip, port));
     // The timer first, so that an address which cannot even be tried ends in a bot as well.
-    f_Private_Watchdog().f_Public_Searching_ClickConnectToGameInstance(ip, port);
+    f_Watchdog().f_Public_Searching_ClickConnectToGameInstance(ip, port);
     cNetworkGameServerController::Instance()->f_Public_ClientCommon_SettingAndStartClient(ip, port);
 }
 
 void Handler::f_Private_StopConnecting() {
     cancel(k_ConnectRoutine);
-    f_Private_Watchdog().f_Public_Searching_AbandonGameInstance();
+    f_Watchdog().f_Public_Searching_AbandonGameInstance();
     cNetworkGameServerController::Instance()->f_Public_DisconnectClient();
 }
 
 void Handler::f_CallBack_CR_Bot(const cRequestDataBase& requestData, const std::string& result) {
     const cAnswer answer(__func__, requestData, result);
     if (answer.f_Accept()) {
-        f_Private_BeginBotBattle(answer);
+        f_BeginBotBattle(answer);
     } else if (answer._code() != TOKEN_EXPIRED && answer._code() != SYSTEM_IN_MAINTAIN) {
-        f_Private_Watchdog().f_Public_Searching_NoBot();
+        f_Watchdog().f_Public_Searching_NoBot();
     }
 }
 
@@ -141,15 +140,15 @@ void Handler::f_CallBack_CR_RequestChestRewardWhenPlayingWithBot(const cRequestD
     const cAnswer answer(__func__, requestData, result);
     // Stored here and with the reward, so a linked leader board is sent a bot battle's total twice.
     if (answer._code() == SUCCESS) f_Data().set_totalRankPoints(answer["trophy_score"].asInt());
-    f_Private_ApplyBattleReward(answer, *requestData.m_HTTP_Data.find("wflag") == "1",
-                                answer["win_type"].asString() == "win", answer["rank_point"].asInt());
+    f_ApplyBattleReward(answer, *requestData.m_HTTP_Data.find("wflag") == "1", answer["win_type"].asString() == "win",
+                        answer["rank_point"].asInt());
 }
 
 void Handler::f_CallBack_CR_RequestChestRewardWhenPlayingTutorial(const cRequestDataBase& requestData,
                                                                   const std::string& result) {
     // Only a won tutorial battle asks.
     const cAnswer answer(__func__, requestData, result);
-    f_Private_ApplyBattleReward(answer, true, true, answer["rank_point"].asInt(k_TutorialScore));
+    f_ApplyBattleReward(answer, true, true, answer["rank_point"].asInt(k_TutorialScore));
 }
 
 }  // namespace duskwend

@@ -10,11 +10,14 @@ namespace {
 
 using enum RESPONSE_TYPE;
 
-const std::string& f_Private_EggKey(const cRequestDataBase& request) { return request.m_Args[1]._string(); }
+const std::string& f_EggKey(const cRequestDataBase& request) {
+    return request.m_Args[1]._string();
+}
 
-/// The end of every egg's opening: the menu, if it is showing, is redrawn and `present`s the egg, and the game is saved.
+/// The end of every egg's opening: the menu, if it is showing, is redrawn and `present`s the egg, and the game is
+/// saved.
 template <class Present, class... Arguments>
-void f_Private_PresentAndSave(Present present, const cAnswer& answer, const Arguments&... arguments) {
+void f_PresentAndSave(Present present, const cAnswer& answer, const Arguments&... arguments) {
     if (const auto menu = f_ShowingMenu()) {
         menu->f_Public_RefreshData();
         std::invoke(present, *menu, answer._root(), arguments...);
@@ -22,10 +25,10 @@ void f_Private_PresentAndSave(Present present, const cAnswer& answer, const Argu
     f_Data().f_Public_SaveDataToLocal();
 }
 
-void f_Private_OpenSlotEgg(const cAnswer& answer, const std::string& eggKey) {
+void f_OpenSlotEgg(const cAnswer& answer, const std::string& eggKey) {
     f_StoreEggReward(answer);
     f_Data().m_UserSlotDataManager.f_Public_ResetSlot(eggKey);
-    f_Private_PresentAndSave(&GS_MainMenu::f_Public_House_OpenEgg, answer, eggKey);
+    f_PresentAndSave(&GS_MainMenu::f_Public_House_OpenEgg, answer, eggKey);
 }
 
 }  // namespace
@@ -33,7 +36,7 @@ void f_Private_OpenSlotEgg(const cAnswer& answer, const std::string& eggKey) {
 void Handler::f_CallBack_CR_ViewChestReward(const cRequestDataBase& requestData, const std::string& result) {
     const cAnswer answer(__func__, requestData, result);
     if (!answer.f_Accept()) return;
-    if (const auto menu = f_ShowingMenu()) menu->f_Public_House_ViewEggInfo(answer._root(), f_Private_EggKey(requestData));
+    if (const auto menu = f_ShowingMenu()) menu->f_Public_House_ViewEggInfo(answer._root(), f_EggKey(requestData));
 }
 
 void Handler::f_CallBack_CR_UnlockChest(const cRequestDataBase& requestData, const std::string& result) {
@@ -43,7 +46,7 @@ void Handler::f_CallBack_CR_UnlockChest(const cRequestDataBase& requestData, con
         const bool oneHasHatched = slots.f_Public_HasSlotState(USER_SLOT_STATE::S4_EGG_IS_WAITING_TO_OPEN);
         f_ShowMenuDialog(oneHasHatched ? DIALOG_TYPE::EGG_OPEN_FIRST : DIALOG_TYPE::EGG_IS_HATCHING);
     } else if (answer.f_Accept("Khong the unlock chest")) {
-        const std::string& eggKey = f_Private_EggKey(requestData);
+        const std::string& eggKey = f_EggKey(requestData);
         if (cUserSlotData* slot = slots.f_Public_GetEggInfo_UseEggKey(eggKey)) slot->f_Public_StartUnlockEgg();
         if (const auto menu = f_ShowingMenu()) menu->f_Public_House_UnlockChest(eggKey);
     }
@@ -51,7 +54,7 @@ void Handler::f_CallBack_CR_UnlockChest(const cRequestDataBase& requestData, con
 
 void Handler::f_CallBack_CR_OpenChest(const cRequestDataBase& requestData, const std::string& result) {
     const cAnswer answer(__func__, requestData, result);
-    if (answer.f_Accept("f_CallBack_CR_OpenChest result = " + result)) f_Private_OpenSlotEgg(answer, f_Private_EggKey(requestData));
+    if (answer.f_Accept("f_CallBack_CR_OpenChest result = " + result)) f_OpenSlotEgg(answer, f_EggKey(requestData));
 }
 
 void Handler::f_CallBack_CR_OpenChestUseRuby(const cRequestDataBase& requestData, const std::string& result) {
@@ -59,7 +62,7 @@ void Handler::f_CallBack_CR_OpenChestUseRuby(const cRequestDataBase& requestData
     if (answer._code() == NOT_ENOUGH_RUBY) {
         if (const auto menu = f_ShowingMenu()) menu->f_Public_House_NotEnoughRubyToSkipTimeUnlockingEgg();
     } else if (answer.f_Accept("f_CallBack_CR_OpenChestUseRuby result = " + result)) {
-        f_Private_OpenSlotEgg(answer, f_Private_EggKey(requestData));
+        f_OpenSlotEgg(answer, f_EggKey(requestData));
     }
 }
 
@@ -80,7 +83,7 @@ void Handler::f_CallBack_CR_OpenEggFree(const cRequestDataBase& requestData, con
     } else {
         data.m_FreeEggManager.f_Public_OpenEgg(weight, openedAt, minutesToNext);
         f_StoreEggReward(answer);
-        f_Private_PresentAndSave(&GS_MainMenu::f_Public_House_OpenEggFree, answer);
+        f_PresentAndSave(&GS_MainMenu::f_Public_House_OpenEggFree, answer);
     }
 }
 
@@ -89,7 +92,7 @@ void Handler::f_CallBack_CR_OpenEggDailyQuest(const cRequestDataBase& requestDat
     if (!answer.f_Accept()) return;
     f_StoreEggReward(answer);
     if (!f_StoreQuest(answer["quest"])) f_Data().m_DailyQuestManager.f_Public_FinishedTodayQuest();
-    f_Private_PresentAndSave(&GS_MainMenu::f_Public_Battle_OpenEggDailyQuest, answer);
+    f_PresentAndSave(&GS_MainMenu::f_Public_Battle_OpenEggDailyQuest, answer);
 }
 
 void Handler::f_CallBack_CR_OpenChestCampaign(const cRequestDataBase& requestData, const std::string& result) {
@@ -102,12 +105,13 @@ void Handler::f_CallBack_CR_OpenChestCampaign(const cRequestDataBase& requestDat
         cMain::Instance()->f_Public_LogEvent_Common("PASSED_TUTORIAL");
         f_StoreEggReward(answer);
     }
-    f_Private_PresentAndSave(&GS_MainMenu::f_Public_Battle_OpenFinalTutorialEgg, answer, wasOpenedBefore);
+    f_PresentAndSave(&GS_MainMenu::f_Public_Battle_OpenFinalTutorialEgg, answer, wasOpenedBefore);
 }
 
 void Handler::f_CallBack_CR_GetRankRewardEgg(const cRequestDataBase& requestData, const std::string& result) {
     const cAnswer answer(__func__, requestData, result);
-    if (answer._code() == GET_RANK_REWARD_EGG_CANT_GET_EGG) return f_ShowMenuDialog(DIALOG_TYPE::RANK_REWARD_NOT_ENOUGH);
+    if (answer._code() == GET_RANK_REWARD_EGG_CANT_GET_EGG)
+        return f_ShowMenuDialog(DIALOG_TYPE::RANK_REWARD_NOT_ENOUGH);
     const bool wasOpenedBefore = answer._code() == GET_RANK_REWARD_EGG_ALREADY_OPEN;
     if (!wasOpenedBefore && !answer.f_Accept()) return;
 
@@ -116,7 +120,7 @@ void Handler::f_CallBack_CR_GetRankRewardEgg(const cRequestDataBase& requestData
     if (f_ShowingMenu()) cDialogController::Instance()->f_Public_RefreshDialog_Rank();
     if (wasOpenedBefore) return f_ShowMenuDialog(DIALOG_TYPE::RANK_REWARD_ALREADY_TOOK);
     f_StoreEggReward(answer);
-    f_Private_PresentAndSave(&GS_MainMenu::f_Public_OpenEgg_OpenUnknownEgg, answer);
+    f_PresentAndSave(&GS_MainMenu::f_Public_OpenEgg_OpenUnknownEgg, answer);
 }
 
 void Handler::f_CallBack_CR_ViewBuyEgg(const cRequestDataBase& requestData, const std::string& result) {
@@ -130,7 +134,7 @@ void Handler::f_CallBack_CR_BuyEgg(const cRequestDataBase& requestData, const st
     if (answer._code() == NOT_ENOUGH_GEM_TO_BUY_EGG) return f_ShowMenuDialog(DIALOG_TYPE::NOT_ENOUGH_GEM_TO_BUY_EGG);
     if (!answer.f_Accept()) return;
     f_StoreEggReward(answer);
-    f_Private_PresentAndSave(&GS_MainMenu::f_Public_Shop_OpenEggBuyEgg, answer);
+    f_PresentAndSave(&GS_MainMenu::f_Public_Shop_OpenEggBuyEgg, answer);
 }
 
 }  // namespace duskwend

@@ -28,7 +28,7 @@ struct ACHIEVEMENT_ROW {
 };
 
 /// The games service adds up what it is told, so it is told only what is new since the last report.
-void f_Private_ReportProgress(const ACHIEVEMENT_ROW& row) {
+void f_ReportProgress(const ACHIEVEMENT_ROW& row) {
     if (row.m_ID < 0 || row.m_ID >= k_GamesServiceAchievements) return;
     const std::string serviceID =
         world().service<platform::Settings>().text(fmt::format("games_achievement_{}", row.m_ID));
@@ -47,7 +47,7 @@ void f_Private_ReportProgress(const ACHIEVEMENT_ROW& row) {
     storage.flush();
 }
 
-void f_Private_ShowClaim(GS_MainMenu& menu, int achievementID, const ACHIEVEMENT_ROW& row, int oldGold, int oldGems) {
+void f_ShowClaim(GS_MainMenu& menu, int achievementID, const ACHIEVEMENT_ROW& row, int oldGold, int oldGems) {
     cDialogController& dialogs = *cDialogController::Instance();
     menu.f_Public_RefreshData();
     dialogs.f_Public_RefreshDialog_Achievement(row.m_ID, row.m_Level, row.m_Current, row.m_Total);
@@ -73,7 +73,7 @@ void Handler::f_CallBack_CR_GetAchievementsList(const cRequestDataBase& requestD
         const ACHIEVEMENT_ROW row(node);
         if (row.m_Level > k_LastAchievementLevel) continue;
         if (row.m_Current >= row.m_Total) ++claimable;
-        if (f_Data()._isLinkedGoogle()) f_Private_ReportProgress(row);
+        if (f_Data()._isLinkedGoogle()) f_ReportProgress(row);
     }
     f_Data().m_NotificationManager.set_countClaimAchievement(claimable);
     f_RefreshMenu();
@@ -92,8 +92,7 @@ void Handler::f_CallBack_CR_ClaimAchievement(const cRequestDataBase& requestData
     f_StoreMoney(answer["data"]);
     data.f_Public_SaveDataToLocal();
     if (const auto menu = f_ShowingMenu()) {
-        f_Private_ShowClaim(*menu, requestData.m_Args[0]._int(), ACHIEVEMENT_ROW(answer["data"]["detail"]), oldGold,
-                            oldGems);
+        f_ShowClaim(*menu, requestData.m_Args[0]._int(), ACHIEVEMENT_ROW(answer["data"]["detail"]), oldGold, oldGems);
     }
     after("f_Invoke_ShowRating", k_RatingDelay, [this] { f_Invoke_ShowRating(); });
 }

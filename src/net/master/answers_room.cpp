@@ -16,7 +16,7 @@ struct TROPHIES {
 };
 
 /// A player of whom the answer says nothing keeps the trophies they came with.
-TROPHIES f_Private_Trophies(const Json& node, JOB_TYPE side) {
+TROPHIES f_Trophies(const Json& node, JOB_TYPE side) {
     if (node.has("trophy_score")) return {node["trophy_score"].asInt(), node["rank_point"].asInt()};
     return {cNetworkGameServerController::Instance()->f_Public_GetPlayerData(side).m_PlayerRank, 0};
 }
@@ -46,8 +46,8 @@ void Handler::f_CallBack_GSR_QuestAndAchievement(const cRequestDataBase&, const 
 void Handler::f_CallBack_GSR_RequestChestReward(const cRequestDataBase& requestData, const std::string& result) {
     const cAnswer answer(__func__, requestData, result);
     const auto winningSide = static_cast<JOB_TYPE>(requestData.m_Args[0]._int());
-    const TROPHIES winner = f_Private_Trophies(answer["winner"], winningSide);
-    const TROPHIES loser = f_Private_Trophies(answer["loser"], f_OtherSide(winningSide));
+    const TROPHIES winner = f_Trophies(answer["winner"], winningSide);
+    const TROPHIES loser = f_Trophies(answer["loser"], f_OtherSide(winningSide));
     const bool hasEgg = answer._code() == RESPONSE_TYPE::SUCCESS;
     const int minutes = std::clamp(answer["duration"].asInt(), 0, std::numeric_limits<int>::max() / k_SecondsPerMinute);
     cNetworkGameServerController::Instance()->f_Public_ContinueEndGame(

@@ -14,11 +14,11 @@ namespace {
 using enum RESPONSE_TYPE;
 
 /// A success without a token is none: applying it would empty the collection and the decks, and save that.
-bool f_Private_GrantsSession(const cAnswer& answer) {
+bool f_GrantsSession(const cAnswer& answer) {
     return answer._code() == SUCCESS && !answer["data"]["token_id"].asString().empty();
 }
 
-void f_Private_StoreSession(const Json& account) {
+void f_StoreSession(const Json& account) {
     cNetworkMasterServerRequestConnector& connector = *cNetworkMasterServerRequestConnector::Instance();
     connector.f_SetAccessToken(account["token_id"].asString());
     connector.f_SetAliasID(account["alias_id"].asString());
@@ -26,7 +26,7 @@ void f_Private_StoreSession(const Json& account) {
     f_Data().m_TimeManager.f_Public_DateTime_SetServerTime(account["login_time"].asString());
 }
 
-void f_Private_ReplaceCollection(const Json& account) {
+void f_ReplaceCollection(const Json& account) {
     cCardManager& cards = f_Data().m_CardManager;
     cards.m_UserCards.f_Public_Remove_AllCards();
     for (const auto& [key, type] :
@@ -40,7 +40,7 @@ void f_Private_ReplaceCollection(const Json& account) {
     cards.f_Public_Common_SyncSelectedCardDataWithUserCardData();
 }
 
-void f_Private_StoreTutorialProgress(const Json& account) {
+void f_StoreTutorialProgress(const Json& account) {
     constexpr int k_Unfinished = 0;
     constexpr int k_FinalEggTaken = 2;
     const int progress = account["tutorial_complete"].asInt(-1);
@@ -52,7 +52,7 @@ void f_Private_StoreTutorialProgress(const Json& account) {
     }
 }
 
-void f_Private_StoreFreeEgg(const Json& lastEgg) {
+void f_StoreFreeEgg(const Json& lastEgg) {
     cFreeEggManager& freeEgg = f_Data().m_FreeEggManager;
     if (lastEgg.has("free_weight")) {
         freeEgg.f_Public_ResetTime(lastEgg["free_weight"].asInt(), lastEgg["open_time"].asString(),
@@ -62,21 +62,21 @@ void f_Private_StoreFreeEgg(const Json& lastEgg) {
     }
 }
 
-void f_Private_StoreAccount(const cAnswer& answer) {
+void f_StoreAccount(const cAnswer& answer) {
     const Json& account = answer["data"];
     cDataManager& data = f_Data();
-    f_Private_StoreSession(account);
+    f_StoreSession(account);
     data.set_userName(account["name"].asString());
     data.set_isAlreadyChangeName(account["status_name"].asInt() == 1);
     data.m_UserAccountManager.f_Public_SetLevelAndEXPFromServer(account["level"].asInt(),
                                                                 account["current_exp"].asInt());
-    f_Private_StoreFreeEgg(account["daily_chest"]);
+    f_StoreFreeEgg(account["daily_chest"]);
     data.set_totalRankPoints(account["trophy_score"].asInt());
     f_StoreMoney(account);
-    f_Private_ReplaceCollection(account);
+    f_ReplaceCollection(account);
     data.m_UserSlotDataManager.f_Public_ChangeNewSlotData(answer._root());
     // After the collection and the slots, against which the tutorial checks its step.
-    f_Private_StoreTutorialProgress(account);
+    f_StoreTutorialProgress(account);
     f_StoreQuest(account["quest"]);
     data.f_Public_SaveDataToLocal();
 }
@@ -86,9 +86,9 @@ void f_Private_StoreAccount(const cAnswer& answer) {
 void Handler::f_CallBack_CR_LoginToServer(const cRequestDataBase& requestData, const std::string& result) {
     const cAnswer answer(__func__, requestData, result);
     const bool onSplashScreen = cMain::Instance()->m_CurrentGS == GAME_STATE::SPLASH_SCREEN;
-    if (f_Private_GrantsSession(answer)) {
+    if (f_GrantsSession(answer)) {
         // The splash screen is not told: it finds the token when its wait ends.
-        f_Private_StoreAccount(answer);
+        f_StoreAccount(answer);
     } else if (answer._code() == LOGIN_DIFFERENT_VERSION) {
         if (f_ShowingMenu()) world().instantiate("dialog_mainmenu_different_version");
         if (onSplashScreen) GS_SplashScreen::Instance()->f_Public_DifferentVersion();
@@ -103,10 +103,10 @@ void Handler::f_CallBack_CR_LoginToServer(const cRequestDataBase& requestData, c
 
 void Handler::f_CallBack_CR_ReloginToServer(const cRequestDataBase& requestData, const std::string& result) {
     const cAnswer answer(__func__, requestData, result);
-    if (f_Private_GrantsSession(answer)) {
-        f_Private_StoreSession(answer["data"]);
+    if (f_GrantsSession(answer)) {
+        f_StoreSession(answer["data"]);
         f_Trace(__func__, "aliasID = {}", m_NetworkMasterServerRequestConnector->_aliasID());
-        f_Private_ReplaceCollection(answer["data"]);
+        f_ReplaceCollection(answer["data"]);
         f_Data().f_Public_SaveDataToLocal();
     } else if (answer._code() == SYSTEM_IN_MAINTAIN) {
         answer.f_ApplyCodePolicy();

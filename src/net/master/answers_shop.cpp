@@ -1,7 +1,9 @@
 // The answers to spending gold on cards, and gems on gold.
 
 #include "net/master/answer.h"
+#include "net/master/card_offer.h"
 #include "net/master/screens.h"
+#include "ui/card_views.h"
 
 namespace duskwend {
 
@@ -39,13 +41,11 @@ void Handler::f_CallBack_CR_CardShopBuy(const cRequestDataBase& requestData, con
         default: return answer.f_ApplyCodePolicy();
     }
 
-    // An offer is [card number, 1 for a troop, -, -, copies, price, bought].
-    const Json& offer = answer["data"]["card"];
+    const CARD_OFFER offer(answer["data"]["card"]);
     cDataManager& data = f_Data();
     data.set_totalGold(answer["data"]["gold"].asInt());
-    if (const auto card = f_KnownCard(offer[0], offer[1].asInt() == 1 ? CARD_TYPE::CHAR : CARD_TYPE::SPELL)) {
-        data.m_CardManager.m_UserCards.f_Public_AddCard(*card, offer[4].asInt(), 0);
-    }
+    if (f_IsInCatalogue(offer.m_CardID))
+        data.m_CardManager.m_UserCards.f_Public_AddCard(offer.m_CardID, offer.m_Copies, 0);
     if (const auto menu = f_ShowingMenu()) {
         menu->f_Public_CardShopInfo_Buy(answer._root(), requestData.m_Args[0]._int() - 1);
         menu->f_Public_CardShopInfo_DialogConfirm();

@@ -8,7 +8,8 @@
 namespace duskwend {
 
 void registerMasterClientComponents(platform::ComponentTypes& types) {
-    types.add<cNetworkExpireController, cNetworkMasterServerRequestConnector, cNetworkMasterServerRequestPackageHandler>();
+    types.add<cNetworkExpireController, cNetworkMasterServerRequestConnector,
+              cNetworkMasterServerRequestPackageHandler>();
 }
 
 }  // namespace duskwend

@@ -12,13 +12,16 @@ using SEARCH = cNetworkExpireController::NETWORK_SEARCHING_STATE;
 constexpr const char* k_SearchTimer = "f_Invoke_Searching_TurnOnCancelButton";
 constexpr const char* k_ConnectTimer = "f_Callback_Searching_CantConnectToGameInstance";
 
-cDialogController& f_Private_Dialogs() { return *cDialogController::Instance(); }
-
-bool f_Private_IsBattleReward(REQUEST_PACKAGE_TYPE type) {
-    return type == HTTP_CR_REQUEST_EGG_REWARD_WHEN_PLAYING_WITH_BOT || type == HTTP_CR_REQUEST_EGG_REWARD_WHEN_PLAYING_TUTORIAL;
+cDialogController& f_Dialogs() {
+    return *cDialogController::Instance();
 }
 
-void f_Private_FallBackToBot() {
+bool f_IsBattleReward(REQUEST_PACKAGE_TYPE type) {
+    return type == HTTP_CR_REQUEST_EGG_REWARD_WHEN_PLAYING_WITH_BOT ||
+           type == HTTP_CR_REQUEST_EGG_REWARD_WHEN_PLAYING_TUTORIAL;
+}
+
+void f_FallBackToBot() {
     if (f_IsMenuSearching()) f_ShowingMenu()->f_Public_CantConnectToGameServerInstance();
 }
 
@@ -27,14 +30,17 @@ void f_Private_FallBackToBot() {
 void cNetworkExpireController::f_Public_Request_Start(REQUEST_PACKAGE_TYPE requestType) {
     const int id = ++m_RequestCount;
     REQUEST_STRUCT& record = m_FlagIsRequestingDic[requestType];
-    if (record.m_RequestState == REQUEST_STATE::DOING_REQUEST_TIME1 || record.m_RequestState == REQUEST_STATE::DOING_REQUEST_TIME2) {
+    if (record.m_RequestState == REQUEST_STATE::DOING_REQUEST_TIME1 ||
+        record.m_RequestState == REQUEST_STATE::DOING_REQUEST_TIME2) {
         return;
     }
     record = {REQUEST_STATE::DOING_REQUEST_TIME1, id};
     startRoutine(f_Callback_CantRequest(requestType, record.m_RequestState, m_TimeRequesting, id));
 }
 
-void cNetworkExpireController::f_Public_Request_Fail(REQUEST_PACKAGE_TYPE requestType) { f_Private_Request_Process(requestType); }
+void cNetworkExpireController::f_Public_Request_Fail(REQUEST_PACKAGE_TYPE requestType) {
+    f_Private_Request_Process(requestType);
+}
 
 void cNetworkExpireController::f_Public_Request_Done_Success(REQUEST_PACKAGE_TYPE requestType) {
     f_Private_ChangeRequestState(requestType, REQUEST_STATE::DONE_WITH_SUCCESS);
@@ -49,9 +55,11 @@ void cNetworkExpireController::f_Private_ChangeRequestState(REQUEST_PACKAGE_TYPE
     if (m_FlagIsRequestingDic.contains(requestType)) m_FlagIsRequestingDic.at(requestType).m_RequestState = state;
 }
 
-Routine cNetworkExpireController::f_Callback_CantRequest(REQUEST_PACKAGE_TYPE requestType, REQUEST_STATE requestState, float time, int id) {
+Routine cNetworkExpireController::f_Callback_CantRequest(REQUEST_PACKAGE_TYPE requestType, REQUEST_STATE requestState,
+                                                         float time, int id) {
     co_await waitUnscaled(time);
-    if (m_FlagIsRequestingDic.at(requestType) == REQUEST_STRUCT{requestState, id}) f_Private_Request_Process(requestType);
+    if (m_FlagIsRequestingDic.at(requestType) == REQUEST_STRUCT{requestState, id})
+        f_Private_Request_Process(requestType);
 }
 
 void cNetworkExpireController::f_Private_Request_Process(REQUEST_PACKAGE_TYPE requestType) {
@@ -66,8 +74,8 @@ void cNetworkExpireController::f_Private_Request_Process(REQUEST_PACKAGE_TYPE re
 }
 
 void cNetworkExpireController::f_Private_Request_CloseDialogs(REQUEST_PACKAGE_TYPE requestType) {
-    cDialogController& dialogs = f_Private_Dialogs();
-    if (f_Private_IsBattleReward(requestType)) return dialogs.f_Public_RemoveDialog(DIALOG_TYPE::AP_DISCONNECT_WHEN_END_GAME);
+    cDialogController& dialogs = f_Dialogs();
+    if (f_IsBattleReward(requestType)) return dialogs.f_Public_RemoveDialog(DIALOG_TYPE::AP_DISCONNECT_WHEN_END_GAME);
 
     dialogs.f_Public_RemoveDialog(DIALOG_TYPE::REQUEST_TRY_AGAIN_WARNING);
     dialogs.f_Public_RemoveDialog(DIALOG_TYPE::REQUEST_DISCONNECTED);
@@ -80,8 +88,8 @@ void cNetworkExpireController::f_Private_Request_CloseDialogs(REQUEST_PACKAGE_TY
 }
 
 void cNetworkExpireController::f_Private_Request_FirstFailure(REQUEST_PACKAGE_TYPE requestType) {
-    cDialogController& dialogs = f_Private_Dialogs();
-    if (f_Private_IsBattleReward(requestType)) {
+    cDialogController& dialogs = f_Dialogs();
+    if (f_IsBattleReward(requestType)) {
         f_Public_Request_Done_Fail(requestType);
         if (!dialogs.f_Public_CheckExistDialogType(DIALOG_TYPE::AP_DISCONNECT_WHEN_END_GAME)) {
             dialogs.f_Public_ShowDialog(DIALOG_TYPE::AP_DISCONNECT_WHEN_END_GAME);
@@ -98,13 +106,13 @@ void cNetworkExpireController::f_Private_Request_FirstFailure(REQUEST_PACKAGE_TY
 
 void cNetworkExpireController::f_Private_Request_SecondFailure(REQUEST_PACKAGE_TYPE requestType) {
     f_Public_Request_Done_Fail(requestType);
-    f_Private_Dialogs().f_Public_RemoveDialog(DIALOG_TYPE::REQUEST_TRY_AGAIN_WARNING);
+    f_Dialogs().f_Public_RemoveDialog(DIALOG_TYPE::REQUEST_TRY_AGAIN_WARNING);
     if (requestType == HTTP_CR_TRADE_SEARCH || requestType == HTTP_CR_THIEF_SEARCH) {
-        f_Private_FallBackToBot();
+        f_FallBackToBot();
     } else if (requestType == HTTP_CR_BOT) {
         f_Private_Show_SearchDisconnected();
     } else {
-        f_Private_Dialogs().f_Public_ShowDialog(DIALOG_TYPE::REQUEST_DISCONNECTED);
+        f_Dialogs().f_Public_ShowDialog(DIALOG_TYPE::REQUEST_DISCONNECTED);
     }
 }
 
@@ -126,7 +134,7 @@ void cNetworkExpireController::f_Invoke_Searching_TurnOnCancelButton() {
 }
 
 void cNetworkExpireController::f_Private_ShowSearchDialog(DIALOG_TYPE type) {
-    cDialogController& dialogs = f_Private_Dialogs();
+    cDialogController& dialogs = f_Dialogs();
     if (!f_IsMenuSearching() || dialogs.f_Public_CheckExistDialogType(DIALOG_TYPE::SEARCH_DISCONNECTED) ||
         dialogs.f_Public_CheckExistDialogType(DIALOG_TYPE::SEARCH_NO_OPPONENT)) {
         return;
@@ -138,7 +146,9 @@ void cNetworkExpireController::f_Private_ShowSearchDialog(DIALOG_TYPE type) {
     }
 }
 
-void cNetworkExpireController::f_Private_Show_SearchDisconnected() { f_Private_ShowSearchDialog(DIALOG_TYPE::SEARCH_DISCONNECTED); }
+void cNetworkExpireController::f_Private_Show_SearchDisconnected() {
+    f_Private_ShowSearchDialog(DIALOG_TYPE::SEARCH_DISCONNECTED);
+}
 
 void cNetworkExpireController::f_Public_Searching_GotServerReplyRoom() {
     f_Private_Searching_Move(SEARCH::BEGIN_CLICK_SEARCHING, SEARCH::GOT_SERVER_REPLY_ROOM);
@@ -167,7 +177,7 @@ void cNetworkExpireController::f_Public_Searching_ClickConnectToGameInstance(con
 
 Routine cNetworkExpireController::f_Callback_Searching_CantConnectToGameInstance() {
     co_await waitUnscaled(m_TimeConnectToGameInstance);
-    if (m_SearchingState == SEARCH::CONNECTING_TO_PORT_IP) f_Private_FallBackToBot();
+    if (m_SearchingState == SEARCH::CONNECTING_TO_PORT_IP) f_FallBackToBot();
 }
 
 void cNetworkExpireController::f_Public_Searching_AlreadyConnectToGameInstance() {
@@ -179,7 +189,7 @@ void cNetworkExpireController::f_Public_Searching_AlreadyPlayGame() {
 }
 
 void cNetworkExpireController::f_Public_Searching_ClientDisconnectedFromGameInstance() {
-    if (f_Private_Searching_Move(SEARCH::ALREADY_CONNECT_TO_PORT_IP, SEARCH::NONE)) f_Private_FallBackToBot();
+    if (f_Private_Searching_Move(SEARCH::ALREADY_CONNECT_TO_PORT_IP, SEARCH::NONE)) f_FallBackToBot();
 }
 
 }  // namespace duskwend

@@ -13,8 +13,9 @@ namespace duskwend {
 ///
 /// A watched request gets three seconds. When they pass, or its transfer fails, a warning appears and the request is
 /// sent once more (unless it is still under way); three seconds later the warning gives way to the disconnected dialog.
-/// An answer at any time closes both. A battle's reward goes straight to the end-of-battle dialog, whose button resends.
-/// Timers are never cancelled: each carries the state and the cycle id it was started for, and acts only if they hold.
+/// An answer at any time closes both. A battle's reward goes straight to the end-of-battle dialog, whose button
+/// resends. Timers are never cancelled: each carries the state and the cycle id it was started for, and acts only if
+/// they hold.
 ///
 /// A match search is followed separately, from the tap on its button until the battle begins.
 class cNetworkExpireController : public Component, public FoundSingleton<cNetworkExpireController> {
@@ -69,7 +70,8 @@ private:
     /// Takes the step only from that state, and says whether it did.
     bool f_Private_Searching_Move(NETWORK_SEARCHING_STATE from, NETWORK_SEARCHING_STATE to);
     void f_Invoke_Searching_TurnOnCancelButton();
-    /// The searching overlay has no button, so this dialog is the way out of it. It waits for another request's warning.
+    /// The searching overlay has no button, so this dialog is the way out of it. It waits for another request's
+    /// warning.
     void f_Private_ShowSearchDialog(DIALOG_TYPE type);
     void f_Private_Show_SearchDisconnected();
     Routine f_Callback_Searching_CantConnectToGameInstance();

@@ -8,7 +8,7 @@
 
 namespace duskwend {
 
-std::string f_Public_LoginClockReading(platform::DateTime localTime) {
+std::string f_LoginClockReading(platform::DateTime localTime) {
     using namespace std::chrono;
     const local_days midnight = floor<days>(localTime);
     const year_month_day date(midnight);
@@ -17,7 +17,7 @@ std::string f_Public_LoginClockReading(platform::DateTime localTime) {
                        static_cast<unsigned>(date.day()), make12(time.hours()).count());
 }
 
-std::string f_Public_LoginProof(std::string reading, const std::string& loginConstant) {
+std::string f_LoginProof(std::string reading, const std::string& loginConstant) {
     constexpr std::size_t k_Bits = 15;
     std::erase(reading, '-');
     const std::string lowestBits = std::bitset<k_Bits>(std::stoull(reading)).to_string();

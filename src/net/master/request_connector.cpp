@@ -17,14 +17,16 @@ constexpr float k_ClientTimeLimit = 30;
 /// Two players wait behind a room's request, and may have to wait for two in a row.
 constexpr float k_InternalTimeLimit = 4;
 
-bool f_Private_OpensSession(REQUEST_PACKAGE_TYPE type) { return type == HTTP_CR_LOGIN || type == HTTP_CR_RELOGIN; }
+bool f_OpensSession(REQUEST_PACKAGE_TYPE type) {
+    return type == HTTP_CR_LOGIN || type == HTTP_CR_RELOGIN;
+}
 
-void f_Private_Report(const RequestRef& request, const http::Transfer& transfer) {
+void f_Report(const RequestRef& request, const http::Transfer& transfer) {
     if (!transfer.isDone || !transfer.error.empty()) {
         request->m_CallbackFunc_NetworkControl(false, request, transfer.isDone ? transfer.error : "no answer in time");
         return;
     }
-    if (!f_Public_HasSecretAnswer(request->m_RequestType)) cLog::Instance()->f_Debug("return = " + transfer.text);
+    if (!f_HasSecretAnswer(request->m_RequestType)) cLog::Instance()->f_Debug("return = " + transfer.text);
     request->m_CallbackFunc_NetworkControl(true, request, transfer.text);
 }
 
@@ -54,9 +56,9 @@ std::string cNetworkMasterServerRequestConnector::f_GetHttpAddress() {
 }
 
 void cNetworkMasterServerRequestConnector::f_AddRequest(REQUEST_PACKAGE_TYPE type, const RequestRef& data) {
-    if (f_Public_RequestPath(type).empty() || f_Public_IsInternalRequest(type)) return;
-    data->m_HTTP_Path = f_Public_RequestPath(type);
-    f_HTTP_Request(data, !f_Private_OpensSession(type));
+    if (f_RequestPath(type).empty() || f_IsInternalRequest(type)) return;
+    data->m_HTTP_Path = f_RequestPath(type);
+    f_HTTP_Request(data, !f_OpensSession(type));
 }
 
 void cNetworkMasterServerRequestConnector::f_HTTP_Request(const RequestRef& requestData, bool isNeedAccessToken) {
@@ -82,7 +84,8 @@ void cNetworkMasterServerRequestConnector::f_HTTP_Request(const RequestRef& requ
     f_Private_Send({http::Method::Get, urlWith(m_AccessToken), {}}, urlWith(""), requestData);
 }
 
-void cNetworkMasterServerRequestConnector::f_RequestDirectToServer(const std::string& address, const RequestRef& requestData) {
+void cNetworkMasterServerRequestConnector::f_RequestDirectToServer(const std::string& address,
+                                                                   const RequestRef& requestData) {
     const std::string url = fmt::format("{}?rid={}", address, requestData->m_RequestID);
     f_Private_Send({http::Method::Post, url, requestData->m_HTTP_Data}, url, requestData);
 }
@@ -95,7 +98,7 @@ void cNetworkMasterServerRequestConnector::f_Private_Send(const http::Request& r
 
 Routine cNetworkMasterServerRequestConnector::f_Private_WaitForRequest(std::shared_ptr<const http::Transfer> transfer,
                                                                        RequestRef requestData) {
-    const float timeLimit = f_Public_IsInternalRequest(requestData->m_RequestType) ? k_InternalTimeLimit : k_ClientTimeLimit;
+    const float timeLimit = f_IsInternalRequest(requestData->m_RequestType) ? k_InternalTimeLimit : k_ClientTimeLimit;
     const float deadline = world().clock().unscaledNow() + timeLimit;
     do {
         co_await nextFrame();
@@ -103,7 +106,7 @@ Routine cNetworkMasterServerRequestConnector::f_Private_WaitForRequest(std::shar
     if (!requestData->m_CallbackFunc_NetworkControl) co_return;
 
     try {
-        f_Private_Report(requestData, *transfer);
+        f_Report(requestData, *transfer);
     } catch (const std::exception& failure) {
         // No answer, however garbled, makes a handler throw; this is a fault of the game's own.
         log::error("WaitForRequest error : {}", failure.what());

@@ -39,7 +39,8 @@ public:
     static std::string f_URLEncode(std::string_view data) { return platform::percentEncode(data); }
 
 private:
-    void f_Private_Send(const platform::http::Request& request, const std::string& loggedUrl, const RequestRef& requestData);
+    void f_Private_Send(const platform::http::Request& request, const std::string& loggedUrl,
+                        const RequestRef& requestData);
     Routine f_Private_WaitForRequest(std::shared_ptr<const platform::http::Transfer> transfer, RequestRef requestData);
 
     std::string m_AccessToken;

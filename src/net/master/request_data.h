@@ -21,7 +21,8 @@ using RequestRef = std::shared_ptr<cRequestDataBase>;
 using CallBackFunc_ServerGeneralReturn =
     std::function<void(bool isNetworkSuccess, const RequestRef& requestDataBase, const std::string& result)>;
 /// Applies the answer of one request type.
-using CallBackFunc_ServerDetailReturn = std::function<void(const cRequestDataBase& requestData, const std::string& result)>;
+using CallBackFunc_ServerDetailReturn =
+    std::function<void(const cRequestDataBase& requestData, const std::string& result)>;
 
 /// One request to the master server. A resend sends the same record again, id included.
 struct cRequestDataBase {

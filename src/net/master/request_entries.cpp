@@ -14,9 +14,9 @@ using Package = cNetworkMasterServerRequestPackage;
 using enum REQUEST_PACKAGE_TYPE;
 
 /// The splash screen times the login itself, a search has timers of its own, and a room has no player to warn.
-bool f_Private_IsWatched(REQUEST_PACKAGE_TYPE type) {
+bool f_IsWatched(REQUEST_PACKAGE_TYPE type) {
     return type != HTTP_CR_LOGIN && type != HTTP_CR_RELOGIN && type != HTTP_CR_TRADE_SEARCH &&
-           type != HTTP_CR_THIEF_SEARCH && !f_Public_IsInternalRequest(type);
+           type != HTTP_CR_THIEF_SEARCH && !f_IsInternalRequest(type);
 }
 
 }  // namespace
@@ -24,24 +24,27 @@ bool f_Private_IsWatched(REQUEST_PACKAGE_TYPE type) {
 template <class Builder, class... Parameters>
 void Handler::f_Private_Request(REQUEST_PACKAGE_TYPE type, Builder builder, ANSWER Handler::*handler,
                                 const Parameters&... parameters) {
-    if (!m_NetworkMasterServerRequestPackage) throw platform::Error("{} before OnInit", f_Public_RequestName(type));
+    if (!m_NetworkMasterServerRequestPackage) throw platform::Error("{} before OnInit", f_RequestName(type));
     // Before the duplicate check: a player who taps again while the first request hangs is warned again.
-    if (f_Private_IsWatched(type)) cNetworkExpireController::Instance()->f_Public_Request_Start(type);
+    if (f_IsWatched(type)) cNetworkExpireController::Instance()->f_Public_Request_Start(type);
     f_Private_Cache_Clean(type);
     if (f_Private_Cache_CheckRequesting(type)) return;
 
     CallBackFunc_ServerDetailReturn callback;
     if (handler) callback = std::bind_front(handler, this);
-    const RequestRef request = std::invoke(builder, *m_NetworkMasterServerRequestPackage, type, parameters..., callback);
+    const RequestRef request =
+        std::invoke(builder, *m_NetworkMasterServerRequestPackage, type, parameters..., callback);
     m_CachedRequestDataList.push_back({type, request, true});
 }
 
 void Handler::f_Public_ClientRequest_LoginToMasterServer(bool useOldVersion, bool isOtherDevice) {
-    f_Private_Request(HTTP_CR_LOGIN, &Package::f_Public_CR_LoginToMasterServer, &Handler::f_CallBack_CR_LoginToServer, useOldVersion, isOtherDevice);
+    f_Private_Request(HTTP_CR_LOGIN, &Package::f_Public_CR_LoginToMasterServer, &Handler::f_CallBack_CR_LoginToServer,
+                      useOldVersion, isOtherDevice);
 }
 
 void Handler::f_Public_ClientRequest_ReloginToMasterServer() {
-    f_Private_Request(HTTP_CR_RELOGIN, &Package::f_Public_CR_ReloginToMasterServer, &Handler::f_CallBack_CR_ReloginToServer);
+    f_Private_Request(HTTP_CR_RELOGIN, &Package::f_Public_CR_ReloginToMasterServer,
+                      &Handler::f_CallBack_CR_ReloginToServer);
 }
 
 void Handler::f_Public_ClientRequest_DateTime() {
@@ -65,8 +68,12 @@ void Handler::f_Public_ClientRequest_Bot(const std::string& bottype) {
     f_Private_Request(HTTP_CR_BOT, &Package::f_Public_CR_Bot, &Handler::f_CallBack_CR_Bot, bottype);
 }
 
-void Handler::f_Public_ClientRequest_RequestChestRewardWhenPlayingWithBot(const std::string& botKey, bool isWin, const std::string& quests, const std::string& achievements) {
-    f_Private_Request(HTTP_CR_REQUEST_EGG_REWARD_WHEN_PLAYING_WITH_BOT, &Package::f_Public_RequestChestRewardWhenPlayingWithBot, &Handler::f_CallBack_CR_RequestChestRewardWhenPlayingWithBot, botKey, isWin, quests, achievements);
+void Handler::f_Public_ClientRequest_RequestChestRewardWhenPlayingWithBot(const std::string& botKey, bool isWin,
+                                                                          const std::string& quests,
+                                                                          const std::string& achievements) {
+    f_Private_Request(
+        HTTP_CR_REQUEST_EGG_REWARD_WHEN_PLAYING_WITH_BOT, &Package::f_Public_RequestChestRewardWhenPlayingWithBot,
+        &Handler::f_CallBack_CR_RequestChestRewardWhenPlayingWithBot, botKey, isWin, quests, achievements);
 }
 
 void Handler::f_Public_ClientRequest_RequestChestRewardWhenPlayingTutorial(bool isWin) {
@@ -75,31 +82,39 @@ void Handler::f_Public_ClientRequest_RequestChestRewardWhenPlayingTutorial(bool 
         GS_ActionPhase::Instance()->f_Public_WinLose_ServerRequestWinLose(winner, k_NoEgg, 0, 0);
         return;
     }
-    f_Private_Request(HTTP_CR_REQUEST_EGG_REWARD_WHEN_PLAYING_TUTORIAL, &Package::f_Public_RequestChestRewardWhenPlayingTutorial, &Handler::f_CallBack_CR_RequestChestRewardWhenPlayingTutorial);
+    f_Private_Request(HTTP_CR_REQUEST_EGG_REWARD_WHEN_PLAYING_TUTORIAL,
+                      &Package::f_Public_RequestChestRewardWhenPlayingTutorial,
+                      &Handler::f_CallBack_CR_RequestChestRewardWhenPlayingTutorial);
 }
 
 void Handler::f_Public_ClientRequest_ViewChestReward(int eggID, const std::string& eggKey) {
-    f_Private_Request(HTTP_CR_VIEW_EGG_REWAWRD, &Package::f_Public_ViewChestReward, &Handler::f_CallBack_CR_ViewChestReward, eggID, eggKey);
+    f_Private_Request(HTTP_CR_VIEW_EGG_REWAWRD, &Package::f_Public_ViewChestReward,
+                      &Handler::f_CallBack_CR_ViewChestReward, eggID, eggKey);
 }
 
 void Handler::f_Public_ClientRequest_UnlockChest(int chestID, const std::string& chestAlias) {
-    f_Private_Request(HTTP_CR_UNLOCK_CHEST_REWARD, &Package::f_Public_UnlockChestReward, &Handler::f_CallBack_CR_UnlockChest, chestID, chestAlias);
+    f_Private_Request(HTTP_CR_UNLOCK_CHEST_REWARD, &Package::f_Public_UnlockChestReward,
+                      &Handler::f_CallBack_CR_UnlockChest, chestID, chestAlias);
 }
 
 void Handler::f_Public_ClientRequest_OpenChest(int chestID, const std::string& chestAlias) {
-    f_Private_Request(HTTP_CR_OPEN_CHEST_REWARD, &Package::f_Public_OpenChestReward, &Handler::f_CallBack_CR_OpenChest, chestID, chestAlias);
+    f_Private_Request(HTTP_CR_OPEN_CHEST_REWARD, &Package::f_Public_OpenChestReward, &Handler::f_CallBack_CR_OpenChest,
+                      chestID, chestAlias);
 }
 
 void Handler::f_Public_ClientRequest_OpenChestUseRuby(int chestID, const std::string& chestAlias) {
-    f_Private_Request(HTTP_CR_OPEN_CHEST_REWARD_USE_RUBY, &Package::f_Public_OpenChestRewardUseRuby, &Handler::f_CallBack_CR_OpenChestUseRuby, chestID, chestAlias);
+    f_Private_Request(HTTP_CR_OPEN_CHEST_REWARD_USE_RUBY, &Package::f_Public_OpenChestRewardUseRuby,
+                      &Handler::f_CallBack_CR_OpenChestUseRuby, chestID, chestAlias);
 }
 
 void Handler::f_Public_ClientRequest_OpenChestCampaign() {
-    f_Private_Request(HTTP_CR_OPEN_EGG_CAMPAIGN, &Package::f_Public_OpenChestCampaign, &Handler::f_CallBack_CR_OpenChestCampaign);
+    f_Private_Request(HTTP_CR_OPEN_EGG_CAMPAIGN, &Package::f_Public_OpenChestCampaign,
+                      &Handler::f_CallBack_CR_OpenChestCampaign);
 }
 
 void Handler::f_Public_ClientRequest_OpenEggDailyQuest() {
-    f_Private_Request(HTTP_CR_OPEN_EGG_DAILY_QUEST, &Package::f_Public_OpenEggDailyQuest, &Handler::f_CallBack_CR_OpenEggDailyQuest);
+    f_Private_Request(HTTP_CR_OPEN_EGG_DAILY_QUEST, &Package::f_Public_OpenEggDailyQuest,
+                      &Handler::f_CallBack_CR_OpenEggDailyQuest);
 }
 
 void Handler::f_Public_ClientRequest_OpenEggFree() {
@@ -107,11 +122,13 @@ void Handler::f_Public_ClientRequest_OpenEggFree() {
 }
 
 void Handler::f_Public_ClientRequest_GetRankRewardEgg(int rankID) {
-    f_Private_Request(HTTP_CR_GET_RANK_REWARD_EGG, &Package::f_Public_CR_GetRankRewardEgg, &Handler::f_CallBack_CR_GetRankRewardEgg, rankID);
+    f_Private_Request(HTTP_CR_GET_RANK_REWARD_EGG, &Package::f_Public_CR_GetRankRewardEgg,
+                      &Handler::f_CallBack_CR_GetRankRewardEgg, rankID);
 }
 
 void Handler::f_Public_ClientRequest_UpgradeCard(CARD_ID cardID) {
-    f_Private_Request(HTTP_CR_UPGRADE_CARD, &Package::f_Public_CR_UpgradeCard, &Handler::f_CallBack_CR_UpgradeCard, cardID);
+    f_Private_Request(HTTP_CR_UPGRADE_CARD, &Package::f_Public_CR_UpgradeCard, &Handler::f_CallBack_CR_UpgradeCard,
+                      cardID);
 }
 
 void Handler::f_Public_ClientRequest_BuyGold(int type) {
@@ -127,11 +144,13 @@ void Handler::f_Public_ClientRequest_BuyEgg(int id) {
 }
 
 void Handler::f_Public_ClientRequest_GetCardShopInfo() {
-    f_Private_Request(HTTP_CR_CARD_SHOP_INFO, &Package::f_Public_CR_GetCardShopInfo, &Handler::f_CallBack_CR_GetCardShopInfo);
+    f_Private_Request(HTTP_CR_CARD_SHOP_INFO, &Package::f_Public_CR_GetCardShopInfo,
+                      &Handler::f_CallBack_CR_GetCardShopInfo);
 }
 
 void Handler::f_Public_ClientRequest_CardShopBuy(int slotID) {
-    f_Private_Request(HTTP_CR_CARD_SHOP_BUY, &Package::f_Public_CR_CardShopBuy, &Handler::f_CallBack_CR_CardShopBuy, slotID);
+    f_Private_Request(HTTP_CR_CARD_SHOP_BUY, &Package::f_Public_CR_CardShopBuy, &Handler::f_CallBack_CR_CardShopBuy,
+                      slotID);
 }
 
 void Handler::f_Public_ClientRequest_TopRank() {
@@ -139,60 +158,81 @@ void Handler::f_Public_ClientRequest_TopRank() {
 }
 
 void Handler::f_Public_ClientRequest_ChangeName(const std::string& name, bool isSocialName) {
-    f_Private_Request(HTTP_CR_CHANGE_NAME, &Package::f_Public_CR_ChangeName, &Handler::f_CallBack_CR_ChangeName, name, isSocialName);
+    f_Private_Request(HTTP_CR_CHANGE_NAME, &Package::f_Public_CR_ChangeName, &Handler::f_CallBack_CR_ChangeName, name,
+                      isSocialName);
 }
 
 void Handler::f_Public_ClientRequest_LinkDeviceGenerateCode() {
-    f_Private_Request(HTTP_CR_LINK_DEVICE_GENERATE_CODE, &Package::f_Public_CR_LinkDeviceGenerateCode, &Handler::f_CallBack_CR_LinkDeviceGenerateCode);
+    f_Private_Request(HTTP_CR_LINK_DEVICE_GENERATE_CODE, &Package::f_Public_CR_LinkDeviceGenerateCode,
+                      &Handler::f_CallBack_CR_LinkDeviceGenerateCode);
 }
 
 void Handler::f_Public_ClientRequest_LinkDeviceVerifyCode(const std::string& code, const std::string& did) {
-    f_Private_Request(HTTP_CR_LINK_DEVICE_VERIFY_CODE, &Package::f_Public_CR_LinkDeviceVerifyCode, &Handler::f_CallBack_CR_LinkDeviceVerifyCode, code, did);
+    f_Private_Request(HTTP_CR_LINK_DEVICE_VERIFY_CODE, &Package::f_Public_CR_LinkDeviceVerifyCode,
+                      &Handler::f_CallBack_CR_LinkDeviceVerifyCode, code, did);
 }
 
 void Handler::f_Public_ClientRequest_AuthenticationFacebook(const std::string& fbName) {
-    f_Private_Request(HTTP_CR_AUTHENTICATION_FACEBOOK, &Package::f_Public_CR_AuthenticationFacebook, &Handler::f_CallBack_CR_AuthenticationFacebook, fbName);
+    f_Private_Request(HTTP_CR_AUTHENTICATION_FACEBOOK, &Package::f_Public_CR_AuthenticationFacebook,
+                      &Handler::f_CallBack_CR_AuthenticationFacebook, fbName);
 }
 
-void Handler::f_Public_ClientRequest_AuthenticationGoogle(const std::string& gpgAccessToken, const std::string& gpgUserID, const std::string& gpgName) {
-    f_Private_Request(HTTP_CR_AUTHENTICATION_GOOGLE, &Package::f_Public_CR_AuthenticationGoogle, &Handler::f_CallBack_CR_AuthenticationGoogle, gpgAccessToken, gpgUserID, gpgName);
+void Handler::f_Public_ClientRequest_AuthenticationGoogle(const std::string& gpgAccessToken,
+                                                          const std::string& gpgUserID, const std::string& gpgName) {
+    f_Private_Request(HTTP_CR_AUTHENTICATION_GOOGLE, &Package::f_Public_CR_AuthenticationGoogle,
+                      &Handler::f_CallBack_CR_AuthenticationGoogle, gpgAccessToken, gpgUserID, gpgName);
 }
 
 void Handler::f_Public_ClientRequest_GetDailyQuest() {
-    f_Private_Request(HTTP_CR_GET_DAILY_QUEST, &Package::f_Public_CR_GetDailyQuest, &Handler::f_CallBack_CR_GetDailyQuest);
+    f_Private_Request(HTTP_CR_GET_DAILY_QUEST, &Package::f_Public_CR_GetDailyQuest,
+                      &Handler::f_CallBack_CR_GetDailyQuest);
 }
 
 void Handler::f_Public_ClientRequest_GetAchievementsList(bool isShowAchievementDialog) {
-    f_Private_Request(HTTP_CR_GET_ACHIEVEMENTS_LIST, &Package::f_Public_CR_GetAchievementsList, &Handler::f_CallBack_CR_GetAchievementsList, isShowAchievementDialog);
+    f_Private_Request(HTTP_CR_GET_ACHIEVEMENTS_LIST, &Package::f_Public_CR_GetAchievementsList,
+                      &Handler::f_CallBack_CR_GetAchievementsList, isShowAchievementDialog);
 }
 
 void Handler::f_Public_ClientRequest_ClaimAchievement(int achievementID) {
-    f_Private_Request(HTTP_CR_CLAIM_ACHIEVEMENT, &Package::f_Public_CR_ClaimAchievement, &Handler::f_CallBack_CR_ClaimAchievement, achievementID);
+    f_Private_Request(HTTP_CR_CLAIM_ACHIEVEMENT, &Package::f_Public_CR_ClaimAchievement,
+                      &Handler::f_CallBack_CR_ClaimAchievement, achievementID);
 }
 
 void Handler::f_Public_GSRMS_HostConnected(const std::string& roomID) {
     f_Private_Request(HTTP_GSR_HOST_CONNECTED, &Package::f_Public_GSR_HostConnected, nullptr, roomID);
 }
 
-void Handler::f_Public_GSRMS_RequestBot(const std::string& userAliasID, JOB_TYPE botJobType, const std::string& roomID) {
-    f_Private_Request(HTTP_GSR_REQUEST_BOT, &Package::f_Public_GSR_RequestBot, &Handler::f_CallBack_GSR_RequestBot, userAliasID, botJobType, roomID);
+void Handler::f_Public_GSRMS_RequestBot(const std::string& userAliasID, JOB_TYPE botJobType,
+                                        const std::string& roomID) {
+    f_Private_Request(HTTP_GSR_REQUEST_BOT, &Package::f_Public_GSR_RequestBot, &Handler::f_CallBack_GSR_RequestBot,
+                      userAliasID, botJobType, roomID);
 }
 
 void Handler::f_Public_GSRMS_ServerCloseInstance(const std::string& roomID) {
-    f_Private_Request(HTTP_GSR_REMOVE_ROOM, &Package::f_Public_GSR_ServerCloseInstance, &Handler::f_CallBack_GSR_ExitServer, roomID);
+    f_Private_Request(HTTP_GSR_REMOVE_ROOM, &Package::f_Public_GSR_ServerCloseInstance,
+                      &Handler::f_CallBack_GSR_ExitServer, roomID);
 }
 
-void Handler::f_Public_GSRMS_SaveRecord(JOB_TYPE winnerJobType, int mapID, const std::string& recordData, int traderTotalEnergy, int thiefTotalEnergy, int traderTotalHead, int thiefTotalHead, int traderFirstTroopTime, int thiefFirstTroopTime, const std::string& rankID) {
+void Handler::f_Public_GSRMS_SaveRecord(JOB_TYPE winnerJobType, int mapID, const std::string& recordData,
+                                        int traderTotalEnergy, int thiefTotalEnergy, int traderTotalHead,
+                                        int thiefTotalHead, int traderFirstTroopTime, int thiefFirstTroopTime,
+                                        const std::string& rankID) {
     const std::string roomID = cNetworkGameServerController::Instance()->_currentRoomID();
-    f_Private_Request(HTTP_GSR_SAVE_RECORD, &Package::f_Public_GSR_SaveRecord, nullptr, winnerJobType, mapID, recordData, roomID, traderTotalEnergy, thiefTotalEnergy, traderTotalHead, thiefTotalHead, traderFirstTroopTime, thiefFirstTroopTime, rankID);
+    f_Private_Request(HTTP_GSR_SAVE_RECORD, &Package::f_Public_GSR_SaveRecord, nullptr, winnerJobType, mapID,
+                      recordData, roomID, traderTotalEnergy, thiefTotalEnergy, traderTotalHead, thiefTotalHead,
+                      traderFirstTroopTime, thiefFirstTroopTime, rankID);
 }
 
 void Handler::f_Public_GSRMS_QuestAndAchievement(const std::string& quest, const std::string& achievement) {
-    f_Private_Request(HTTP_GSR_QUEST_AND_ACHIEVEMENT, &Package::f_Public_GSR_QuestAndAchievement, &Handler::f_CallBack_GSR_QuestAndAchievement, quest, achievement);
+    f_Private_Request(HTTP_GSR_QUEST_AND_ACHIEVEMENT, &Package::f_Public_GSR_QuestAndAchievement,
+                      &Handler::f_CallBack_GSR_QuestAndAchievement, quest, achievement);
 }
 
-void Handler::f_Public_GSRMS_RequestChestReward(JOB_TYPE winnerJobType, int mapID, const std::string& roomID, bool thiefDisconnect, bool tradeDisconnect) {
-    f_Private_Request(HTTP_GSR_CHEST_REWARD, &Package::f_Public_GSR_ChestReward, &Handler::f_CallBack_GSR_RequestChestReward, winnerJobType, mapID, roomID, thiefDisconnect, tradeDisconnect);
+void Handler::f_Public_GSRMS_RequestChestReward(JOB_TYPE winnerJobType, int mapID, const std::string& roomID,
+                                                bool thiefDisconnect, bool tradeDisconnect) {
+    f_Private_Request(HTTP_GSR_CHEST_REWARD, &Package::f_Public_GSR_ChestReward,
+                      &Handler::f_CallBack_GSR_RequestChestReward, winnerJobType, mapID, roomID, thiefDisconnect,
+                      tradeDisconnect);
 }
 
 void Handler::f_Public_GSRMS_CountEnergySearch() {

@@ -40,7 +40,7 @@ void Handler::f_CallBack_NetworkControl_General(bool isNetworkSuccess, const Req
     cNetworkExpireController::Instance()->f_Public_Request_Fail(type);
     // A room's players must not be left waiting: an empty answer has no code, and so takes the handler's refusal
     // branch.
-    if (f_Public_IsInternalRequest(type) && wasAwaited && answerHandler) answerHandler(*requestDataBase, "");
+    if (f_IsInternalRequest(type) && wasAwaited && answerHandler) answerHandler(*requestDataBase, "");
 }
 
 void Handler::f_Public_Retry(REQUEST_PACKAGE_TYPE requestPackageType) {

@@ -37,7 +37,9 @@ public:
     void f_Public_ClientRequest_ThiefSearch();
     /// For a search whose game server is out of reach; `bottype` is the player's own side.
     void f_Public_ClientRequest_Bot(const std::string& bottype);
-    void f_Public_ClientRequest_RequestChestRewardWhenPlayingWithBot(const std::string& botKey, bool isWin, const std::string& quests, const std::string& achievements);
+    void f_Public_ClientRequest_RequestChestRewardWhenPlayingWithBot(const std::string& botKey, bool isWin,
+                                                                     const std::string& quests,
+                                                                     const std::string& achievements);
     /// A lost tutorial battle asks for nothing: the battle screen is given its result at once.
     void f_Public_ClientRequest_RequestChestRewardWhenPlayingTutorial(bool isWin);
 
@@ -62,7 +64,8 @@ public:
     void f_Public_ClientRequest_LinkDeviceGenerateCode();
     void f_Public_ClientRequest_LinkDeviceVerifyCode(const std::string& code, const std::string& did);
     void f_Public_ClientRequest_AuthenticationFacebook(const std::string& fbName);
-    void f_Public_ClientRequest_AuthenticationGoogle(const std::string& gpgAccessToken, const std::string& gpgUserID, const std::string& gpgName);
+    void f_Public_ClientRequest_AuthenticationGoogle(const std::string& gpgAccessToken, const std::string& gpgUserID,
+                                                     const std::string& gpgName);
 
     void f_Public_ClientRequest_GetDailyQuest();
     void f_Public_ClientRequest_GetAchievementsList(bool isShowAchievementDialog);
@@ -74,20 +77,21 @@ public:
     void f_Public_GSRMS_RequestBot(const std::string& userAliasID, JOB_TYPE botJobType, const std::string& roomID);
     /// Its end, whatever that is, ends the program.
     void f_Public_GSRMS_ServerCloseInstance(const std::string& roomID);
-    void f_Public_GSRMS_SaveRecord(JOB_TYPE winnerJobType, int mapID, const std::string& recordData, int traderTotalEnergy,
-                                   int thiefTotalEnergy, int traderTotalHead, int thiefTotalHead, int traderFirstTroopTime,
-                                   int thiefFirstTroopTime, const std::string& rankID);
+    void f_Public_GSRMS_SaveRecord(JOB_TYPE winnerJobType, int mapID, const std::string& recordData,
+                                   int traderTotalEnergy, int thiefTotalEnergy, int traderTotalHead, int thiefTotalHead,
+                                   int traderFirstTroopTime, int thiefFirstTroopTime, const std::string& rankID);
     /// Goes on to the chest reward, with the room manager's winner.
     void f_Public_GSRMS_QuestAndAchievement(const std::string& quest, const std::string& achievement);
-    void f_Public_GSRMS_RequestChestReward(JOB_TYPE winnerJobType, int mapID, const std::string& roomID, bool thiefDisconnect,
-                                           bool tradeDisconnect);
+    void f_Public_GSRMS_RequestChestReward(JOB_TYPE winnerJobType, int mapID, const std::string& roomID,
+                                           bool thiefDisconnect, bool tradeDisconnect);
     void f_Public_GSRMS_CountEnergySearch();
 
     /// Sends the type's failed request again. Does nothing while it is still under way.
     void f_Public_Retry(REQUEST_PACKAGE_TYPE requestPackageType);
     void f_Public_RetryLast();
 
-    void f_CallBack_NetworkControl_General(bool isNetworkSuccess, const RequestRef& requestDataBase, const std::string& result);
+    void f_CallBack_NetworkControl_General(bool isNetworkSuccess, const RequestRef& requestDataBase,
+                                           const std::string& result);
 
 private:
     struct REQUEST_DATA {
@@ -100,8 +104,8 @@ private:
     using ANSWER = void(const cRequestDataBase& requestData, const std::string& result);
 
     template <class Builder, class... Parameters>
-    void f_Private_Request(REQUEST_PACKAGE_TYPE type, Builder builder, ANSWER cNetworkMasterServerRequestPackageHandler::*handler,
-                           const Parameters&... parameters);
+    void f_Private_Request(REQUEST_PACKAGE_TYPE type, Builder builder,
+                           ANSWER cNetworkMasterServerRequestPackageHandler::*handler, const Parameters&... parameters);
 
     std::vector<REQUEST_DATA>::iterator f_Private_Cache_Latest(REQUEST_PACKAGE_TYPE type);
     void f_Private_Cache_Clean(REQUEST_PACKAGE_TYPE type);
@@ -151,7 +155,8 @@ private:
     ANSWER f_CallBack_GSR_QuestAndAchievement;
     ANSWER f_CallBack_GSR_RequestChestReward;
 
-    void f_Private_SearchAnswer(std::string_view handlerName, const cRequestDataBase& requestData, const std::string& result);
+    void f_Private_SearchAnswer(std::string_view handlerName, const cRequestDataBase& requestData,
+                                const std::string& result);
     Routine f_CallBack_DelayTradeThiefSearch(std::string ip, int port);
     /// The player has searched anew or is to fight a bot, so the game server named earlier is of no more use.
     void f_Private_StopConnecting();

@@ -21,20 +21,27 @@ public:
     cNetworkMasterServerRequestPackage(Handle<cNetworkMasterServerRequestConnector> connector,
                                        CallBackFunc_ServerGeneralReturn callback_General);
 
-    RequestRef f_Public_CR_LoginToMasterServer(TYPE requestType, bool useOldVersion, bool isDifferentDevice, CALLBACK callbackFunc);
+    RequestRef f_Public_CR_LoginToMasterServer(TYPE requestType, bool useOldVersion, bool isDifferentDevice,
+                                               CALLBACK callbackFunc);
     RequestRef f_Public_CR_ReloginToMasterServer(TYPE requestType, CALLBACK callbackFunc);
     RequestRef f_Public_CR_DateTime(TYPE requestType, CALLBACK callbackFunc);
 
     RequestRef f_Public_CR_TradeSearch(TYPE requestType, CALLBACK callbackFunc);
     RequestRef f_Public_CR_ThiefSearch(TYPE requestType, CALLBACK callbackFunc);
     RequestRef f_Public_CR_Bot(TYPE requestType, const std::string& bottype, CALLBACK callbackFunc);
-    RequestRef f_Public_RequestChestRewardWhenPlayingWithBot(TYPE requestType, const std::string& botKey, bool isWin, const std::string& quest, const std::string& achievements, CALLBACK callbackFunc);
+    RequestRef f_Public_RequestChestRewardWhenPlayingWithBot(TYPE requestType, const std::string& botKey, bool isWin,
+                                                             const std::string& quest, const std::string& achievements,
+                                                             CALLBACK callbackFunc);
     RequestRef f_Public_RequestChestRewardWhenPlayingTutorial(TYPE requestType, CALLBACK callbackFunc);
 
-    RequestRef f_Public_ViewChestReward(TYPE requestType, int chestID, const std::string& chestKey, CALLBACK callbackFunc);
-    RequestRef f_Public_UnlockChestReward(TYPE requestType, int chestID, const std::string& chestKey, CALLBACK callbackFunc);
-    RequestRef f_Public_OpenChestReward(TYPE requestType, int chestID, const std::string& chestKey, CALLBACK callbackFunc);
-    RequestRef f_Public_OpenChestRewardUseRuby(TYPE requestType, int chestID, const std::string& chestKey, CALLBACK callbackFunc);
+    RequestRef f_Public_ViewChestReward(TYPE requestType, int chestID, const std::string& chestKey,
+                                        CALLBACK callbackFunc);
+    RequestRef f_Public_UnlockChestReward(TYPE requestType, int chestID, const std::string& chestKey,
+                                          CALLBACK callbackFunc);
+    RequestRef f_Public_OpenChestReward(TYPE requestType, int chestID, const std::string& chestKey,
+                                        CALLBACK callbackFunc);
+    RequestRef f_Public_OpenChestRewardUseRuby(TYPE requestType, int chestID, const std::string& chestKey,
+                                               CALLBACK callbackFunc);
     RequestRef f_Public_OpenChestCampaign(TYPE requestType, CALLBACK callbackFunc);
     RequestRef f_Public_OpenEggDailyQuest(TYPE requestType, CALLBACK callbackFunc);
     RequestRef f_Public_OpenEggFree(TYPE requestType, CALLBACK callbackFunc);
@@ -48,22 +55,33 @@ public:
     RequestRef f_Public_CR_CardShopBuy(TYPE requestType, int slotID, CALLBACK callbackFunc);
 
     RequestRef f_Public_CR_TopRank(TYPE requestType, CALLBACK callbackFunc);
-    RequestRef f_Public_CR_ChangeName(TYPE requestType, const std::string& name, bool isSocialName, CALLBACK callbackFunc);
+    RequestRef f_Public_CR_ChangeName(TYPE requestType, const std::string& name, bool isSocialName,
+                                      CALLBACK callbackFunc);
     RequestRef f_Public_CR_LinkDeviceGenerateCode(TYPE requestType, CALLBACK callbackFunc);
-    RequestRef f_Public_CR_LinkDeviceVerifyCode(TYPE requestType, const std::string& keyCode, const std::string& did, CALLBACK callbackFunc);
+    RequestRef f_Public_CR_LinkDeviceVerifyCode(TYPE requestType, const std::string& keyCode, const std::string& did,
+                                                CALLBACK callbackFunc);
     RequestRef f_Public_CR_AuthenticationFacebook(TYPE requestType, const std::string& fbName, CALLBACK callbackFunc);
-    RequestRef f_Public_CR_AuthenticationGoogle(TYPE requestType, const std::string& gpgAccessToken, const std::string& gpgUserID, const std::string& gpgName, CALLBACK callbackFunc);
+    RequestRef f_Public_CR_AuthenticationGoogle(TYPE requestType, const std::string& gpgAccessToken,
+                                                const std::string& gpgUserID, const std::string& gpgName,
+                                                CALLBACK callbackFunc);
 
     RequestRef f_Public_CR_GetDailyQuest(TYPE requestType, CALLBACK callbackFunc);
     RequestRef f_Public_CR_GetAchievementsList(TYPE requestType, bool isShowAchievementDialog, CALLBACK callbackFunc);
     RequestRef f_Public_CR_ClaimAchievement(TYPE requestType, int achievementID, CALLBACK callbackFunc);
 
     RequestRef f_Public_GSR_HostConnected(TYPE requestType, const std::string& roomID, CALLBACK callbackFunc);
-    RequestRef f_Public_GSR_RequestBot(TYPE requestType, const std::string& userAliasID, JOB_TYPE botJobType, const std::string& roomID, CALLBACK callbackFunc);
+    RequestRef f_Public_GSR_RequestBot(TYPE requestType, const std::string& userAliasID, JOB_TYPE botJobType,
+                                       const std::string& roomID, CALLBACK callbackFunc);
     RequestRef f_Public_GSR_ServerCloseInstance(TYPE requestType, const std::string& roomID, CALLBACK callbackFunc);
-    RequestRef f_Public_GSR_SaveRecord(TYPE requestType, JOB_TYPE winnerJobType, int mapID, const std::string& recordData, const std::string& roomID, int traderTotalEnergy, int thiefTotalEnergy, int traderTotalHead, int thiefTotalHead, int traderFirstTroopTime, int thiefFirstTroopTime, const std::string& rankID, CALLBACK callbackFunc);
-    RequestRef f_Public_GSR_QuestAndAchievement(TYPE requestType, const std::string& quest, const std::string& achievement, CALLBACK callbackFunc);
-    RequestRef f_Public_GSR_ChestReward(TYPE requestType, JOB_TYPE winnerJobType, int mapID, const std::string& roomID, bool thiefDisconnect, bool tradeDisconnect, CALLBACK callbackFunc);
+    RequestRef f_Public_GSR_SaveRecord(TYPE requestType, JOB_TYPE winnerJobType, int mapID,
+                                       const std::string& recordData, const std::string& roomID, int traderTotalEnergy,
+                                       int thiefTotalEnergy, int traderTotalHead, int thiefTotalHead,
+                                       int traderFirstTroopTime, int thiefFirstTroopTime, const std::string& rankID,
+                                       CALLBACK callbackFunc);
+    RequestRef f_Public_GSR_QuestAndAchievement(TYPE requestType, const std::string& quest,
+                                                const std::string& achievement, CALLBACK callbackFunc);
+    RequestRef f_Public_GSR_ChestReward(TYPE requestType, JOB_TYPE winnerJobType, int mapID, const std::string& roomID,
+                                        bool thiefDisconnect, bool tradeDisconnect, CALLBACK callbackFunc);
     RequestRef f_Public_GSR_CountEnergySearch(TYPE requestType, CALLBACK callbackFunc);
 
     /// Sends a record again, under its old request id.

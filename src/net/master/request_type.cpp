@@ -13,7 +13,7 @@ struct CATALOGUE_ROW {
     std::string_view m_Path;
 };
 
-constexpr CATALOGUE_ROW kCatalogue[] = {
+constexpr CATALOGUE_ROW k_Catalogue[] = {
     {HTTP_CR_LOGIN, "HTTP_CR_LOGIN", "/auth/login"},
     {HTTP_CR_RELOGIN, "HTTP_CR_RELOGIN", "/auth/relogin"},
     {HTTP_CR_TRADE_SEARCH, "HTTP_CR_TRADE_SEARCH", "/room/trade/search"},
@@ -22,8 +22,10 @@ constexpr CATALOGUE_ROW kCatalogue[] = {
     {HTTP_CR_UNLOCK_CHEST_REWARD, "HTTP_CR_UNLOCK_CHEST_REWARD", "/reward/chest/unlock"},
     {HTTP_CR_OPEN_CHEST_REWARD, "HTTP_CR_OPEN_CHEST_REWARD", "/reward/chest/open"},
     {HTTP_CR_OPEN_CHEST_REWARD_USE_RUBY, "HTTP_CR_OPEN_CHEST_REWARD_USE_RUBY", "/reward/chest/ruby/open"},
-    {HTTP_CR_REQUEST_EGG_REWARD_WHEN_PLAYING_WITH_BOT, "HTTP_CR_REQUEST_EGG_REWARD_WHEN_PLAYING_WITH_BOT", "/reward/bot/chest/req"},
-    {HTTP_CR_REQUEST_EGG_REWARD_WHEN_PLAYING_TUTORIAL, "HTTP_CR_REQUEST_EGG_REWARD_WHEN_PLAYING_TUTORIAL", "/reward/chest/tutorial/req"},
+    {HTTP_CR_REQUEST_EGG_REWARD_WHEN_PLAYING_WITH_BOT, "HTTP_CR_REQUEST_EGG_REWARD_WHEN_PLAYING_WITH_BOT",
+     "/reward/bot/chest/req"},
+    {HTTP_CR_REQUEST_EGG_REWARD_WHEN_PLAYING_TUTORIAL, "HTTP_CR_REQUEST_EGG_REWARD_WHEN_PLAYING_TUTORIAL",
+     "/reward/chest/tutorial/req"},
     {HTTP_CR_OPEN_EGG_CAMPAIGN, "HTTP_CR_OPEN_EGG_CAMPAIGN", "/reward/chest/tutorial/complete"},
     {HTTP_CR_OPEN_EGG_DAILY_QUEST, "HTTP_CR_OPEN_EGG_DAILY_QUEST", "/reward/quest/open"},
     {HTTP_CR_OPEN_EGG_FREE, "HTTP_CR_OPEN_EGG_FREE", "/reward/chest/daily"},
@@ -54,22 +56,26 @@ constexpr CATALOGUE_ROW kCatalogue[] = {
     {HTTP_GSR_COUNT_ENERGY_SEARCH, "HTTP_GSR_COUNT_ENERGY_SEARCH", "/inter/count/search"},
 };
 
-CATALOGUE_ROW f_Private_Row(REQUEST_PACKAGE_TYPE type) {
-    const auto* row = std::ranges::find(kCatalogue, type, &CATALOGUE_ROW::m_Type);
-    return row == std::end(kCatalogue) ? CATALOGUE_ROW{NONE, "NONE", ""} : *row;
+CATALOGUE_ROW f_Row(REQUEST_PACKAGE_TYPE type) {
+    const auto* row = std::ranges::find(k_Catalogue, type, &CATALOGUE_ROW::m_Type);
+    return row == std::end(k_Catalogue) ? CATALOGUE_ROW{NONE, "NONE", ""} : *row;
 }
 
 }  // namespace
 
-std::string_view f_Public_RequestName(REQUEST_PACKAGE_TYPE type) { return f_Private_Row(type).m_Name; }
+std::string_view f_RequestName(REQUEST_PACKAGE_TYPE type) {
+    return f_Row(type).m_Name;
+}
 
-std::string_view f_Public_RequestPath(REQUEST_PACKAGE_TYPE type) { return f_Private_Row(type).m_Path; }
+std::string_view f_RequestPath(REQUEST_PACKAGE_TYPE type) {
+    return f_Row(type).m_Path;
+}
 
-bool f_Public_IsInternalRequest(REQUEST_PACKAGE_TYPE type) {
+bool f_IsInternalRequest(REQUEST_PACKAGE_TYPE type) {
     return type >= HTTP_GSR_SAVE_RECORD && type <= HTTP_GSR_COUNT_ENERGY_SEARCH;
 }
 
-bool f_Public_HasSecretAnswer(REQUEST_PACKAGE_TYPE type) {
+bool f_HasSecretAnswer(REQUEST_PACKAGE_TYPE type) {
     return type == HTTP_CR_LOGIN || type == HTTP_CR_RELOGIN || type == HTTP_CR_LINK_DEVICE_GENERATE_CODE;
 }
 

@@ -48,12 +48,12 @@ enum class REQUEST_PACKAGE_TYPE {
 };
 
 /// The member's name, for log lines.
-std::string_view f_Public_RequestName(REQUEST_PACKAGE_TYPE type);
+std::string_view f_RequestName(REQUEST_PACKAGE_TYPE type);
 /// Where the master server answers the type; empty for a value that is no request.
-std::string_view f_Public_RequestPath(REQUEST_PACKAGE_TYPE type);
+std::string_view f_RequestPath(REQUEST_PACKAGE_TYPE type);
 /// True for the requests of a game-server instance, which go to the internal port.
-bool f_Public_IsInternalRequest(REQUEST_PACKAGE_TYPE type);
+bool f_IsInternalRequest(REQUEST_PACKAGE_TYPE type);
 /// True where the answer carries the access token or a link code, and so is never logged.
-bool f_Public_HasSecretAnswer(REQUEST_PACKAGE_TYPE type);
+bool f_HasSecretAnswer(REQUEST_PACKAGE_TYPE type);
 
 }  // namespace duskwend

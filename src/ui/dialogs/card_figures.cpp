@@ -15,7 +15,6 @@ namespace {
 using enum CHAR_CARD_ID;
 
 constexpr CARD_ID k_AreaTroops[] = {C004_CHUN_RIDER, C007_SHAMAN, C008_SOUSOU, C010_CONCA, C012_CONCACON};
-constexpr const char* k_SpellTitles[] = {"Stone Rain", "Meteor", "Heal", "Root", "Illusion"};
 
 std::string f_FloatText(float value) {
     return fmt::format("{:.7g}", value);
@@ -116,9 +115,8 @@ std::vector<CARD_FIGURE> f_CardFigures(const CARD_PROPERTIES_INFO& card, int lev
 
 std::optional<std::string> f_CardTitle(const CARD_PROPERTIES_INFO& card) {
     if (card.m_CardID._isTroop()) return card.m_TroopName;
-    const int number = card.m_CardID.m_CardIDNumber;
-    if (number >= 0 && number < std::ssize(k_SpellTitles)) return k_SpellTitles[number];
-    return std::nullopt;
+    if (card.m_CardID._spellCardID() > SPELL_CARD_ID::S005_ILLUSION) return std::nullopt;
+    return cConvertor::f_Convert_SpellCardID_To_SpellName(card.m_CardID.m_CardIDNumber);
 }
 
 void f_ShowFigure(NodeRef row, const CARD_FIGURE& figure) {
@@ -129,16 +127,6 @@ void f_ShowFigure(NodeRef row, const CARD_FIGURE& figure) {
     figure.m_IsPlainTitle ? title.f_SetText(figure.m_Title) : title.f_SetTextWithID(figure.m_Title);
     f_SetText(row, "txt_value", figure.m_Value);
     f_SetText(row, "txt_value_upgrade", figure.m_Gain ? '+' + *figure.m_Gain : "");
-}
-
-void f_ShowCardPicture(NodeRef picture, std::string_view framePath, CARD_ID cardID) {
-    f_SetSprite(picture, "", cConvertor::f_Convert_CardID_To_SpriteName(cardID));
-    f_SetSprite(picture, framePath, cardID._isTroop() ? "frame_troop" : "frame_spell");
-}
-
-void f_ShowProgress(NodeRef bar, int held, int needed) {
-    f_SetText(bar, "txt_value", fmt::format("{}/{}", held, needed));
-    f_SetSlider(bar, "slider", f_FillRatio(static_cast<float>(held), static_cast<float>(needed)));
 }
 
 }  // namespace duskwend

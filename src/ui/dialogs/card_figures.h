@@ -30,9 +30,4 @@ std::optional<std::string> f_CardTitle(const CARD_PROPERTIES_INFO& card);
 
 /// Shows a row with its icon, title and value. The gain is written but neither shown nor hidden.
 void f_ShowFigure(NodeRef row, const CARD_FIGURE& figure);
-/// Gives an image the card's picture, and its child at `framePath` the frame of the card's kind.
-void f_ShowCardPicture(NodeRef picture, std::string_view framePath, CARD_ID cardID);
-/// Fills a bar's "slider" and its "txt_value" ("3/10").
-void f_ShowProgress(NodeRef bar, int held, int needed);
-
 }  // namespace duskwend

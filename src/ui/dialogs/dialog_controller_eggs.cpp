@@ -79,8 +79,8 @@ void cDialogController::f_Private_Home_ViewEggInfo(const Json& preview, const st
     } else if (isNestTaken) {
         f_SetText(offers, "bg_has_breaking/btn_opennow/txt_value", preview["ruby_open"].asInt());
     } else {
-        const float seconds = preview["duration"].asFloat() * 60 + 1;
-        f_SetText(offers, "bg_waiting_to_break/btn_startunlock/txt_value", f_TimeText(seconds));
+        const int seconds = cUserSlotDataManager::f_Public_HatchingSeconds(preview["duration"].asFloat());
+        f_SetText(offers, "bg_waiting_to_break/btn_startunlock/txt_value", f_TimeText(static_cast<float>(seconds)));
     }
 }
 
@@ -91,11 +91,10 @@ void cDialogController::f_Private_Shop_ViewBuyEggInfo(const Json& preview, int s
     f_ShowEgg(root, k_FirstShopEggID + index);
     f_ShowContents(root, preview);
 
-    const BUY_EGG_DATA row = data.m_BuyEggsManager.f_Public_GetBuyEggsData(data._totalRankPoints());
-    const int prices[k_TotalShopEggs] = {row.m_Gem1, row.m_Gem2, row.m_Gem3};
+    const BUY_EGG_DATA prices = data.m_BuyEggsManager.f_Public_GetBuyEggsData(data._totalRankPoints());
     const NodeRef button = root->find(fmt::format("bg/dummy_buy_egg/btn_buy_egg{}", index));
     button->setActive(true);
-    f_SetText(button, "txt_value", prices[index]);
+    f_SetText(button, "txt_value", prices.f_Price(index));
 }
 
 void cDialogController::f_Private_Home_ViewEggInfo_CountTime() {

@@ -5,8 +5,9 @@
 #include "platform/ui/rect.h"
 #include "shell/convertor.h"
 #include "shell/ui_helpers.h"
-#include "ui/dialogs/card_figures.h"
+#include "ui/card_views.h"
 #include "ui/dialogs/dialog_controller.h"
+#include "ui/presentation.h"
 
 namespace duskwend {
 namespace {
@@ -25,7 +26,7 @@ void f_ShowCardPlaces(NodeRef holder, const std::vector<CARD_ID>& cards) {
     for (int i = 0; i < k_CardPlaces; ++i) {
         const NodeRef place = holder->find(fmt::format("card{}", i));
         place->setActive(i < std::ssize(cards));
-        if (place->isActive()) f_ShowCardPicture(place, "tray", cards[i]);
+        if (place->isActive()) f_DrawCardPicture(place, "tray", cards[i]);
     }
 }
 
@@ -41,16 +42,15 @@ std::vector<CARD_ID> f_MostUsedCards(const cDataManager& data) {
     });
     std::vector<CARD_ID> cards;
     for (const CARD_USED_DATA& card : used) {
-        if (data.m_CardManager.m_CardPropertiesInfoDictionary.contains(card.m_CardID)) cards.push_back(card.m_CardID);
+        if (f_IsInCatalogue(card.m_CardID)) cards.push_back(card.m_CardID);
     }
     return cards;
 }
 
 int f_CardsFound(const cCardManager& cards) {
-    return static_cast<int>(
-        std::ranges::count_if(cards.m_UserCards.f_Public_GetAllCards(), [&](const CARD_TOTAL_DATA& held) {
-            return cards.f_Public_Common_GetCardPropertiesInfo(held.m_CardID).m_UnlockLocation < k_NeverUnlocked;
-        }));
+    return static_cast<int>(std::ranges::count_if(
+        cards.m_UserCards.f_Public_GetAllCards(),
+        [](const CARD_TOTAL_DATA& held) { return f_Catalogue(held.m_CardID).m_UnlockLocation < k_NeverUnlocked; }));
 }
 
 void f_ShowRankPanel(NodeRef panel, int rank, const cDataManager& data) {
@@ -127,7 +127,7 @@ void cDialogController::f_Public_RefreshDialog_Achievement(int achievementID, in
     const NodeRef panel = row->find(isClaimable ? "dummy_done" : "dummy_counting");
     f_SetText(panel, "txt_value1", reward.m_Gold);
     f_SetText(panel, "txt_value2", reward.m_Ruby);
-    if (!isClaimable) f_ShowProgress(panel->find("bar"), currentCount, targetCount);
+    if (!isClaimable) f_DrawBar(panel->find("bar"), currentCount, targetCount);
     f_SetValue(row, "txt_description", targetCount);
 }
 

@@ -55,7 +55,7 @@ void f_DrawFoundCard(NodeRef view, CARD_ID cardID) {
 
     const NodeRef bar = view->find("card_upgrade_bar");
     const CARD_PROGRESS progress = CARD_PROGRESS::f_Of(cardID);
-    f_DrawBar(bar, progress.m_Held, progress.m_Needed);
+    f_DrawCardProgress(bar, cardID);
     f_SetActive(bar, "icon_card_upgrade", progress._isEnough());
     f_SetActive(bar, "icon_card_normal", !progress._isEnough());
 

@@ -2,6 +2,7 @@
 // refusal; the master server decides.
 
 #include "data/data_manager.h"
+#include "net/master/card_offer.h"
 #include "net/master/request_handler.h"
 #include "platform/ui/slider.h"
 #include "platform/ui/text.h"
@@ -18,24 +19,9 @@ constexpr int k_GoodsCount = 3;
 /// In gems.
 constexpr std::array<int, k_GoodsCount> k_GoldPackPrices = {50, 200, 1000};
 
-/// One row of the master server's offers.
-struct CARD_OFFER {
-    explicit CARD_OFFER(const Json& row)
-        : m_CardID(row[0].asInt(-1), row[1].asInt() == 1 ? CARD_TYPE::CHAR : CARD_TYPE::SPELL),
-          m_Copies(row[4].asInt()),
-          m_Price(row[5].asInt()),
-          m_IsBought(row[6].asInt() == 1) {}
-
-    CARD_ID m_CardID;
-    int m_Copies;
-    int m_Price;
-    bool m_IsBought;
-};
-
 int f_EggPrice(int egg) {
     const cDataManager& data = *cDataManager::Instance();
-    const BUY_EGG_DATA prices = data.m_BuyEggsManager.f_Public_GetBuyEggsData(data._totalRankPoints());
-    return std::array{prices.m_Gem1, prices.m_Gem2, prices.m_Gem3}.at(egg);
+    return data.m_BuyEggsManager.f_Public_GetBuyEggsData(data._totalRankPoints()).f_Price(egg);
 }
 
 /// Opens the dialog that says why not, when the player has too little.
@@ -101,8 +87,10 @@ void GS_MainMenu::f_Public_CardShopInfo_DialogConfirm() {
     const NodeRef panel = dialog->find(fmt::format("bg/bg1/dummy_buy_card{}", slot));
     const auto slider = panel->find("card_upgrade/bar/slider")->get<platform::ui::Slider>();
     const auto text = panel->find("card_upgrade/bar/txt_value")->get<platform::ui::Text>();
-    startRoutine(f_Coroutine_IncreaseCardEffect(slider, args[FILL_BEFORE]._float(), f_FillRatio(now.m_Held, now.m_Needed),
-                                                text, args[HELD_BEFORE]._int(), now.m_Held, now.m_Needed));
+    if (!now.m_IsAtMaximum) {
+        startRoutine(f_Coroutine_IncreaseCardEffect(slider, args[FILL_BEFORE]._float(), now._fill(), text,
+                                                    args[HELD_BEFORE]._int(), now.m_Held, now.m_Needed));
+    }
     f_SetActive(panel, fmt::format("btn_buy_card_confirm{}", slot), false);
     f_SetActive(panel, "dummy_purchased", true);
 }
@@ -124,14 +112,16 @@ void GS_MainMenu::f_Private_Shop_ConfirmGoldPack(int pack) {
 
 void GS_MainMenu::f_Private_Shop_ConfirmEgg(int egg) {
     m_DialogController->f_Public_RemoveDialog(DIALOG_TYPE::BUY_EGG_INFO);
-    if (!f_CanPay(cDataManager::Instance()->_totalGem(), f_EggPrice(egg), DIALOG_TYPE::NOT_ENOUGH_GEM_TO_BUY_EGG)) return;
+    if (!f_CanPay(cDataManager::Instance()->_totalGem(), f_EggPrice(egg), DIALOG_TYPE::NOT_ENOUGH_GEM_TO_BUY_EGG))
+        return;
     cNetworkMasterServerRequestPackageHandler::Instance()->f_Public_ClientRequest_BuyEgg(egg + 1);
 }
 
 void GS_MainMenu::f_Private_Shop_ClickCardOffer(int slot) {
     if (m_BuyCardJSONData.isNull()) return;
     const CARD_OFFER offer(m_BuyCardJSONData["data"][slot]);
-    if (!f_CanPay(cDataManager::Instance()->_totalGold(), offer.m_Price, DIALOG_TYPE::NOT_ENOUGH_GOLD_TO_BUY_CARD)) return;
+    if (!f_CanPay(cDataManager::Instance()->_totalGold(), offer.m_Price, DIALOG_TYPE::NOT_ENOUGH_GOLD_TO_BUY_CARD))
+        return;
     m_DialogController->f_Public_ShowDialog(DIALOG_TYPE::CONFIRM_BUY_CARD,
                                             {slot, offer.m_Copies, offer.m_Price, offer.m_CardID.m_CardIDNumber,
                                              static_cast<int>(offer.m_CardID.m_CardType)});

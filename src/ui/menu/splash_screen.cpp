@@ -19,19 +19,21 @@ namespace {
 constexpr float k_LogoSeconds = 2;
 constexpr float k_LoginWaitSeconds = 3;
 
-cDialogController& f_Private_Dialogs() { return *cDialogController::Instance(); }
-
-void f_Private_SwapDialog(DIALOG_TYPE from, DIALOG_TYPE to) {
-    f_Private_Dialogs().f_Public_RemoveDialog(from);
-    f_Private_Dialogs().f_Public_ShowDialog(to);
+cDialogController& f_Dialogs() {
+    return *cDialogController::Instance();
 }
 
-void f_Private_BackToDifferentVersion() {
-    f_Private_SwapDialog(DIALOG_TYPE::DIFFERENT_VERSION_CONFIRM, DIALOG_TYPE::DIFFERENT_VERSION);
+void f_SwapDialog(DIALOG_TYPE from, DIALOG_TYPE to) {
+    f_Dialogs().f_Public_RemoveDialog(from);
+    f_Dialogs().f_Public_ShowDialog(to);
+}
+
+void f_BackToDifferentVersion() {
+    f_SwapDialog(DIALOG_TYPE::DIFFERENT_VERSION_CONFIRM, DIALOG_TYPE::DIFFERENT_VERSION);
 }
 
 /// A new player in Indonesia is told that the game uses the network before it does.
-bool f_Private_NeedsNetworkNotice() {
+bool f_NeedsNetworkNotice() {
     const cTutorialController& tutorial = *cTutorialController::Instance();
     return world().service<platform::Device>().language() == "id" && !tutorial._isDoneAll() &&
            tutorial._currentTutorialStep() == TUTORIAL_STEPS::NONE;
@@ -52,32 +54,35 @@ void GS_SplashScreen::start() {
 void GS_SplashScreen::f_Private_ActiveSplashScreen() {
     m_GUISplashScreen->setActive(true);
     m_GUILogo->setActive(false);
-    m_GUISplashScreen->find("txt_version")->get<platform::ui::Text>()->setText(cGlobalSettings::Instance()->m_GameVersionClient);
-    if (f_Private_NeedsNetworkNotice()) {
-        f_Private_Dialogs().f_Public_ShowDialog(DIALOG_TYPE::USING_WIFI);
+    m_GUISplashScreen->find("txt_version")
+        ->get<platform::ui::Text>()
+        ->setText(cGlobalSettings::Instance()->m_GameVersionClient);
+    if (f_NeedsNetworkNotice()) {
+        f_Dialogs().f_Public_ShowDialog(DIALOG_TYPE::USING_WIFI);
     } else {
         f_Private_StartLoginToServer(false, false);
     }
 }
 
 void GS_SplashScreen::update() {
-    m_GUISplashScreen->find("dummy_connecting")->setActive(!f_Private_Dialogs().f_Public_CheckHasDialog());
+    m_GUISplashScreen->find("dummy_connecting")->setActive(!f_Dialogs().f_Public_CheckHasDialog());
 }
 
 void GS_SplashScreen::f_Private_StartLoginToServer(bool useOldVersion, bool isOtherDevice) {
     after("f_Private_AfterWaitingLoginToServer", k_LoginWaitSeconds, [this] { f_Private_AfterWaitingLoginToServer(); });
-    cNetworkMasterServerRequestPackageHandler::Instance()->f_Public_ClientRequest_LoginToMasterServer(useOldVersion, isOtherDevice);
+    cNetworkMasterServerRequestPackageHandler::Instance()->f_Public_ClientRequest_LoginToMasterServer(useOldVersion,
+                                                                                                      isOtherDevice);
 }
 
 void GS_SplashScreen::f_Private_AfterWaitingLoginToServer() {
     // A request from before a restart may have timed out meanwhile. Its dialog has no button that works here.
     for (const DIALOG_TYPE leftOver : {DIALOG_TYPE::REQUEST_TRY_AGAIN_WARNING, DIALOG_TYPE::REQUEST_DISCONNECTED,
                                        DIALOG_TYPE::AP_DISCONNECT_WHEN_END_GAME}) {
-        f_Private_Dialogs().f_Public_RemoveDialog(leftOver);
+        f_Dialogs().f_Public_RemoveDialog(leftOver);
     }
-    if (f_Private_Dialogs().f_Public_CheckHasDialog()) return;
+    if (f_Dialogs().f_Public_CheckHasDialog()) return;
     if (cNetworkMasterServerRequestConnector::Instance()->_accessToken().empty()) {
-        f_Private_Dialogs().f_Public_ShowDialog(DIALOG_TYPE::CANT_LOGIN_TO_SERVER);
+        f_Dialogs().f_Public_ShowDialog(DIALOG_TYPE::CANT_LOGIN_TO_SERVER);
     } else {
         f_Private_EnterMainMenu();
     }
@@ -90,18 +95,18 @@ void GS_SplashScreen::f_Private_EnterMainMenu() {
 
 void GS_SplashScreen::f_Public_DifferentVersion() {
     cancelAll();
-    f_Private_Dialogs().f_Public_ShowDialog(DIALOG_TYPE::DIFFERENT_VERSION);
+    f_Dialogs().f_Public_ShowDialog(DIALOG_TYPE::DIFFERENT_VERSION);
 }
 
 void GS_SplashScreen::f_Public_Maintain() {
     cancelAll();
-    f_Private_Dialogs().f_Public_ShowDialog(DIALOG_TYPE::MAINTAIN);
+    f_Dialogs().f_Public_ShowDialog(DIALOG_TYPE::MAINTAIN);
 }
 
 void GS_SplashScreen::f_Public_ButtonUnclicked(NodeRef btnGO) {
     using enum DIALOG_TYPE;
     const auto logInFrom = [this](DIALOG_TYPE dialog, bool useOldVersion, bool isOtherDevice) {
-        f_Private_Dialogs().f_Public_RemoveDialog(dialog);
+        f_Dialogs().f_Public_RemoveDialog(dialog);
         f_Private_StartLoginToServer(useOldVersion, isOtherDevice);
     };
     const std::map<std::string_view, std::function<void()>> actions{
@@ -110,9 +115,10 @@ void GS_SplashScreen::f_Public_ButtonUnclicked(NodeRef btnGO) {
         {"btn_agree", [&] { logInFrom(USING_WIFI, false, false); }},
         {"btn_try_gain_connect", [&] { logInFrom(CANT_LOGIN_TO_SERVER, false, false); }},
         {"btn_different_login_yes", [&] { logInFrom(LOGIN_DIFFERENT_DEVICE, m_IsAgree, true); }},
-        {"btn_go_to_continue", [] { f_Private_SwapDialog(DIFFERENT_VERSION, DIFFERENT_VERSION_CONFIRM); }},
-        {"btn_go_to_back", f_Private_BackToDifferentVersion},
-        {"btn_go_to_agree", [&] {
+        {"btn_go_to_continue", [] { f_SwapDialog(DIFFERENT_VERSION, DIFFERENT_VERSION_CONFIRM); }},
+        {"btn_go_to_back", f_BackToDifferentVersion},
+        {"btn_go_to_agree",
+         [&] {
              m_IsAgree = true;
              logInFrom(DIFFERENT_VERSION_CONFIRM, true, false);
          }},
@@ -126,10 +132,10 @@ void GS_SplashScreen::f_Public_ButtonUnclicked(NodeRef btnGO) {
 }
 
 void GS_SplashScreen::f_Public_ProcessBackkey() {
-    switch (f_Private_Dialogs().f_Public_GetLastDialogType()) {
+    switch (f_Dialogs().f_Public_GetLastDialogType()) {
         case DIALOG_TYPE::NO_DIALOG: world().quit(); break;
-        case DIALOG_TYPE::DIFFERENT_VERSION_CONFIRM: f_Private_BackToDifferentVersion(); break;
-        default: f_Private_Dialogs().f_Public_ProcessBackKey();
+        case DIALOG_TYPE::DIFFERENT_VERSION_CONFIRM: f_BackToDifferentVersion(); break;
+        default: f_Dialogs().f_Public_ProcessBackKey();
     }
 }
 

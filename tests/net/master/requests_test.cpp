@@ -67,14 +67,16 @@ TEST_F(Requests, EachGoesToItsPathWithItsFieldsAndNoSecretIsLogged) {
         const platform::http::Request request = http.sent().back();
         EXPECT_EQ(request.method, platform::http::Method::Post);
         EXPECT_EQ(request.url, fmt::format("http://127.0.0.1:1099{}?rid={}", call.path, requestID++));
-        EXPECT_EQ(request.form.encode(), fmt::format("{}{}tk=the%2Bsecret%2Ftoken", call.fields, *call.fields ? "&" : ""));
+        EXPECT_EQ(request.form.encode(),
+                  fmt::format("{}{}tk=the%2Bsecret%2Ftoken", call.fields, *call.fields ? "&" : ""));
     }
     answer("/auth/device/link/generate", R"({"code":200,"key_code":"new-secret","expired":60})");
 
     cGlobalSettings::Instance()->m_UseHTTPS = true;
     handler().f_Public_ClientRequest_DateTime();
     EXPECT_EQ(http.sent().back().method, platform::http::Method::Get);
-    EXPECT_EQ(http.sent().back().url, fmt::format("https://127.0.0.1:1099/auth/req/time?tk=the%2Bsecret%2Ftoken&rid={}", requestID));
+    EXPECT_EQ(http.sent().back().url,
+              fmt::format("https://127.0.0.1:1099/auth/req/time?tk=the%2Bsecret%2Ftoken&rid={}", requestID));
 
     EXPECT_TRUE(logged.contains("{fbuid = 42}"));
     EXPECT_FALSE(logged.contains("secret"));
@@ -85,11 +87,13 @@ TEST_F(Requests, RefusalsAndGarbageChangeNothingAndOnlyAnExpiredSessionIsShownAn
     logIn();
     const std::string save = storedSave();
     for (const Call& call : kPosts) {
-        for (const char* text : {"<html>", "", "[200]", R"({"code":999,"gold":1})", R"({"code":901})", R"({"code":1102})"}) {
+        for (const char* text :
+             {"<html>", "", "[200]", R"({"code":999,"gold":1})", R"({"code":901})", R"({"code":1102})"}) {
             SCOPED_TRACE(testing::Message() << call.path << ' ' << text);
             call.make(handler());
             answer(call.path, text);
-            const bool isShown = std::string_view(text).ends_with("1102}") && !std::string_view(call.path).ends_with("achievement/list");
+            const bool isShown =
+                std::string_view(text).ends_with("1102}") && !std::string_view(call.path).ends_with("achievement/list");
             EXPECT_EQ(topDialog(), isShown ? SESSION_EXPIRED : NO_DIALOG);
             dialogs().f_Public_RemoveAllDialog();
         }
@@ -112,11 +116,11 @@ TEST_F(Requests, TheMenuSurvivesASuccessThatHoldsNothing) {
 }
 
 TEST(LoginProof, UsesTheMinuteForTheMonthAndTheTwelveHourClock) {
-    const auto reading = [](const char* time) { return f_Public_LoginClockReading(platform::parseDateTime(time).value()); };
+    const auto reading = [](const char* time) { return f_LoginClockReading(platform::parseDateTime(time).value()); };
     EXPECT_EQ(reading("2025-03-09 14:05:59"), "2025-05-09-02");
     EXPECT_EQ(reading("2025-03-09 00:30:00"), "2025-30-09-12");
     EXPECT_EQ(reading("2025-03-09 12:30:00"), "2025-30-09-12");
-    EXPECT_EQ(f_Public_LoginProof("2025-05-09-02", "twenty-letters-long."), "a7b21d561ed6d647bef029086723e2b2");
+    EXPECT_EQ(f_LoginProof("2025-05-09-02", "twenty-letters-long."), "a7b21d561ed6d647bef029086723e2b2");
 }
 
 TEST_F(Requests, TheLoginsNameTheAliasOnceThereIsOneAndNeverCarryTheToken) {
@@ -128,7 +132,8 @@ TEST_F(Requests, TheLoginsNameTheAliasOnceThereIsOneAndNeverCarryTheToken) {
     };
     logIn();
     EXPECT_EQ(fieldNames(), "did version flag_version hkey ctdate odid_flag ");
-    EXPECT_EQ(*http.sent().back().form.find("did"), platform::base64Encode(game.service<platform::Device>().uniqueId()));
+    EXPECT_EQ(*http.sent().back().form.find("did"),
+              platform::base64Encode(game.service<platform::Device>().uniqueId()));
     logIn();
     EXPECT_EQ(fieldNames(), "aid did version flag_version hkey ctdate odid_flag ");
     handler().f_Public_ClientRequest_ReloginToMasterServer();
