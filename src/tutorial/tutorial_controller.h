@@ -102,6 +102,9 @@ public:
     void f_Public_SetTutorial();
     void f_Public_WinTutorial();
     void f_Public_LoseTutorial();
+    /// Whether the menu can carry on after the battle that is being left. It cannot when a guided battle was neither
+    /// lost nor paid with its egg: only a new login can tell then what the master server has counted.
+    bool f_Public_CanCarryOnInMenu() const;
     void f_Public_TakeEgg();
     void f_Public_StepIncrease() { m_CurrentTutorialStep = f_Step(f_Private_StepNumber() + 1); }
 

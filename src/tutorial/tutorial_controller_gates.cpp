@@ -32,6 +32,10 @@ constexpr OPEN_BUTTON k_OpenButtons[] = {
     // The egg's dialog waits for the master server. If that fails, the egg has to be tapped again.
     {12, 29, "btn_egg_state1", EFFECT::PASS},
     {12, 29, "btn_startunlock", EFFECT::ADVANCE},
+    // So does the start of hatching. If that fails, the egg's dialog has to be opened and answered again.
+    {13, 30, "btn_egg_state1", EFFECT::PASS},
+    {13, 30, "btn_startunlock", EFFECT::PASS},
+    {13, 30, "btn_close_dialog", EFFECT::PASS},
     {13, 30, "btn_egg_state3", EFFECT::REMOVE_STEP_OBJECT},
     {13, 30, "btn_openegg_tap", EFFECT::PASS},
     {14, 31, "btn_troop", EFFECT::PASS},

@@ -17,6 +17,7 @@ using enum USER_SLOT_STATE;
 
 /// For each guided battle, the step before the one whose button starts it.
 constexpr std::array k_StepBeforeBattle{1, 19, 33};
+constexpr std::array k_LastStepOfBattle{8, 25, 36};
 
 /// The guided eggs go to the first slot.
 USER_SLOT_STATE f_EggState() {
@@ -98,6 +99,11 @@ void cTutorialController::f_Public_WinTutorial() {
 
 void cTutorialController::f_Public_LoseTutorial() {
     if (m_CurrentReplayID < k_GuidedBattles) m_CurrentTutorialStep = f_Step(k_StepBeforeBattle[m_CurrentReplayID]);
+}
+
+bool cTutorialController::f_Public_CanCarryOnInMenu() const {
+    const auto isAtOneOf = [this](const auto& steps) { return std::ranges::count(steps, f_Private_StepNumber()) > 0; };
+    return !f_Private_IsGuiding() || isAtOneOf(k_StepBeforeBattle) || (isAtOneOf(k_LastStepOfBattle) && f_HasEgg());
 }
 
 void cTutorialController::f_Public_TakeEgg() {

@@ -202,10 +202,12 @@ void GS_ActionPhase::f_Private_UI_ShowEgg(NodeRef rewards) const {
 }
 
 void GS_ActionPhase::f_Private_BackToMainMenu() {
+    const bool needsLogin = f_Battle_IsTutorial() && !cTutorialController::Instance()->f_Public_CanCarryOnInMenu();
     f_Private_LeaveGameServer();
     const Handle<cDataManager> data = cDataManager::Instance();
     data->f_Public_ResetPlayingMode();
     data->m_CardManager.f_Public_Common_ResetPlayingCards();
+    if (needsLogin) return cMain::Instance()->f_Public_RestartGame();
     data->set_isBackMainMenuScreen(true);
     cMain::Instance()->f_Public_ChangeGameState(GAME_STATE::MAIN_MENU);
 }

@@ -140,7 +140,6 @@ private:
     // The battle tab and the match search
     void f_Private_Battle_FillAll();
     void f_Private_Battle_FillDeckData();
-    bool f_Private_Battle_CheckDeck();
     void f_Private_SearchGame(std::string_view btnName);
     void f_Private_Battle_PlayTutorial();
     void f_Private_Battle_PlayReplay();
@@ -149,6 +148,7 @@ private:
     void f_Private_CloseSearchEnergyTrader();
 
     // The troop tab
+    bool _isDeckEmpty() const;
     void f_Troop_Private_FillAll();
     void f_Troop_Private_FillSelectedCards(CARD_TYPE cardType);
     void f_Troop_Private_FillFoundCards(SORT_TYPE sortType);
@@ -206,15 +206,26 @@ private:
         int m_AmountPerIcon;
         bool m_IsCounting = false;
     };
-    void f_Private_EffectCurrency(CURRENCY_COUNTER& counter, Vec2 fromPosition, int oldValue, int newValue);
-    void f_Private_Callback_Currency(CURRENCY_COUNTER& counter, int oldValue, int newValue);
+    using ARRIVAL = void (GS_MainMenu::*)(int oldValue, int newValue);
+    void f_Private_Currency_Fly(const CURRENCY_COUNTER& counter, ARRIVAL onArrival, Vec2 fromPosition, int oldValue,
+                                int newValue);
+    /// Pulses the counter. True for the first icon, which sets it counting.
+    bool f_Private_Currency_Arrive(CURRENCY_COUNTER& counter);
     Routine f_Coroutine_CurrencyValue(CURRENCY_COUNTER* counter, int oldValue, int newValue);
+    void f_Private_Callback_Gem(int oldValue, int newValue);
+    void f_Private_Callback_Gold(int oldValue, int newValue);
+    Routine f_Coroutine_GemValue(int oldValue, int newValue);
+    Routine f_Coroutine_GoldValue(int oldValue, int newValue);
     Routine f_Coroutine_IncreaseCardEffect(Handle<platform::ui::Slider> slider, float valueSlider1, float valueSlider2,
                                            Handle<platform::ui::Text> textValue, int valueCard1, int valueCard2,
                                            int totalCard);
     void f_Private_ShowWarning(WARNING_TYPE warningType);
     /// Shows the text until `endTime`, and meanwhile the warning look of a cost, where there is one.
-    Routine f_Coroutine_Warning(float* endTime, NodeRef textGO, NodeRef usualCostGO, NodeRef warningCostGO);
+    static Routine f_Coroutine_Warning(float* endTime, NodeRef textGO, NodeRef usualCostGO = {},
+                                       NodeRef warningCostGO = {});
+    Routine f_Coroutine_WarningSelectDeck();
+    Routine f_Coroutine_WarningSlotChar(NodeRef textGO);
+    Routine f_Coroutine_WarningSlotSpell(NodeRef textGO);
     Routine f_Coroutine_WarningCostChar(NodeRef costGO1, NodeRef costGO2, NodeRef textGO);
     Routine f_Coroutine_WarningCostSpell(NodeRef costGO1, NodeRef costGO2, NodeRef textGO);
 

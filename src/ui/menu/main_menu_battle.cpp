@@ -83,6 +83,7 @@ void GS_MainMenu::f_Private_Battle_FillDeckData() {
             f_DrawCardCost(view, card.m_CardID);
         }
     }
+    f_SetActive(m_GUIBattle, "bg_deck/btn_fill_deck", _isDeckEmpty());
 }
 
 void GS_MainMenu::f_Private_ClickGetRankRewardEgg(NodeRef btnGO) {

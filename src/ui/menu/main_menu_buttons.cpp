@@ -70,6 +70,7 @@ std::vector<cMainMenuButtons::ROW> cMainMenuButtons::f_Private_TabRows() {
         {"btn_troop", f_ShowsTab(TROOP)},
         {"btn_shop", f_ShowsTab(SHOP)},
         {"btn_house", f_ShowsTab(HOUSE)},
+        {"btn_fill_deck", f_ShowsTab(TROOP)},
         {"btn_tutorial", [](PRESS& p) { p.m_Menu.f_Private_Tutorial_FillTutorial(); }},
 
         {"btn_trade", search},

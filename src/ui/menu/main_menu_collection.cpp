@@ -20,6 +20,7 @@ constexpr int k_LastListedUnlockLocation = 100;
 constexpr int k_SortTypeCount = 3;
 
 constexpr std::string_view k_LockedTitle = "bg_card_not_found_title";
+constexpr const char* k_ArrangeCards = "arrange_cards";
 
 bool f_IsListed(const CARD_PROPERTIES_INFO& card) {
     return !card.m_Node.isNull() && card.m_UnlockLocation <= k_LastListedUnlockLocation;
@@ -107,9 +108,9 @@ void GS_MainMenu::f_Troop_Private_FillFoundCards(SORT_TYPE sortType) {
     f_SetTextID(title, "btn_sort_found/txt_type", cConvertor::f_Convert_SortType_To_LanguageID(sortType));
 
     // Two fills in one frame share one arrangement, or the order would be reversed twice.
-    cancel("arrange_cards");
-    startRoutine(f_Troop_Coroutine_SortSiblingAndFixGridSize(), "arrange_cards");
-    startRoutine(f_Troop_Coroutine_FixHeight(), "arrange_cards");
+    cancel(k_ArrangeCards);
+    startRoutine(f_Troop_Coroutine_SortSiblingAndFixGridSize(), k_ArrangeCards);
+    startRoutine(f_Troop_Coroutine_FixHeight(), k_ArrangeCards);
 }
 
 void GS_MainMenu::f_Troop_Private_FillLockedCards() {

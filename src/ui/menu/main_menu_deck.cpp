@@ -89,6 +89,12 @@ void GS_MainMenu::f_Troop_Private_FillSelectedCards(CARD_TYPE cardType) {
         slot->setActive(index < limit);
         f_DrawSlot(slot, index < std::ssize(entries) ? &entries[index] : nullptr);
     }
+    f_SetTextID(m_GUITroop, "bg_deck/bg_title/txt_deck_hint", _isDeckEmpty() ? "txt_deck_hint_empty" : "txt_deck_hint");
+}
+
+bool GS_MainMenu::_isDeckEmpty() const {
+    return m_CardManager->_selectedCharCards().f_Public_GetTotalCardType() == 0 &&
+           m_CardManager->_selectedSpellCards().f_Public_GetTotalCardType() == 0;
 }
 
 void GS_MainMenu::f_Private_RefreshDeckIndex(int index) {

@@ -1,5 +1,8 @@
 // Flying coins and gems, counters that run up, and the warnings that show for a few seconds.
 
+#include <functional>
+#include <utility>
+
 #include "platform/animation/animator.h"
 #include "platform/ui/slider.h"
 #include "platform/ui/text.h"
@@ -47,38 +50,55 @@ void f_Pulse(NodeRef element) {
     }
 }
 
+/// False when the warning is showing already, and has only had its end put off.
+bool f_Raise(float& endTime, float seconds) {
+    return std::exchange(endTime, world().clock().now() + seconds) <= 0;
+}
+
 }  // namespace
 
 void GS_MainMenu::f_Public_EffectGem(Vec2 fromPosition, int oldValue, int newValue) {
-    f_Private_EffectCurrency(m_GemCounter, fromPosition, oldValue, newValue);
+    f_Private_Currency_Fly(m_GemCounter, &GS_MainMenu::f_Private_Callback_Gem, fromPosition, oldValue, newValue);
 }
 
 void GS_MainMenu::f_Public_EffectGold(Vec2 fromPosition, int oldValue, int newValue) {
-    f_Private_EffectCurrency(m_GoldCounter, fromPosition, oldValue, newValue);
+    f_Private_Currency_Fly(m_GoldCounter, &GS_MainMenu::f_Private_Callback_Gold, fromPosition, oldValue, newValue);
 }
 
-void GS_MainMenu::f_Private_EffectCurrency(CURRENCY_COUNTER& counter, Vec2 fromPosition, int oldValue, int newValue) {
+void GS_MainMenu::f_Private_Callback_Gem(int oldValue, int newValue) {
+    if (f_Private_Currency_Arrive(m_GemCounter)) startRoutine(f_Coroutine_GemValue(oldValue, newValue));
+}
+
+void GS_MainMenu::f_Private_Callback_Gold(int oldValue, int newValue) {
+    if (f_Private_Currency_Arrive(m_GoldCounter)) startRoutine(f_Coroutine_GoldValue(oldValue, newValue));
+}
+
+Routine GS_MainMenu::f_Coroutine_GemValue(int oldValue, int newValue) {
+    return f_Coroutine_CurrencyValue(&m_GemCounter, oldValue, newValue);
+}
+
+Routine GS_MainMenu::f_Coroutine_GoldValue(int oldValue, int newValue) {
+    return f_Coroutine_CurrencyValue(&m_GoldCounter, oldValue, newValue);
+}
+
+void GS_MainMenu::f_Private_Currency_Fly(const CURRENCY_COUNTER& counter, ARRIVAL onArrival, Vec2 fromPosition, int oldValue, int newValue) {
     if (oldValue >= newValue) return;
     f_SetText(m_GUITopMenu, counter.m_TextPath, oldValue);
     const Vec2 target = m_GUITopMenu->find(counter.m_IconPath)->position();
-    const auto onArrival = [this, &counter](int from, int to) { f_Private_Callback_Currency(counter, from, to); };
 
     const int icons = std::clamp((newValue - oldValue) / counter.m_AmountPerIcon, 1, k_MostFlyingIcons);
     for (int icon = 0; icon < icons; ++icon) {
         const FLIGHT flight = f_RandomFlight(m_EffectRandom);
         const auto effect = world().instantiate(counter.m_FlyingIconPrefab)->find("icon")->get<cEffectGold>();
-        effect->f_Public_SetArgs(fromPosition, fromPosition + flight.m_Swerve, target, flight.m_Seconds,
-                                 onArrival, oldValue, newValue);
+        effect->f_Public_SetArgs(fromPosition, fromPosition + flight.m_Swerve, target, flight.m_Seconds, std::bind_front(onArrival, this), oldValue, newValue);
     }
     cSoundController::Instance()->f_Public_PlaySound("gold_effect");
 }
 
-void GS_MainMenu::f_Private_Callback_Currency(CURRENCY_COUNTER& counter, int oldValue, int newValue) {
+bool GS_MainMenu::f_Private_Currency_Arrive(CURRENCY_COUNTER& counter) {
     f_Pulse(m_GUITopMenu->find(counter.m_IconPath));
     f_Pulse(m_GUITopMenu->find(counter.m_TextPath));
-    if (counter.m_IsCounting) return;
-    counter.m_IsCounting = true;
-    startRoutine(f_Coroutine_CurrencyValue(&counter, oldValue, newValue));
+    return !std::exchange(counter.m_IsCounting, true);
 }
 
 Routine GS_MainMenu::f_Coroutine_CurrencyValue(CURRENCY_COUNTER* counter, int oldValue, int newValue) {
@@ -108,22 +128,22 @@ Routine GS_MainMenu::f_Coroutine_IncreaseCardEffect(Handle<platform::ui::Slider>
 }
 
 void GS_MainMenu::f_Private_ShowWarning(WARNING_TYPE warningType) {
-    // Raising a warning that is showing only puts its end off.
-    const auto raise = [this](float& endTime, float seconds, NodeRef warning) {
-        const bool isShowing = endTime > 0;
-        endTime = world().clock().now() + seconds;
-        if (!isShowing) startRoutine(f_Coroutine_Warning(&endTime, warning, {}, {}));
-    };
     switch (warningType) {
         case WARNING_TYPE::W01_SELECT_TROOP:
-            return raise(m_WarningSelectDeckEndTime, k_SelectDeckWarningSeconds,
-                         m_GUIBattle->find("bg_deck/warning_dummy"));
+            if (f_Raise(m_WarningSelectDeckEndTime, k_SelectDeckWarningSeconds)) {
+                startRoutine(f_Coroutine_WarningSelectDeck());
+            }
+            return;
         case WARNING_TYPE::W05_FULL_TROOP:
-            return raise(m_WarningSlotCharEndTime, k_DeckFullWarningSeconds,
-                         m_GUITroop->find("bg_deck/char_deck_zone/txt_warning"));
+            if (f_Raise(m_WarningSlotCharEndTime, k_DeckFullWarningSeconds)) {
+                startRoutine(f_Coroutine_WarningSlotChar(m_GUITroop->find("bg_deck/char_deck_zone/txt_warning")));
+            }
+            return;
         case WARNING_TYPE::W06_FULL_SPELL:
-            return raise(m_WarningSlotSpellEndTime, k_DeckFullWarningSeconds,
-                         m_GUITroop->find("bg_deck/spell_deck_zone/txt_warning"));
+            if (f_Raise(m_WarningSlotSpellEndTime, k_DeckFullWarningSeconds)) {
+                startRoutine(f_Coroutine_WarningSlotSpell(m_GUITroop->find("bg_deck/spell_deck_zone/txt_warning")));
+            }
+            return;
         default: return;
     }
 }
@@ -138,6 +158,18 @@ Routine GS_MainMenu::f_Coroutine_Warning(float* endTime, NodeRef textGO, NodeRef
     while (world().clock().now() < *endTime) co_await waitSeconds(*endTime - world().clock().now());
     *endTime = k_NoWarning;
     show(false);
+}
+
+Routine GS_MainMenu::f_Coroutine_WarningSelectDeck() {
+    return f_Coroutine_Warning(&m_WarningSelectDeckEndTime, m_GUIBattle->find("bg_deck/warning_dummy"));
+}
+
+Routine GS_MainMenu::f_Coroutine_WarningSlotChar(NodeRef textGO) {
+    return f_Coroutine_Warning(&m_WarningSlotCharEndTime, textGO);
+}
+
+Routine GS_MainMenu::f_Coroutine_WarningSlotSpell(NodeRef textGO) {
+    return f_Coroutine_Warning(&m_WarningSlotSpellEndTime, textGO);
 }
 
 Routine GS_MainMenu::f_Coroutine_WarningCostChar(NodeRef costGO1, NodeRef costGO2, NodeRef textGO) {

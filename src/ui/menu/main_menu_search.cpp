@@ -27,6 +27,7 @@ constexpr std::string_view k_TipTitle = "bg_tip/txt_tip_title";
 
 /// Long enough that the tap which began the search cannot end it too.
 constexpr float k_CancelButtonDelay = 3;
+constexpr const char* k_OfferCancel = "offer_cancel";
 
 void f_DrawSearchOverlay(NodeRef overlay, int mapIndex) {
     f_SetActive(overlay, k_CancelButton, false);
@@ -50,7 +51,7 @@ void GS_MainMenu::f_Private_SearchGame(std::string_view btnName) {
     m_CardManager->f_Public_Common_CreatePlayingCards();
     data.f_Public_SaveDataToLocal();
 
-    if (!f_Private_Battle_CheckDeck()) return;
+    if (_isDeckEmpty()) return f_Private_ShowWarning(WARNING_TYPE::W01_SELECT_TROOP);
     if (!cTutorialController::Instance()->_isDoneAll()) return f_Private_Battle_PlayTutorial();
 
     auto& requests = *cNetworkMasterServerRequestPackageHandler::Instance();
@@ -63,15 +64,8 @@ void GS_MainMenu::f_Private_SearchGame(std::string_view btnName) {
 
     m_GUISearchingGO->setActive(true);
     f_DrawSearchOverlay(m_GUISearchingGO, data._currentMapIndex());
-    cancel("offer_cancel");
-    after("offer_cancel", k_CancelButtonDelay, [this] { f_SetActive(m_GUISearchingGO, k_CancelButton, true); });
-}
-
-bool GS_MainMenu::f_Private_Battle_CheckDeck() {
-    const bool hasCards = m_CardManager->_selectedCharCards().f_Public_GetTotalCardType() > 0 ||
-                          m_CardManager->_selectedSpellCards().f_Public_GetTotalCardType() > 0;
-    if (!hasCards) f_Private_ShowWarning(WARNING_TYPE::W01_SELECT_TROOP);
-    return hasCards;
+    cancel(k_OfferCancel);
+    after(k_OfferCancel, k_CancelButtonDelay, [this] { f_SetActive(m_GUISearchingGO, k_CancelButton, true); });
 }
 
 void GS_MainMenu::f_Private_Battle_PlayTutorial() {

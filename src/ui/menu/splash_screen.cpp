@@ -5,10 +5,10 @@
 #include "net/master/request_connector.h"
 #include "net/master/request_handler.h"
 #include "platform/services/device.h"
-#include "platform/ui/text.h"
 #include "shell/global_settings.h"
 #include "shell/main.h"
 #include "shell/sound_controller.h"
+#include "shell/ui_helpers.h"
 #include "tutorial/tutorial_controller.h"
 #include "ui/dialogs/dialog_controller.h"
 #include "ui/menu/links.h"
@@ -16,21 +16,10 @@
 namespace duskwend {
 namespace {
 
+using enum DIALOG_TYPE;
+
 constexpr float k_LogoSeconds = 2;
 constexpr float k_LoginWaitSeconds = 3;
-
-cDialogController& f_Dialogs() {
-    return *cDialogController::Instance();
-}
-
-void f_SwapDialog(DIALOG_TYPE from, DIALOG_TYPE to) {
-    f_Dialogs().f_Public_RemoveDialog(from);
-    f_Dialogs().f_Public_ShowDialog(to);
-}
-
-void f_BackToDifferentVersion() {
-    f_SwapDialog(DIALOG_TYPE::DIFFERENT_VERSION_CONFIRM, DIALOG_TYPE::DIFFERENT_VERSION);
-}
 
 /// A new player in Indonesia is told that the game uses the network before it does.
 bool f_NeedsNetworkNotice() {
@@ -46,6 +35,10 @@ void GS_SplashScreen::configure(Fields& fields) {
     fields.read("m_GUISplashScreen", m_GUISplashScreen);
 }
 
+void GS_SplashScreen::awake() {
+    m_DialogSupporter = cDialogController::Instance();
+}
+
 void GS_SplashScreen::start() {
     m_GUILogo->setActive(true);
     after("f_Private_ActiveSplashScreen", k_LogoSeconds, [this] { f_Private_ActiveSplashScreen(); });
@@ -54,35 +47,32 @@ void GS_SplashScreen::start() {
 void GS_SplashScreen::f_Private_ActiveSplashScreen() {
     m_GUISplashScreen->setActive(true);
     m_GUILogo->setActive(false);
-    m_GUISplashScreen->find("txt_version")
-        ->get<platform::ui::Text>()
-        ->setText(cGlobalSettings::Instance()->m_GameVersionClient);
+    f_SetText(m_GUISplashScreen, "txt_version", cGlobalSettings::Instance()->m_GameVersionClient);
     if (f_NeedsNetworkNotice()) {
-        f_Dialogs().f_Public_ShowDialog(DIALOG_TYPE::USING_WIFI);
+        m_DialogSupporter->f_Public_ShowDialog(USING_WIFI);
     } else {
         f_Private_StartLoginToServer(false, false);
     }
 }
 
 void GS_SplashScreen::update() {
-    m_GUISplashScreen->find("dummy_connecting")->setActive(!f_Dialogs().f_Public_CheckHasDialog());
+    // A request from before a restart may fail at any moment, and its dialog has no button that works here.
+    for (const DIALOG_TYPE leftOver :
+         {REQUEST_TRY_AGAIN_WARNING, REQUEST_DISCONNECTED, AP_DISCONNECT_WHEN_END_GAME, SESSION_EXPIRED}) {
+        if (m_DialogSupporter->f_Public_CheckExistDialogType(leftOver)) m_DialogSupporter->f_Public_RemoveDialog(leftOver);
+    }
+    f_SetActive(m_GUISplashScreen, "dummy_connecting", !m_DialogSupporter->f_Public_CheckHasDialog());
 }
 
 void GS_SplashScreen::f_Private_StartLoginToServer(bool useOldVersion, bool isOtherDevice) {
     after("f_Private_AfterWaitingLoginToServer", k_LoginWaitSeconds, [this] { f_Private_AfterWaitingLoginToServer(); });
-    cNetworkMasterServerRequestPackageHandler::Instance()->f_Public_ClientRequest_LoginToMasterServer(useOldVersion,
-                                                                                                      isOtherDevice);
+    cNetworkMasterServerRequestPackageHandler::Instance()->f_Public_ClientRequest_LoginToMasterServer(useOldVersion, isOtherDevice);
 }
 
 void GS_SplashScreen::f_Private_AfterWaitingLoginToServer() {
-    // A request from before a restart may have timed out meanwhile. Its dialog has no button that works here.
-    for (const DIALOG_TYPE leftOver : {DIALOG_TYPE::REQUEST_TRY_AGAIN_WARNING, DIALOG_TYPE::REQUEST_DISCONNECTED,
-                                       DIALOG_TYPE::AP_DISCONNECT_WHEN_END_GAME}) {
-        f_Dialogs().f_Public_RemoveDialog(leftOver);
-    }
-    if (f_Dialogs().f_Public_CheckHasDialog()) return;
+    if (m_DialogSupporter->f_Public_CheckHasDialog()) return;
     if (cNetworkMasterServerRequestConnector::Instance()->_accessToken().empty()) {
-        f_Dialogs().f_Public_ShowDialog(DIALOG_TYPE::CANT_LOGIN_TO_SERVER);
+        m_DialogSupporter->f_Public_ShowDialog(CANT_LOGIN_TO_SERVER);
     } else {
         f_Private_EnterMainMenu();
     }
@@ -93,20 +83,24 @@ void GS_SplashScreen::f_Private_EnterMainMenu() {
     cMain::Instance()->f_Public_ChangeGameState(GAME_STATE::MAIN_MENU);
 }
 
+void GS_SplashScreen::f_Private_SwapDialog(DIALOG_TYPE from, DIALOG_TYPE to) {
+    m_DialogSupporter->f_Public_RemoveDialog(from);
+    m_DialogSupporter->f_Public_ShowDialog(to);
+}
+
 void GS_SplashScreen::f_Public_DifferentVersion() {
     cancelAll();
-    f_Dialogs().f_Public_ShowDialog(DIALOG_TYPE::DIFFERENT_VERSION);
+    m_DialogSupporter->f_Public_ShowDialog(DIFFERENT_VERSION);
 }
 
 void GS_SplashScreen::f_Public_Maintain() {
     cancelAll();
-    f_Dialogs().f_Public_ShowDialog(DIALOG_TYPE::MAINTAIN);
+    m_DialogSupporter->f_Public_ShowDialog(MAINTAIN);
 }
 
 void GS_SplashScreen::f_Public_ButtonUnclicked(NodeRef btnGO) {
-    using enum DIALOG_TYPE;
     const auto logInFrom = [this](DIALOG_TYPE dialog, bool useOldVersion, bool isOtherDevice) {
-        f_Dialogs().f_Public_RemoveDialog(dialog);
+        m_DialogSupporter->f_Public_RemoveDialog(dialog);
         f_Private_StartLoginToServer(useOldVersion, isOtherDevice);
     };
     const std::map<std::string_view, std::function<void()>> actions{
@@ -115,10 +109,9 @@ void GS_SplashScreen::f_Public_ButtonUnclicked(NodeRef btnGO) {
         {"btn_agree", [&] { logInFrom(USING_WIFI, false, false); }},
         {"btn_try_gain_connect", [&] { logInFrom(CANT_LOGIN_TO_SERVER, false, false); }},
         {"btn_different_login_yes", [&] { logInFrom(LOGIN_DIFFERENT_DEVICE, m_IsAgree, true); }},
-        {"btn_go_to_continue", [] { f_SwapDialog(DIFFERENT_VERSION, DIFFERENT_VERSION_CONFIRM); }},
-        {"btn_go_to_back", f_BackToDifferentVersion},
-        {"btn_go_to_agree",
-         [&] {
+        {"btn_go_to_continue", [this] { f_Private_SwapDialog(DIFFERENT_VERSION, DIFFERENT_VERSION_CONFIRM); }},
+        {"btn_go_to_back", [this] { f_Private_SwapDialog(DIFFERENT_VERSION_CONFIRM, DIFFERENT_VERSION); }},
+        {"btn_go_to_agree", [&] {
              m_IsAgree = true;
              logInFrom(DIFFERENT_VERSION_CONFIRM, true, false);
          }},
@@ -132,10 +125,10 @@ void GS_SplashScreen::f_Public_ButtonUnclicked(NodeRef btnGO) {
 }
 
 void GS_SplashScreen::f_Public_ProcessBackkey() {
-    switch (f_Dialogs().f_Public_GetLastDialogType()) {
-        case DIALOG_TYPE::NO_DIALOG: world().quit(); break;
-        case DIALOG_TYPE::DIFFERENT_VERSION_CONFIRM: f_BackToDifferentVersion(); break;
-        default: f_Dialogs().f_Public_ProcessBackKey();
+    switch (m_DialogSupporter->f_Public_GetLastDialogType()) {
+        case NO_DIALOG: return world().quit();
+        case DIFFERENT_VERSION_CONFIRM: return f_Private_SwapDialog(DIFFERENT_VERSION_CONFIRM, DIFFERENT_VERSION);
+        default: return m_DialogSupporter->f_Public_ProcessBackKey();
     }
 }
 

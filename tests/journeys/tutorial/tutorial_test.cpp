@@ -201,5 +201,26 @@ TEST_F(Tutorial, AStrayDragTheBackKeyAndAFailedPreviewAreNoDeadEnds) {
     playToStep(31);
 }
 
+TEST_F(Tutorial, NeitherAnUnpaidWinNorAFailedHatchingIsADeadEnd) {
+    playToStep(8);
+    master.kill();
+    pupil.playUntil([&] { return static_cast<bool>(player.visible("btn_retry")); });
+    master.restart();
+    player.tap("btn_back");
+    player.waitForState(GAME_STATE::MAIN_MENU);
+    player.waitUntil("the first battle again", [] { return Pupil::step() == 2; });
+
+    playToStep(12);
+    player.waitForDialog(EGG_INFO);
+    master.kill();
+    player.tap("btn_startunlock");
+    player.waitForDialog(REQUEST_DISCONNECTED);
+    master.restart();
+    player.pressKey(platform::Key::Back);
+    player.tap("btn_egg_state1");
+    player.tap("btn_startunlock");
+    playToStep(14);
+}
+
 }  // namespace
 }  // namespace duskwend

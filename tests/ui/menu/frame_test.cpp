@@ -145,6 +145,19 @@ TEST_F(MenuFrame, AnEmptyDeckWarnsButCardsWithoutSpareCopiesMaySearch) {
     EXPECT_EQ(player.textOf("txt_tip_title"), "Tip");
 }
 
+TEST_F(MenuFrame, APlayerWithoutADeckIsLedToTheirCards) {
+    player.tap("btn_battle");
+    player.picture("menu_no_deck_battle");
+    player.tap("btn_fill_deck");
+    player.picture("menu_no_deck_troop");
+    EXPECT_EQ(player.textOf("txt_deck_hint"), "Tap a card below, then Use");
+    player.tap("c001/btn_add_selected_card");
+    player.tap("btn_troop_use");
+    EXPECT_EQ(player.textOf("txt_deck_hint"), "Tap a card to take it out");
+    player.tap("btn_battle");
+    EXPECT_FALSE(player.visible("btn_fill_deck"));
+}
+
 TEST_F(MenuFrame, ChangingDecksKeepsTheCardsThatAreInBoth) {
     cards().f_Public_SelectedCards_ChangeDeckIndex(1);
     putInDeck({"c004", "c002", "s002"});

@@ -42,6 +42,20 @@ protected:
     }
 };
 
+TEST_F(EggOpening, ARankRewardOpensOverTheLadderAndReturnsToIt) {
+    data().set_totalRankPoints(120);
+    player.tap("btn_rank_info");
+    player.tap("btn_rank_reward1");
+    http->answer("/reward/rank/egg/open", R"({"code": 200, "gold": 40, "gold_plus": 40})");
+    tapEgg();
+    EXPECT_EQ(shown(), "gold +40, 0 left");
+    tapEgg();
+    tapEgg();
+    EXPECT_FALSE(player.visible("btn_rank_reward1"));
+    player.tap("btn_close_rank");
+    EXPECT_EQ(topDialog(), NO_DIALOG);
+}
+
 TEST_F(EggOpening, RevealsEachRewardInTurnAndLeavesOutAnUnknownCard) {
     data().set_totalGold(340);
     open(R"({"gold_plus": 100, "ruby_plus": 5, "card_char_plus": [{"id": 77, "num": 9}, {"id": 2, "num": 3}],
