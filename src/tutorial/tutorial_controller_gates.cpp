@@ -61,13 +61,18 @@ struct FOUND_CARD_STEP {
 
 constexpr FOUND_CARD_STEP k_FoundCardSteps[] = {
     {15, CHAR_CARD_ID::C001_BIG_CROOD, STEP15_MAINMENU_CLICK_CARD_BIG_CROOD_DOI_CLICK_BIG_CROOD_CARD,
-     STEP15_MAINMENU_CLICK_CARD_BIG_CROOD_DOI_CLICK_BIG_CROOD_INFO_BUTTON, "btn_troop_info", "icon_troop_type", 80, -60},
+     STEP15_MAINMENU_CLICK_CARD_BIG_CROOD_DOI_CLICK_BIG_CROOD_INFO_BUTTON, "btn_troop_info", "icon_troop_type", 80,
+     -60},
     {17, CHAR_CARD_ID::C004_CHUN_RIDER, STEP17_MAINMENU_CLICK_CHUNRIDER_INTRODUCE_AND_SELECT_DOI_CLICK_CHUNRIDER_CARD,
-     STEP17_MAINMENU_CLICK_CHUNRIDER_INTRODUCE_AND_SELECT_DOI_CLICK_USE_BUTTON, "btn_troop_use", "icon_troop_type", 100, -180},
-    {18, SPELL_CARD_ID::S001_STONE_RAIN, STEP18_MAINMENU_CLICK_SPELL_STONE_RAIN_INTRODUCE_AND_SELECT_DOI_CLICK_SPELL_CARD,
-     STEP18_MAINMENU_CLICK_SPELL_STONE_RAIN_INTRODUCE_AND_SELECT_DOI_CLICK_USE_BUTTON, "btn_troop_use", "txt_value_level_spell", 0, -160},
+     STEP17_MAINMENU_CLICK_CHUNRIDER_INTRODUCE_AND_SELECT_DOI_CLICK_USE_BUTTON, "btn_troop_use", "icon_troop_type", 100,
+     -180},
+    {18, SPELL_CARD_ID::S001_STONE_RAIN,
+     STEP18_MAINMENU_CLICK_SPELL_STONE_RAIN_INTRODUCE_AND_SELECT_DOI_CLICK_SPELL_CARD,
+     STEP18_MAINMENU_CLICK_SPELL_STONE_RAIN_INTRODUCE_AND_SELECT_DOI_CLICK_USE_BUTTON, "btn_troop_use",
+     "txt_value_level_spell", 0, -160},
     {32, CHAR_CARD_ID::C003_GOLEM, STEP32_MAINMENU_INTRODUCE_GOLEM_AND_CLICK_SELECT_CARD_DOI_CLICK_GOLEM_CARD,
-     STEP32_MAINMENU_INTRODUCE_GOLEM_AND_CLICK_SELECT_CARD_DOI_CLICK_USE_BUTTON, "btn_troop_use", "icon_troop_type", 100, -180},
+     STEP32_MAINMENU_INTRODUCE_GOLEM_AND_CLICK_SELECT_CARD_DOI_CLICK_USE_BUTTON, "btn_troop_use", "icon_troop_type",
+     100, -180},
 };
 
 const Vec3 k_HandOnCard{-20, -20, 0};
@@ -78,8 +83,8 @@ const FOUND_CARD_STEP* f_FoundCardStep(TUTORIAL_STEPS step) {
 }
 
 NodeRef f_FoundCardButton(CARD_ID cardID) {
-    return GS_MainMenu::Instance()->m_GUITroop->find(
-        fmt::format("card_zone/scroll_view/view_port/content/grid_card_found/{}/btn_add_selected_card", cardID._name()));
+    return GS_MainMenu::Instance()->m_GUITroop->find(fmt::format(
+        "card_zone/scroll_view/view_port/content/grid_card_found/{}/btn_add_selected_card", cardID._name()));
 }
 
 /// The tutorial points into three dialogs, and gates them like the screens. Any other must stay usable, also when it
@@ -138,7 +143,8 @@ void cTutorialController::f_Private_FoundCard_Begin(TUTORIAL_STEPS stepIndex) {
 bool cTutorialController::f_Public_Check_ClickFoundCard(NodeRef cardButtonGO) {
     if (!f_Private_IsGuiding()) return true;
     const FOUND_CARD_STEP* step = f_FoundCardStep(m_CurrentTutorialStep);
-    if (!step || m_SubStep != step->m_WaitsForCard || CARD_ID(cardButtonGO->parent()->name()) != step->m_Card) return false;
+    if (!step || m_SubStep != step->m_WaitsForCard || CARD_ID(cardButtonGO->parent()->name()) != step->m_Card)
+        return false;
 
     m_SubStep = step->m_WaitsForButton;
     f_Private_SetHandUI(f_FoundCardButton(step->m_Card), step->m_HandParent, {step->m_HandX, step->m_HandY, 0});

@@ -180,7 +180,8 @@ std::vector<cMainMenuButtons::ROW> cMainMenuButtons::f_Private_AccountRows() {
         {"btn_link_device_ask_device", f_Opens(LINK_DEVICE_ASK_DEVICE)},
         {"btn_link_device_ask_device_dummy", f_TellsAboutLinking("txt_link_device_notify5")},
         {"btn_link_device_ask_android", f_TellsAboutLinking("txt_link_device_notify6")},
-        {"btn_link_device_ask_another", [](PRESS& p) { p.m_Requests->f_Public_ClientRequest_LinkDeviceGenerateCode(); }},
+        {"btn_link_device_ask_another",
+         [](PRESS& p) { p.m_Requests->f_Public_ClientRequest_LinkDeviceGenerateCode(); }},
         {"btn_link_device_verify_code", f_Opens(LINK_DEVICE_VERIFY_CODE)},
         {"btn_verify_code", &PRESS::f_Private_VerifyCode},
         {"btn_use_old_link_device_yes", &PRESS::f_Private_ConfirmLinkDevice},
@@ -188,7 +189,9 @@ std::vector<cMainMenuButtons::ROW> cMainMenuButtons::f_Private_AccountRows() {
         {"btn_change_name", f_Opens(CHANGE_NAME)},
         {"btn_change_name_dummy", f_Opens(CHANGE_NAME_ALREADY)},
         {"btn_use_new_name",
-         [](PRESS& p) { p.m_Dialogs.f_Public_ShowDialog(CHANGE_NAME_CONFIRM, {p.f_Private_TextBeside("bg2/txt_name")}); }},
+         [](PRESS& p) {
+             p.m_Dialogs.f_Public_ShowDialog(CHANGE_NAME_CONFIRM, {p.f_Private_TextBeside("bg2/txt_name")});
+         }},
         {"btn_confirm_use_new_name",
          [](PRESS& p) { p.m_Requests->f_Public_ClientRequest_ChangeName(p.f_Private_TextBeside("txt_name"), false); }},
     };

@@ -34,7 +34,8 @@ FLIGHT f_RandomFlight(platform::Random& random) {
     const auto upwards = static_cast<float>(random.range(-50, 50));
     const auto seconds = [](float fraction) { return lerpClamped(0.5f, 1.5f, fraction); };
     const float side = random.unit() < 0.5f ? 1 : -1;
-    return {side * Vec2(sideways + 50, upwards), seconds((seconds(sideways / 200) + seconds((upwards + 50) / 100)) / 3)};
+    return {side * Vec2(sideways + 50, upwards),
+            seconds((seconds(sideways / 200) + seconds((upwards + 50) / 100)) / 3)};
 }
 
 int f_CountBetween(int from, int to, float fraction) {
@@ -81,7 +82,8 @@ Routine GS_MainMenu::f_Coroutine_GoldValue(int oldValue, int newValue) {
     return f_Coroutine_CurrencyValue(&m_GoldCounter, oldValue, newValue);
 }
 
-void GS_MainMenu::f_Private_Currency_Fly(const CURRENCY_COUNTER& counter, ARRIVAL onArrival, Vec2 fromPosition, int oldValue, int newValue) {
+void GS_MainMenu::f_Private_Currency_Fly(const CURRENCY_COUNTER& counter, ARRIVAL onArrival, Vec2 fromPosition,
+                                         int oldValue, int newValue) {
     if (oldValue >= newValue) return;
     f_SetText(m_GUITopMenu, counter.m_TextPath, oldValue);
     const Vec2 target = m_GUITopMenu->find(counter.m_IconPath)->position();
@@ -90,7 +92,8 @@ void GS_MainMenu::f_Private_Currency_Fly(const CURRENCY_COUNTER& counter, ARRIVA
     for (int icon = 0; icon < icons; ++icon) {
         const FLIGHT flight = f_RandomFlight(m_EffectRandom);
         const auto effect = world().instantiate(counter.m_FlyingIconPrefab)->find("icon")->get<cEffectGold>();
-        effect->f_Public_SetArgs(fromPosition, fromPosition + flight.m_Swerve, target, flight.m_Seconds, std::bind_front(onArrival, this), oldValue, newValue);
+        effect->f_Public_SetArgs(fromPosition, fromPosition + flight.m_Swerve, target, flight.m_Seconds,
+                                 std::bind_front(onArrival, this), oldValue, newValue);
     }
     cSoundController::Instance()->f_Public_PlaySound("gold_effect");
 }

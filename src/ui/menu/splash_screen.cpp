@@ -59,14 +59,16 @@ void GS_SplashScreen::update() {
     // A request from before a restart may fail at any moment, and its dialog has no button that works here.
     for (const DIALOG_TYPE leftOver :
          {REQUEST_TRY_AGAIN_WARNING, REQUEST_DISCONNECTED, AP_DISCONNECT_WHEN_END_GAME, SESSION_EXPIRED}) {
-        if (m_DialogSupporter->f_Public_CheckExistDialogType(leftOver)) m_DialogSupporter->f_Public_RemoveDialog(leftOver);
+        if (m_DialogSupporter->f_Public_CheckExistDialogType(leftOver))
+            m_DialogSupporter->f_Public_RemoveDialog(leftOver);
     }
     f_SetActive(m_GUISplashScreen, "dummy_connecting", !m_DialogSupporter->f_Public_CheckHasDialog());
 }
 
 void GS_SplashScreen::f_Private_StartLoginToServer(bool useOldVersion, bool isOtherDevice) {
     after("f_Private_AfterWaitingLoginToServer", k_LoginWaitSeconds, [this] { f_Private_AfterWaitingLoginToServer(); });
-    cNetworkMasterServerRequestPackageHandler::Instance()->f_Public_ClientRequest_LoginToMasterServer(useOldVersion, isOtherDevice);
+    cNetworkMasterServerRequestPackageHandler::Instance()->f_Public_ClientRequest_LoginToMasterServer(useOldVersion,
+                                                                                                      isOtherDevice);
 }
 
 void GS_SplashScreen::f_Private_AfterWaitingLoginToServer() {
@@ -111,7 +113,8 @@ void GS_SplashScreen::f_Public_ButtonUnclicked(NodeRef btnGO) {
         {"btn_different_login_yes", [&] { logInFrom(LOGIN_DIFFERENT_DEVICE, m_IsAgree, true); }},
         {"btn_go_to_continue", [this] { f_Private_SwapDialog(DIFFERENT_VERSION, DIFFERENT_VERSION_CONFIRM); }},
         {"btn_go_to_back", [this] { f_Private_SwapDialog(DIFFERENT_VERSION_CONFIRM, DIFFERENT_VERSION); }},
-        {"btn_go_to_agree", [&] {
+        {"btn_go_to_agree",
+         [&] {
              m_IsAgree = true;
              logInFrom(DIFFERENT_VERSION_CONFIRM, true, false);
          }},
