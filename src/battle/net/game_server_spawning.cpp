@@ -41,7 +41,8 @@ NodeRef cNetworkGameServerController::f_Public_ClientRequest_SpawnCard(CHAR_CARD
         charSettings.m_CharacterLevel = deck.f_Public_GetCardQuantityData(charCardID).m_Level;
     }
     std::vector<Vec3> places{position};
-    if (charCardID == CHAR_CARD_ID::C014_KONDRILL) {
+    // Only the card brings a group: a member that Bulba converts comes back alone.
+    if (charCardID == CHAR_CARD_ID::C014_KONDRILL && !charSettings.m_IsSummonCharacter) {
         places = GS_ActionPhase::Instance()->f_Public_Find_GroupPosition(charCardID, position);
         if (t_posArray) *t_posArray = places;
     }

@@ -17,8 +17,8 @@ constexpr std::size_t k_ShortNameLength = 4;
 
 /// The first lessons freeze the game's time, but the troops are to be seen moving.
 bool f_IsEarlyTutorial(PLAY_IN_MODE playingMode) {
-    return playingMode == PLAY_IN_MODE::TUTORIAL &&
-           cTutorialController::Instance()->_currentTutorialStep() <= TUTORIAL_STEPS::STEP38_MAINMENU_FINISH_INTRODUCE_3_FIRST_BATTLE;
+    return playingMode == PLAY_IN_MODE::TUTORIAL && cTutorialController::Instance()->_currentTutorialStep() <=
+                                                        TUTORIAL_STEPS::STEP38_MAINMENU_FINISH_INTRODUCE_3_FIRST_BATTLE;
 }
 
 }  // namespace
@@ -63,7 +63,10 @@ void cCharacterController::OnInit(short charIndex, Handle<cTraderController> tra
 
     if (!f_IsTestingCharacterData()) f_Private_Init_Stats();
     f_Private_Init_Looks();
-    if (isClient()) m_RecordManager->f_Public_Cmd_Spawn(m_CardLevelData, m_CurrentPosition, Vec3(0), _characterJobType());
+    // Whoever summoned a troop will do so again when the record is played.
+    if (isClient() && !m_CharacterSettings.m_IsSummonCharacter) {
+        m_RecordManager->f_Public_Cmd_Spawn(m_CardLevelData, m_CurrentPosition, Vec3(0), _characterJobType());
+    }
     if (f_Protected_IsAttacker()) f_Private_Init_Attacker();
     f_Private_Sync_Begin();
     if (!m_IsInvisible || m_CanSeeInvisible) f_Protected_Common_PlaySound(GENERAL_ANIMATION_CODE::SPAWN);
@@ -88,7 +91,8 @@ void cCharacterController::f_Private_Init_NameAndTag() {
     const bool isAttacker = f_Protected_IsAttacker();
     node().setName(fmt::format("{}{}", isAttacker ? "Attacker" : "Protector", m_CharIndex));
 
-    const std::string tag = cConvertor::f_Convert_Tag_To_String(isAttacker ? TAG_INDEX::ATTACKER : TAG_INDEX::PROTECTOR);
+    const std::string tag =
+        cConvertor::f_Convert_Tag_To_String(isAttacker ? TAG_INDEX::ATTACKER : TAG_INDEX::PROTECTOR);
     node().setTag(tag);
     for (const NodeRef& zone : {m_TriggerSeeZone, m_TriggerAttackZone, m_TriggerOutOfAttackZone, m_TriggerMainZone}) {
         zone->setTag(tag);

@@ -23,8 +23,14 @@ void cSpellSpeedArea::f_Protected_LastFor(float seconds) {
 }
 
 void cSpellSpeedArea::f_Callback_Done() {
-    for (const auto& troop : f_Protected_Troops()) f_Protected_SetInArea(*troop, false);
+    f_Private_ReleaseTroops();
     f_Protected_End();
+}
+
+void cSpellSpeedArea::f_Private_ReleaseTroops() {
+    for (const auto& troop : std::exchange(m_CharCtrlList, {})) {
+        if (troop && !troop->node().isDoomed()) f_Protected_SetInArea(*troop, false);
+    }
 }
 
 }  // namespace duskwend

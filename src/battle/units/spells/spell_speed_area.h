@@ -9,6 +9,8 @@ class cSpellSpeedArea : public cSpellBase {
 public:
     void onTriggerEnter(Node& other) final;
     void onTriggerExit(Node& other) final;
+    /// The room may remove a client's copy just before the copy's own time is up.
+    void onDestroy() final { f_Private_ReleaseTroops(); }
 
 protected:
     /// Absent for a volume that is not of a troop this spell works on.
@@ -19,6 +21,7 @@ protected:
 
 private:
     void f_Callback_Done();
+    void f_Private_ReleaseTroops();
 };
 
 }  // namespace duskwend

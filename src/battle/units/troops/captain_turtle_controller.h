@@ -15,14 +15,14 @@ public:
 };
 
 /// Charges ranged troops: a wind-up, a run and a blow of double damage. Anything else it fights in the ordinary way.
-/// 
+///
 /// The charge has states of its own. While one is on, the general state is UNKNOWN, so that the ordinary behaviours
 /// leave the troop alone, and entering any general state ends the charge.
 class cCaptainTurtleController final : public cCharacterController {
 public:
     /// Clients get these as the state numbers from UNKNOWN's on.
     enum class DETAIL_STATE { CHARGE_ATTACK_1, CHARGE_ATTACK_2, CHARGE_START, CHARGING, GENERAL_STATE };
-    enum class DETAIL_ANIMATION_CODE { CHARGE_ATTACK1 = 8, CHARGE_ATTACK2, CHARGE_START, CHARGING };
+    enum class DETAIL_ANIMATION_CODE { CHARGE_ATTACK1 = 8, CHARGE_ATTACK2, CHARGE_START, CHARGING, GENERAL_CODE };
     enum class DETAIL_BEHAVIOUR_STATE { AFTER_CHARGE_START, ENEMY_DEAD_WHEN_CHARGING, CHARGE_ATTACK };
 
     DETAIL_STATE _detailState() const { return m_DetailState; }
