@@ -16,6 +16,9 @@ public:
 
     /// The copy of the current deck that the battle draws on.
     cCardTotalDataManager m_PlayingCards;
+    /// In the room of a match: the protector's deck and the attacker's.
+    cCardTotalDataManager m_TradePlayingCards;
+    cCardTotalDataManager m_ThiefPlayingCards;
     /// Every card the player owns.
     cCardTotalDataManager m_UserCards;
     std::map<CARD_ID, CARD_PROPERTIES_INFO> m_CardPropertiesInfoDictionary;

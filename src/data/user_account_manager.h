@@ -31,6 +31,7 @@ public:
 
     int _currentLevel() const { return m_CurrentLevel; }
     void set_currentLevel(int value) { m_CurrentLevel = value; }
+    int _highestLevel() const { return static_cast<int>(m_UserAccountUpgradeInfoArray.size()) - 1; }
     int _currentEXP() const { return m_CurrentEXP; }
     void f_Public_SetLevelAndEXPFromServer(int level, int exp);
     USER_ACCOUNT_UPGRADE_INFO _currentUserAccountUpgradeInfo() const;

@@ -3,6 +3,7 @@
 #include <ranges>
 
 #include "battle/net/game_server_controller.h"
+#include "data/card_total_data_manager.h"
 
 namespace duskwend {
 namespace {

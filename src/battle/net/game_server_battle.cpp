@@ -65,8 +65,8 @@ void cNetworkGameServerController::f_Public_GameServerRequest_ProcessEndGame(JOB
                                       thief._totalHeadCount(), trader._firstTroopTime(), thief._firstTroopTime(),
                                       m_RankID);
 
-    const std::string& attacker = f_Private_Seat(JOB_TYPE::ATTACKER).m_PlayerData.m_AliasID;
-    const std::string& protector = f_Private_Seat(JOB_TYPE::PROTECTOR).m_PlayerData.m_AliasID;
+    const std::string& attacker = f_Public_GetPlayerData(JOB_TYPE::ATTACKER).m_AliasID;
+    const std::string& protector = f_Public_GetPlayerData(JOB_TYPE::PROTECTOR).m_AliasID;
     cAPCountingSupporter& counters = screen.m_APCountingSupporter;
     master->f_Public_GSRMS_QuestAndAchievement(counters.f_Public_GetQuestString(attacker, protector),
                                                counters.f_Public_GetAchievementString(attacker, protector, winnerJobType));

@@ -1,11 +1,9 @@
 #pragma once
 
 #include <array>
-#include <optional>
 
 #include "battle/net/player_data.h"
 #include "battle/units/character_types.h"
-#include "data/card_total_data_manager.h"
 #include "platform/net/manager.h"
 #include "shell/prelude.h"
 
@@ -53,17 +51,15 @@ public:
     /// True when that side has left the room.
     bool f_Public_CheckJobDisconnectConnect(JOB_TYPE jobType) const;
     /// In the room: what a side told of itself, also after it has left. The zero record before it came.
-    PLAYER_DATA f_Public_GetPlayerData(JOB_TYPE jobType) const;
-    int f_Public_GetKnownRankPoints(JOB_TYPE jobType) const { return f_Public_GetPlayerData(jobType).m_PlayerRank; }
-    /// In the room: a side's deck, reduced to what the rules allow.
-    const cCardTotalDataManager& f_Public_GetPlayingCards(JOB_TYPE jobType) const;
+    const PLAYER_DATA& f_Public_GetPlayerData(JOB_TYPE jobType) const { return f_Private_Seat(jobType).m_PlayerData; }
+    
 
     // Room
 
     /// Opens the room that the program's arguments describe (position 0 is the program). Throws an Error when
     /// they are malformed or the port is taken.
     void f_Public_StartServer(const std::vector<std::string>& arguments);
-    /// Gives a player who has introduced themselves their side, or drops them.
+    /// Gives a player who has introduced themselves their side and their `m_MyPlayerData`, or drops them.
     bool f_Public_ClientRequest_Admit(cPlayer& player, const PLAYER_DATA& playerData);
     void f_Public_ClientRequest_ChangeScene();
     void f_Public_ClientRequest_SpawnTrader();
@@ -117,7 +113,6 @@ private:
     /// One side of the match, as the room admitted it.
     struct SEAT {
         PLAYER_DATA m_PlayerData;
-        cCardTotalDataManager m_PlayingCards;
         /// None while the seat is free; it is never freed again.
         platform::net::ConnectionId m_Connection = platform::net::ConnectionId::None;
     };

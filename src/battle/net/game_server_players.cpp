@@ -39,12 +39,6 @@ bool cNetworkGameServerController::f_Public_CheckJobDisconnectConnect(JOB_TYPE j
     });
 }
 
-PLAYER_DATA cNetworkGameServerController::f_Public_GetPlayerData(JOB_TYPE jobType) const {
-    return f_Private_Seat(jobType).m_PlayerData;
-}
 
-const cCardTotalDataManager& cNetworkGameServerController::f_Public_GetPlayingCards(JOB_TYPE jobType) const {
-    return f_Private_Seat(jobType).m_PlayingCards;
-}
 
 }  // namespace duskwend

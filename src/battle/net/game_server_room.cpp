@@ -1,7 +1,5 @@
 // The room from its opening to the battle's start: admission, its timers and the bot hand-over.
 
-#include <charconv>
-
 #include "battle/net/game_server_controller.h"
 #include "battle/net/player.h"
 #include "data/data_manager.h"
@@ -10,6 +8,9 @@
 #include "platform/core/error.h"
 #include "platform/core/settings.h"
 #include "shell/global_settings.h"
+#include "platform/core/parse_number.h"
+#include "battle/session/battle_context.h"
+#include "platform/ui/utf8.h"
 
 namespace duskwend {
 namespace {
@@ -19,15 +20,17 @@ using platform::net::ConnectionId;
 /// Where each value stands on the command line. The words between them are only for the reader.
 enum ARGUMENT_POSITION { ROOM = 2, PORT = 4, SIDE = 6, MAP = 8, HOST = 10, RANK = 12 };
 
+/// More characters than any name that the master server accepts or gives.
+constexpr std::size_t k_LongestName = 24;
+
 [[noreturn]] void f_RefuseCommandLine() {
     throw platform::Error(cNetworkGameServerController::k_Usage);
 }
 
 int f_ParseNumber(std::string_view text) {
-    int number = 0;
-    const auto [end, failure] = std::from_chars(text.begin(), text.end(), number);
-    if (failure != std::errc() || end != text.end()) f_RefuseCommandLine();
-    return number;
+    const std::optional<int> number = platform::parseNumber<int>(text);
+    if (!number) f_RefuseCommandLine();
+    return *number;
 }
 
 /// The catalogue's cards of a card list, as many of each kind as a deck holds, at levels they can have.
@@ -48,6 +51,15 @@ cCardTotalDataManager f_LegalDeck(const std::string& cardList) {
         deck.f_Public_Set_CardData({cardID, std::clamp(card["LV"].asInt(), 0, entry->second.m_MaxLevel), 1});
     }
     return deck;
+}
+
+/// The name goes onto the opponent's screen, and the alias into the report that carries the opponent's quests too.
+PLAYER_DATA f_FitToPassOn(PLAYER_DATA playerData) {
+    std::u32string name = platform::ui::decodeUtf8(playerData.m_PlayerName);
+    std::erase_if(name, [](char32_t character) { return character < U' '; });
+    playerData.m_PlayerName = platform::ui::encodeUtf8(name.substr(0, k_LongestName));
+    playerData.m_AliasID = platform::ui::encodeUtf8(platform::ui::decodeUtf8(playerData.m_AliasID));
+    return playerData;
 }
 
 }  // namespace
@@ -86,10 +98,10 @@ bool cNetworkGameServerController::f_Public_ClientRequest_Admit(cPlayer& player,
         drop(connection);
         return false;
     }
-    f_Private_Seat(playerData.m_JobType) = {playerData, f_LegalDeck(playerData.m_SelectedTroops), connection};
-    if (playerData.m_JobType == JOB_TYPE::PROTECTOR) {
-        cDataManager::Instance()->set_traderUserLevel(std::max(playerData.m_PlayerLevel, 0));
-    }
+    player.m_MyPlayerData = f_FitToPassOn(playerData);
+    f_Private_Seat(playerData.m_JobType) = {player.m_MyPlayerData, connection};
+    f_Battle_RoomDeck(playerData.m_JobType) = f_LegalDeck(playerData.m_SelectedTroops);
+    if (playerData.m_JobType == JOB_TYPE::PROTECTOR) f_Battle_SetTraderLevel(playerData.m_PlayerLevel);
     admit(connection);
 
     log::info("A client has connected: m_CountClientConnect = {}", ++m_CountClientConnect);
@@ -102,7 +114,7 @@ bool cNetworkGameServerController::f_Public_ClientRequest_Admit(cPlayer& player,
 
 /// The host's side is for the host alone, the other for anyone else, and each is given away once.
 bool cNetworkGameServerController::f_Private_MayTakeSeat(const PLAYER_DATA& playerData) const {
-    const JOB_TYPE hostSide = cDataManager::Instance()->_jobType();
+    const JOB_TYPE hostSide = f_Battle_PlayerSide();
     const JOB_TYPE dueSide = playerData.m_AliasID == m_HostAID ? hostSide : f_OtherSide(hostSide);
     return playerData.m_JobType == dueSide && f_Private_Seat(dueSide).m_Connection == ConnectionId::None;
 }

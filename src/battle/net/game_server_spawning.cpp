@@ -5,8 +5,8 @@
 #include "battle/units/bullets/target_bullet_movement.h"
 #include "battle/units/character_controller.h"
 #include "battle/units/spells/spell_base.h"
-#include "data/data_manager.h"
 #include "shell/convertor.h"
+#include "battle/session/battle_context.h"
 
 namespace duskwend {
 namespace {
@@ -37,7 +37,7 @@ NodeRef cNetworkGameServerController::f_Public_ClientRequest_SpawnCard(CHAR_CARD
                                                                        CHARACTER_SETTINGS charSettings,
                                                                        std::vector<Vec3>* t_posArray) {
     if (charSettings.m_CharacterLevel == -1) {
-        const cCardTotalDataManager& deck = f_Public_GetPlayingCards(charSettings.m_CharacterJobType);
+        const cCardTotalDataManager& deck = f_Battle_RoomDeck(charSettings.m_CharacterJobType);
         charSettings.m_CharacterLevel = deck.f_Public_GetCardQuantityData(charCardID).m_Level;
     }
     std::vector<Vec3> places{position};
@@ -61,12 +61,9 @@ NodeRef cNetworkGameServerController::f_Public_ClientRequest_SpawnCard(JOB_TYPE 
                                                                        SPELL_CARD_ID spellCardID, Vec3 position) {
     const NodeRef spell = f_Private_InstantiateCard(spellCardID, position);
     if (!spell) return spell;
-    const bool isAttackers = playerOnGServerJobType == JOB_TYPE::ATTACKER;
-    spell->setTag(
-        cConvertor::f_Convert_Tag_To_String(isAttackers ? TAG_INDEX::ATTACKER_SPELL : TAG_INDEX::PROTECTOR_SPELL));
     const int level =
-        f_Public_GetPlayingCards(playerOnGServerJobType).f_Public_GetCardQuantityData(spellCardID).m_Level;
-    spell->get<cSpellBase>()->f_Public_SetArgs({spellCardID, level});
+        f_Battle_RoomDeck(playerOnGServerJobType).f_Public_GetCardQuantityData(spellCardID).m_Level;
+    spell->get<cSpellBase>()->f_Public_Cast(playerOnGServerJobType, {spellCardID, level});
     spawn(spell);
     return spell;
 }
@@ -83,9 +80,8 @@ void cNetworkGameServerController::f_Private_SpawnBullet(std::string_view prefab
                                                          TAG_INDEX tagIndex, const Args&... args) {
     const NodeRef made = instantiateSpawnable(prefabName, fromPosition);
     if (!made) return;
-    made->setTag(cConvertor::f_Convert_Tag_To_String(tagIndex));
     Bullet& bullet = *made->get<Bullet>();
-    bullet.f_Public_Setting_PlayingMode(cDataManager::Instance()->_playingMode());
+    bullet.f_Public_Setting_PlayingMode(f_Battle_Mode());
     bullet.f_Public_Setting_Args(tagIndex, args...);
     bullet.f_Public_Active();
     spawn(made);

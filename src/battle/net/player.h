@@ -101,10 +101,12 @@ private:
 
     bool m_IsQuit = false;
     bool m_IsAdmitted = false;
-    float m_NextChatTime = 0;
     // Each of the room's two gates counts a player once.
     bool m_HasRequestedScene = false;
     bool m_HasRequestedTrader = false;
+    // Until these times the room passes over another such command.
+    float m_NextChatTime = 0;
+    float m_NextProtectTime = 0;
 };
 
 }  // namespace duskwend

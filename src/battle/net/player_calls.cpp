@@ -9,6 +9,7 @@
 #include "shell/log.h"
 #include "shell/main.h"
 #include "ui/menu/main_menu.h"
+#include "battle/session/battle_context.h"
 
 namespace duskwend {
 
@@ -26,7 +27,7 @@ void cPlayer::Rpc_SetPlayerData(const PLAYER_DATA& playerData) {
 }
 
 void cPlayer::Rpc_TraderLevel(int traderLevel) {
-    cDataManager::Instance()->set_traderUserLevel(traderLevel);
+    f_Battle_SetTraderLevel(traderLevel);
 }
 
 void cPlayer::Rpc_DestroyCharacter(NodeRef charGO) {

@@ -9,13 +9,23 @@ namespace {
 
 /// Faster than two taps. Every chat grows the record and puts a bubble on the opponent's screen.
 constexpr float k_SecondsBetweenChats = 0.2f;
+/// The order cuts short the protectors' rest after an attack, so a stream of them would be a haste for free.
+constexpr float k_SecondsBetweenProtectOrders = 5;
+
+/// Whether `nextTime` has come; if so, it moves on to `interval` from now.
+bool f_TakeTurn(float& nextTime, float interval) {
+    const float now = world().clock().unscaledNow();
+    if (now < nextTime) return false;
+    nextTime = now + interval;
+    return true;
+}
 
 }  // namespace
+
 
 void cPlayer::Cmd_PlayerTroop(const PLAYER_DATA& playerData) {
     if (m_IsAdmitted) return;
     m_IsAdmitted = cNetworkGameServerController::Instance()->f_Public_ClientRequest_Admit(*this, playerData);
-    if (m_IsAdmitted) m_MyPlayerData = playerData;
 }
 
 void cPlayer::Cmd_RequestChangeScene() {
@@ -46,14 +56,13 @@ void cPlayer::Cmd_RequestSpawnObject(const std::string& /*prefabName*/, Vec3 /*p
 
 void cPlayer::Cmd_RequestChat(EMOTICON_TYPE chatID, JOB_TYPE /*jobType*/) {
     if (!m_IsAdmitted || chatID < EMOTICON_TYPE::C01_EMOTICON1 || chatID > EMOTICON_TYPE::C10_WORD6) return;
-    const float now = world().clock().unscaledNow();
-    if (now < m_NextChatTime) return;
-    m_NextChatTime = now + k_SecondsBetweenChats;
+    if (!f_TakeTurn(m_NextChatTime, k_SecondsBetweenChats)) return;
     cNetworkGameServerController::Instance()->f_Public_ClientRequest_Chat(chatID, m_MyPlayerData.m_JobType);
 }
 
 void cPlayer::Cmd_RequestProtect() {
     if (!m_IsAdmitted || m_MyPlayerData.m_JobType != JOB_TYPE::PROTECTOR) return;
+    if (!f_TakeTurn(m_NextProtectTime, k_SecondsBetweenProtectOrders)) return;
     cNetworkGameServerController::Instance()->f_Public_ClientRequest_Protect();
 }
 

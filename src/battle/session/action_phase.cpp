@@ -90,7 +90,7 @@ void GS_ActionPhase::f_Private_LoadingModeData() {
         case PLAY_IN_MODE::DEBUG_ON_CLIENT: break;
         case PLAY_IN_MODE::REPLAY_ON_CLIENT:
             m_RecordManager.f_Public_Decoded_DecodeString(data->m_ReplayData.m_StringData);
-            data->set_traderUserLevel(m_RecordManager.f_Public_Decode_GetTraderLevel());
+            f_Battle_SetTraderLevel(m_RecordManager.f_Public_Decode_GetTraderLevel());
             break;
         case PLAY_IN_MODE::BATTLE_WITH_BOT_ON_CLIENT:
         case PLAY_IN_MODE::TUTORIAL:
@@ -98,7 +98,7 @@ void GS_ActionPhase::f_Private_LoadingModeData() {
                                                                f_OtherSide(data->_jobType()));
             // The trader belongs to the protector, so an attacker meets the one from the record.
             if (f_Battle_IsPlayerAttacker())
-                data->set_traderUserLevel(m_RecordManager.f_Public_Decode_GetTraderLevel());
+                f_Battle_SetTraderLevel(m_RecordManager.f_Public_Decode_GetTraderLevel());
             if (f_Battle_IsTutorial()) f_Private_Tutorial_SettingFirstCamera();
             break;
     }

@@ -118,8 +118,6 @@ public:
 
     // Room
 
-    /// Whether this screen runs in the room of a match rather than on a player's device.
-    bool _isRoom() const { return m_IsRoom; }
     /// Judges a drop that a player asks the room for: the battle runs, the card is in that side's deck, the spot is
     /// legal and the side can pay. If so the drop is paid for and counted, and the result is where to spawn it.
     std::optional<Vec3> f_Public_Room_AcceptDrop(JOB_TYPE jobType, CARD_ID cardID, Vec3 position);
@@ -244,6 +242,7 @@ private:
     DETAIL_STATE m_DetailState = DETAIL_STATE::NONE;
     TRADER_STATE m_TraderState = TRADER_STATE::NO_SPAWN;
     int m_LoadingSteps = 0;
+    /// This screen runs in the room of a match rather than on a player's device.
     bool m_IsRoom = false;
     NodeRef m_TraderTransform;
 

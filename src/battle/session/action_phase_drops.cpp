@@ -7,15 +7,14 @@
 #include "battle/session/action_phase.h"
 #include "battle/session/battle_context.h"
 #include "battle/session/drop_rules.h"
-#include "battle/units/character_controller.h"
 #include "battle/units/spells/spell_base.h"
 #include "platform/physics/physics.h"
 #include "platform/render/camera.h"
 #include "platform/ui/pointer.h"
-#include "shell/convertor.h"
 #include "shell/resource_controller.h"
 #include "tutorial/tutorial_controller.h"
 #include "ui/dialogs/dialog_controller.h"
+#include "battle/units/unit.h"
 
 namespace duskwend {
 namespace {
@@ -31,20 +30,13 @@ bool f_IsPointerOverButton() {
 }
 
 NodeRef f_SpawnSpell(CARD_LEVEL_DATA card, JOB_TYPE jobType, Vec3 position) {
-    const TAG_INDEX tag = jobType == JOB_TYPE::ATTACKER ? TAG_INDEX::ATTACKER_SPELL : TAG_INDEX::PROTECTOR_SPELL;
     const NodeRef spell =
         cResourceController::Instance()->f_InstantiateAt(f_Battle_Card(card.m_CardID).m_PrefabName, position);
-    spell->setTag(cConvertor::f_Convert_Tag_To_String(tag));
-    spell->get<cSpellBase>()->f_Public_SetArgs(card);
+    spell->get<cSpellBase>()->f_Public_Cast(jobType, card);
     return spell;
 }
 
-NodeRef f_SpawnTroop(CARD_ID cardID, const CHARACTER_SETTINGS& settings, Vec3 position) {
-    const NodeRef troop =
-        cResourceController::Instance()->f_InstantiateAt(f_Battle_Card(cardID).m_PrefabName, position);
-    troop->get<cCharacterController>()->f_Public_Set_CharacterSettings(settings);
-    return troop;
-}
+
 
 }  // namespace
 
@@ -104,7 +96,7 @@ void GS_ActionPhase::f_Private_Card_ProcessSpawnCard(CARD_LEVEL_DATA cardLevelDa
     const CARD_ID cardID = cardLevelDataSelected.m_CardID;
     const JOB_TYPE jobType = f_Battle_Mode() == PLAY_IN_MODE::DEBUG_ON_CLIENT ? m_SwitchJobType : f_Battle_PlayerSide();
     if (cardID._isTroop()) {
-        f_SpawnTroop(cardID, CHARACTER_SETTINGS(jobType), spawnPos)->setName(cardID._name());
+        f_Unit_Spawn(cardID._charCardID(), spawnPos, CHARACTER_SETTINGS(jobType))->setName(cardID._name());
     } else {
         f_SpawnSpell(cardLevelDataSelected, jobType,
                      cardID == SPELL_CARD_ID::S002_METEOR ? spawnPos + k_MeteorDrop : spawnPos);
@@ -119,7 +111,7 @@ void GS_ActionPhase::f_Public_Replay_Spawn(JOB_TYPE jobType, CARD_LEVEL_DATA car
         CHARACTER_SETTINGS settings(jobType);
         settings.m_IsBotCharacter = true;
         settings.m_CharacterLevel = cardLevelData.m_Level;
-        f_SpawnTroop(cardID, settings, position);
+        f_Unit_Spawn(cardID._charCardID(), position, settings);
         m_APCostSupporter.m_APCostData_Enemy.f_Public_Head_IncreaseHead(cAPCostData::f_Public_Head_CountOf(cardID));
     } else {
         f_SpawnSpell(cardLevelData, jobType, position)->setName(cardID._name());

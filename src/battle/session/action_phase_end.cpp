@@ -15,6 +15,7 @@
 #include "shell/sound_controller.h"
 #include "shell/ui_helpers.h"
 #include "tutorial/tutorial_controller.h"
+#include "battle/session/trader_controller.h"
 
 namespace duskwend {
 namespace {
@@ -109,7 +110,9 @@ void GS_ActionPhase::f_Public_WinLose_ServerRequestWinLose(JOB_TYPE winnerJobTyp
     m_LoserScore = loserScore;
     f_StopWatchingRewardRequest();
 
-    if (winnerJobType == JOB_TYPE::ATTACKER) {
+    // The master server may disallow a protector's win, and a trader that has arrived will never fall.
+    const bool hasArrived = !f_Battle_IsOnline() && m_TraderController && m_TraderController->_hasArrived();
+    if (winnerJobType == JOB_TYPE::ATTACKER && !hasArrived) {
         if (f_AwaitsResultAndFall(m_TraderState))
             m_TraderState = TRADER_STATE::DONE_PLAYING_DEAD_ANIMATION_GOT_WIN_LOSE_DATA;
         if (m_TraderState != TRADER_STATE::DONE_PLAYING_DEAD_ANIMATION_NO_WIN_LOSE_DATA) return;

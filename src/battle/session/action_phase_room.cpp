@@ -25,10 +25,6 @@ constexpr int k_ZoneProbes = 8;
 /// Higher than any ground.
 constexpr float k_SkyHeight = 50;
 
-const cCardTotalDataManager& f_DeckOf(JOB_TYPE jobType) {
-    return cNetworkGameServerController::Instance()->f_Public_GetPlayingCards(jobType);
-}
-
 /// The height that a client names counts for nothing.
 std::optional<Vec3> f_GroundAt(Vec3 position) {
     if (!platform::isFinite(position)) return std::nullopt;
@@ -66,14 +62,14 @@ void GS_ActionPhase::f_Private_Room_Load() {
 void GS_ActionPhase::f_Private_Room_StartPlay() {
     m_DetailState = DETAIL_STATE::PLAYING;
     for (const JOB_TYPE jobType : {JOB_TYPE::PROTECTOR, JOB_TYPE::ATTACKER}) {
-        m_APCostSupporter.f_Public_GetAPCostData(jobType).f_Public_LoadDeck(f_DeckOf(jobType));
+        m_APCostSupporter.f_Public_GetAPCostData(jobType).f_Public_LoadDeck(f_Battle_RoomDeck(jobType));
         m_RoomZoneGO[static_cast<std::size_t>(jobType)] = f_Battle_CreateDropZone(jobType);
     }
     f_Private_StartEnergy();
 }
 
 std::optional<Vec3> GS_ActionPhase::f_Public_Room_AcceptDrop(JOB_TYPE jobType, CARD_ID cardID, Vec3 position) {
-    if (!_isReady() || !f_DeckOf(jobType).f_Public_ExistCardID(cardID)) return std::nullopt;
+    if (!_isReady() || !f_Battle_RoomDeck(jobType).f_Public_ExistCardID(cardID)) return std::nullopt;
 
     const std::optional<Vec3> ground = f_GroundAt(position);
     if (!ground || (cardID._isTroop() && !f_Private_Room_IsInDropZone(jobType, *ground))) return std::nullopt;
@@ -94,7 +90,7 @@ bool GS_ActionPhase::f_Private_Room_IsInDropZone(JOB_TYPE jobType, Vec3 position
 }
 
 void GS_ActionPhase::f_Public_Room_RecordSpawn(JOB_TYPE jobType, CARD_ID cardID, Vec3 position) {
-    f_Private_RecordSpawn({cardID, f_DeckOf(jobType).f_Public_GetCardQuantityData(cardID).m_Level}, position, jobType);
+    f_Private_RecordSpawn({cardID, f_Battle_RoomDeck(jobType).f_Public_GetCardQuantityData(cardID).m_Level}, position, jobType);
 }
 
 void GS_ActionPhase::f_Private_Room_End(JOB_TYPE winnerJobType) {

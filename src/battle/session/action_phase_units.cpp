@@ -7,6 +7,7 @@
 #include "battle/units/unit.h"
 #include "battle/units/zones/invisible_zone_trigger.h"
 #include "platform/physics/physics.h"
+#include "battle/session/drop_rules.h"
 
 namespace duskwend {
 namespace {
@@ -82,22 +83,9 @@ std::vector<NodeRef> GS_ActionPhase::f_Public_Find_EnemyInRadius(JOB_TYPE charac
 std::vector<Vec3> GS_ActionPhase::f_Public_Find_SummonPosition(Vec3 charPosition, Vec3 charDirection, float radius,
                                                                int total, float fromAngle, float toAngle,
                                                                int totalDelta, LAYER_INDEX layer) const {
-    std::vector<float> angles;
-    for (int step = 0; step < totalDelta; ++step) {
-        angles.push_back(fromAngle + static_cast<float>(step) * (toAngle - fromAngle) / static_cast<float>(totalDelta));
-    }
-
-    std::vector<Vec3> spots;
-    while (std::ssize(spots) < total && !angles.empty()) {
-        const auto drawn = angles.begin() + world().random().range(0, static_cast<int>(angles.size()));
-        const Vec3 spot = charPosition + radius * (platform::fromEuler({0, *drawn, 0}) * charDirection);
-        angles.erase(drawn);
-        if (platform::physics().raycastDown(spot, k_SummonRayRaise, k_SummonRayLength, f_LayerMask(layer))) {
-            spots.push_back(spot);
-        }
-    }
-    spots.resize(static_cast<std::size_t>(std::max(total, 0)), charPosition);
-    return spots;
+    return f_Drop_DrawSpots({charPosition, radius * charDirection, fromAngle, toAngle, totalDelta}, total, [layer](Vec3 spot) {
+        return platform::physics().raycastDown(spot, k_SummonRayRaise, k_SummonRayLength, f_LayerMask(layer)).has_value();
+    });
 }
 
 std::vector<Vec3> GS_ActionPhase::f_Public_Find_GroupPosition(CARD_ID cardID, Vec3 position) const {

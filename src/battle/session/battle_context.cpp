@@ -42,6 +42,16 @@ cCardTotalDataManager& f_Battle_Deck() {
     return cDataManager::Instance()->m_CardManager.m_PlayingCards;
 }
 
+cCardTotalDataManager& f_Battle_RoomDeck(JOB_TYPE jobType) {
+    cCardManager& cards = cDataManager::Instance()->m_CardManager;
+    return jobType == JOB_TYPE::ATTACKER ? cards.m_ThiefPlayingCards : cards.m_TradePlayingCards;
+}
+
+void f_Battle_SetTraderLevel(int level) {
+    const Handle<cDataManager> data = cDataManager::Instance();
+    data->set_traderUserLevel(std::max(std::min(level, data->m_UserAccountManager._highestLevel()), 0));
+}
+
 std::string f_Battle_RankIcon(int rankPoints) {
     return fmt::format("icon_rank{}", cDataManager::Instance()->m_RankManager.f_Public_CheckRank(rankPoints) + 1);
 }

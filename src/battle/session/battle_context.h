@@ -23,6 +23,10 @@ bool f_Battle_IsRewarded();
 const CARD_PROPERTIES_INFO& f_Battle_Card(CARD_ID cardID);
 /// The player's deck in play.
 cCardTotalDataManager& f_Battle_Deck();
+/// In the room: a side's deck, reduced to what the rules allow.
+cCardTotalDataManager& f_Battle_RoomDeck(JOB_TYPE jobType);
+/// Takes the level that a player or a record claims for the trader, as far as there is such a level.
+void f_Battle_SetTraderLevel(int level);
 /// The sprite that stands for the rank of so many points.
 std::string f_Battle_RankIcon(int rankPoints);
 

@@ -2,7 +2,6 @@
 
 #include "battle/session/record_manager.h"
 #include "battle/units/unit.h"
-#include "shell/convertor.h"
 
 namespace duskwend {
 
@@ -12,9 +11,7 @@ void cBotTrigger::f_Public_SetArguments(cRecordManager* recordController, int ca
 }
 
 void cBotTrigger::onTriggerEnter(Node& other) {
-    const bool isTrader =
-        other.name() == k_MainZoneName && cConvertor::f_Convert_Tag_To_StringAndCheck(other.tag(), TAG_INDEX::TRADER);
-    if (!isTrader || !m_RecordController) return;
+    if (other.name() != k_MainZoneName || !f_Unit_IsTrader(other) || !m_RecordController) return;
     node().destroy();
     std::exchange(m_RecordController, nullptr)->f_Public_BotTrigger(m_CachedIndex);
 }

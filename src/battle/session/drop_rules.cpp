@@ -33,4 +33,22 @@ std::optional<Vec3> f_Drop_SpawnPoint(CARD_ID cardID, Vec3 groundPoint) {
     return air->point;
 }
 
+std::vector<Vec3> f_Drop_DrawSpots(const SPOT_RING& ring, int total, const std::function<bool(Vec3)>& isFit) {
+    std::vector<float> angles;
+    for (int step = 0; step < ring.m_Steps; ++step) {
+        const float turn = static_cast<float>(step) * (ring.m_ToAngle - ring.m_FromAngle) / static_cast<float>(ring.m_Steps);
+        angles.push_back(ring.m_FromAngle + turn);
+    }
+
+    std::vector<Vec3> spots;
+    while (std::ssize(spots) < total && !angles.empty()) {
+        const auto drawn = angles.begin() + world().random().range(0, static_cast<int>(angles.size()));
+        const Vec3 spot = ring.m_Centre + platform::fromEuler({0, *drawn, 0}) * ring.m_Spoke;
+        angles.erase(drawn);
+        if (isFit(spot)) spots.push_back(spot);
+    }
+    spots.resize(static_cast<std::size_t>(std::max(total, 0)), ring.m_Centre);
+    return spots;
+}
+
 }  // namespace duskwend

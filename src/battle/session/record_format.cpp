@@ -6,7 +6,7 @@ namespace duskwend {
 namespace {
 
 /// Type, trader position, side and data length.
-constexpr int kCommandFrameLength = 18;
+constexpr int k_CommandFrameLength = 18;
 
 /// A decoder over no more than one value's bytes, so that reading a long record stays linear.
 cRecordBytesDecoder f_DecoderAt(RecordBytesView bytes, int startIndex, int length) {
@@ -84,7 +84,7 @@ void cRecordReader::f_Private_Decode_DecodeHeader() {
 }
 
 std::optional<DECODED_DATA> cRecordReader::f_Public_Next() {
-    if (m_Decoder._remainingBytes() < kCommandFrameLength) return f_Private_Stop();
+    if (m_Decoder._remainingBytes() < k_CommandFrameLength) return f_Private_Stop();
 
     DECODED_DATA command;
     command.m_RecordCommandType = static_cast<RECORD_COMMAND_TYPE>(m_Decoder.f_GetByte());

@@ -1,19 +1,11 @@
 #include "battle/session/trade_path_manager.h"
 
-#include <charconv>
 #include <map>
-#include <optional>
+
+#include "platform/core/parse_number.h"
 
 namespace duskwend {
 namespace {
-
-std::optional<int> f_ParseNumber(std::string_view digits) {
-    int number = 0;
-    const char* end = digits.data() + digits.size();
-    const auto [stop, error] = std::from_chars(digits.data(), end, number);
-    if (error != std::errc{} || stop != end) return std::nullopt;
-    return number;
-}
 
 bool f_Refuse(std::string_view problem) {
     log::error("The trade path is unusable: {}", problem);
@@ -30,7 +22,7 @@ bool cTradePathManager::f_Public_LoadTradePath(NodeRef tradePathGO) {
     for (const NodeRef& child : tradePathGO->children()) {
         const std::string_view name = child->name();
         if (!name.starts_with('p')) continue;
-        const std::optional<int> number = f_ParseNumber(name.substr(1));
+        const std::optional<int> number = platform::parseNumber<int>(name.substr(1));
         if (!number) return f_Refuse(fmt::format("\"{}\" is not a way-point's name", name));
         if (!points.emplace(*number, child->position()).second) return f_Refuse(fmt::format("{} occurs twice", name));
     }

@@ -38,6 +38,7 @@ public:
     int _totalHP() const { return m_TotalHP; }
     float _percentHP() const { return static_cast<float>(m_CurrentHP) / static_cast<float>(m_TotalHP); }
     bool _isLostHP() const { return m_CurrentHP < m_TotalHP; }
+    bool _hasArrived() const { return m_DetailState == DETAIL_STATE::DONE && m_CurrentHP > 0; }
     DETAIL_STATE _detailState() const { return m_DetailState; }
     /// Along the stretch of the path that it is on.
     Vec3 _moveDirection() const { return m_MoveDirection; }

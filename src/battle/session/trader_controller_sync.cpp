@@ -23,7 +23,7 @@ constexpr std::uint32_t k_HPDirtyBit = 1;
 /// Fainter than a troop's, since the trader is often hit many times a second.
 const platform::Color k_WoundFlash{1, 1, 1, 0.35f};
 /// How far up the screen the bar floats, measured along the ground.
-constexpr float k_HPBarDistance = 5;
+constexpr float k_HPBarDistance = 4;
 const Vec3 k_HealEffectPosition{0, 3, 0};
 
 }  // namespace

@@ -3,12 +3,12 @@
 #include "battle/units/character_controller.h"
 #include "battle/units/hp_supporter.h"
 #include "battle/units/skin_supporter.h"
-#include "data/data_manager.h"
 #include "platform/animation/animator.h"
 #include "platform/navigation/nav_agent.h"
 #include "platform/render/camera.h"
 #include "shell/convertor.h"
 #include "tutorial/tutorial_controller.h"
+#include "battle/session/battle_context.h"
 
 namespace duskwend {
 namespace {
@@ -53,7 +53,7 @@ void cCharacterController::OnInit(short charIndex, Handle<cTraderController> tra
     m_Animator->setUnscaled(f_IsEarlyTutorial(m_PlayingMode));
 
     m_CardID = CARD_ID(std::string_view(node().name()).substr(0, k_ShortNameLength));
-    m_CardProperties = cDataManager::Instance()->m_CardManager.f_Public_Common_GetCardPropertiesInfo(m_CardID);
+    m_CardProperties = f_Battle_Card(m_CardID);
     f_Private_Init_NameAndTag();
 
     m_CurrentPosition = node().position();
@@ -104,7 +104,7 @@ void cCharacterController::f_Private_Init_Stats() {
     if (level == -1 && isServer()) {
         log::warning("Da Fix o f_Public_ClientRequest_SpawnCard dong 301. Kiem tra lai khi thay dong thong bao nay!");
     } else if (level == -1) {
-        level = cDataManager::Instance()->m_CardManager.m_PlayingCards.f_Public_GetCardQuantityData(m_CardID).m_Level;
+        level = f_Battle_Deck().f_Public_GetCardQuantityData(m_CardID).m_Level;
     }
     m_CharacterProperties->f_Public_SetCharacterData(m_CardProperties, level);
     if (m_CharacterSettings.m_CharacterCurrentHP > 0) {
@@ -125,7 +125,7 @@ void cCharacterController::f_Private_Init_Looks() {
 void cCharacterController::f_Private_Init_Attacker() {
     const Vec3 trader = m_TraderController->node().position();
     node().lookAt({trader.x, m_CurrentPosition.y, trader.z});
-    m_CanSeeInvisible = cDataManager::Instance()->_jobType() == JOB_TYPE::ATTACKER;
+    m_CanSeeInvisible = f_Battle_IsPlayerAttacker();
 
     if (m_CharacterSettings.m_IsSummonCharacter) return;
     f_Private_Invisible_CheckBush();

@@ -2,12 +2,12 @@
 
 #include "battle/units/character_controller.h"
 #include "battle/units/skin_supporter.h"
-#include "data/data_manager.h"
 #include "platform/render/camera.h"
 #include "platform/ui/image.h"
 #include "platform/ui/rect.h"
 #include "platform/ui/slider.h"
 #include "shell/resource_controller.h"
+#include "battle/session/battle_context.h"
 
 namespace duskwend {
 namespace {
@@ -35,7 +35,7 @@ void cAPHPSupporter::f_Public_LoadingPrefab(JOB_TYPE characterType, float height
     m_HPBGTransform->find("img_level")->get<ui::Image>()->setSprite(levelSprite);
 
     // The two players look at the field from opposite ends, and for each the bar goes up the screen.
-    m_DeltaPosition = {0, 0, cDataManager::Instance()->_jobType() == JOB_TYPE::PROTECTOR ? height : -height};
+    m_DeltaPosition = {0, 0, f_Battle_IsPlayerAttacker() ? -height : height};
     f_Public_HideHPBar();
 }
 

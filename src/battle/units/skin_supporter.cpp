@@ -1,7 +1,7 @@
 #include "battle/units/skin_supporter.h"
 
-#include "data/data_manager.h"
 #include "platform/render/model.h"
+#include "battle/session/battle_context.h"
 
 namespace duskwend {
 namespace {
@@ -45,7 +45,7 @@ void f_ReadParts(const Json& list, const Node& owner, std::vector<Part>& parts) 
 }  // namespace
 
 bool f_IsShownRed(JOB_TYPE side) {
-    return side != cDataManager::Instance()->_jobType();
+    return side != f_Battle_PlayerSide();
 }
 
 void cAPSkinSupporter::configure(Fields& fields) {

@@ -3,13 +3,17 @@
 #include "battle/net/game_server_controller.h"
 #include "battle/session/trader_controller.h"
 #include "battle/units/character_controller.h"
-#include "data/data_manager.h"
 #include "platform/physics/collider.h"
 #include "shell/convertor.h"
 #include "shell/resource_controller.h"
+#include "battle/session/battle_context.h"
+#include "battle/session/action_phase.h"
 
 namespace duskwend {
 namespace {
+
+constexpr float k_SummonHalfAngle = 45;
+constexpr int k_SummonAngleSteps = 10;
 
 bool f_HasTag(const Node& node, TAG_INDEX tag) {
     return cConvertor::f_Convert_Tag_To_StringAndCheck(node.tag(), tag);
@@ -93,9 +97,13 @@ CHARACTER_SETTINGS f_Unit_SummonSettings(JOB_TYPE side, int level) {
     return settings;
 }
 
-NodeRef f_Unit_Summon(CHAR_CARD_ID card, Vec3 position, const CHARACTER_SETTINGS& settings) {
-    if (cDataManager::Instance()->_playingMode() != PLAY_IN_MODE::BATTLE_ON_GAME_SERVER) {
-        const NodeRef troop = cResourceController::Instance()->f_InstantiateAt(cConvertor::f_Convert_CardID_To_Prefabname(card), position);
+std::vector<Vec3> f_Unit_SummonSpotsAhead(Vec3 position, Vec3 forward, float radius, int total) {
+    return GS_ActionPhase::Instance()->f_Public_Find_SummonPosition(position, forward, radius, total, -k_SummonHalfAngle, k_SummonHalfAngle, k_SummonAngleSteps, LAYER_INDEX::GROUND);
+}
+
+NodeRef f_Unit_Spawn(CHAR_CARD_ID card, Vec3 position, const CHARACTER_SETTINGS& settings) {
+    if (!f_Battle_IsOnline()) {
+        const NodeRef troop = cResourceController::Instance()->f_InstantiateAt(f_Battle_Card(card).m_PrefabName, position);
         troop->get<cCharacterController>()->f_Public_Set_CharacterSettings(settings);
         return troop;
     }

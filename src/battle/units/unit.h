@@ -45,8 +45,10 @@ void f_Unit_ShowHeal(NodeRef unit);
 
 /// The settings of a troop that another unit or a spell brings onto the field.
 CHARACTER_SETTINGS f_Unit_SummonSettings(JOB_TYPE side, int level);
-/// Spawns such a troop here, or through the room in an online battle, where clients get an absent node.
-NodeRef f_Unit_Summon(CHAR_CARD_ID card, Vec3 position, const CHARACTER_SETTINGS& settings);
+/// Where a troop raises `total` others: on the ground, on an arc in front of it.
+std::vector<Vec3> f_Unit_SummonSpotsAhead(Vec3 position, Vec3 forward, float radius, int total);
+/// Spawns a troop here, or through the room in an online battle, where clients get an absent node.
+NodeRef f_Unit_Spawn(CHAR_CARD_ID card, Vec3 position, const CHARACTER_SETTINGS& settings);
 
 inline bool f_List_Contains(const UnitList& list, NodeRef entry) {
     return entry && std::ranges::find(list, entry) != list.end();

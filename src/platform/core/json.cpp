@@ -1,5 +1,7 @@
 #include "platform/core/json.h"
 
+#include "platform/core/parse_number.h"
+
 #include <fmt/format.h>
 
 #include <algorithm>
@@ -17,13 +19,7 @@ const Json& null() {
     return value;
 }
 
-template <class T>
-std::optional<T> parseNumber(std::string_view text) {
-    T value{};
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
-    return value;
-}
+
 
 void appendQuoted(std::string& out, std::string_view text) {
     out += '"';

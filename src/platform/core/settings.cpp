@@ -2,13 +2,13 @@
 
 #include <unistd.h>
 
-#include <charconv>
 #include <cmath>
 
 #include "platform/core/error.h"
 #include "platform/core/json.h"
 #include "platform/core/read_file.h"
 #include "platform/core/user_folders.h"
+#include "platform/core/parse_number.h"
 
 namespace platform {
 namespace {
@@ -17,13 +17,10 @@ constexpr std::string_view kVariablePrefix = "DUSKWEND_";
 constexpr int kHighestPort = 65535;
 
 template <class Number>
-Number parseNumber(std::string_view key, std::string_view text, std::string_view expected) {
-    Number number{};
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
-    if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(static_cast<double>(number))) {
-        throw Error("the setting {} must be {}", key, expected);
-    }
-    return number;
+Number parseSetting(std::string_view key, std::string_view text, std::string_view expected) {
+    const std::optional<Number> number = parseNumber<Number>(text);
+    if (!number || !std::isfinite(static_cast<double>(*number))) throw Error("the setting {} must be {}", key, expected);
+    return *number;
 }
 
 Json parseSettingsFile(const std::filesystem::path& file) {
@@ -66,7 +63,7 @@ std::string Settings::requiredText(std::string_view key, std::size_t minimumLeng
 }
 
 int Settings::integer(std::string_view key, int fallback) const {
-    return has(key) ? parseNumber<int>(key, text(key), "a whole number") : fallback;
+    return has(key) ? parseSetting<int>(key, text(key), "a whole number") : fallback;
 }
 
 int Settings::port(std::string_view key, int fallback) const {
@@ -76,7 +73,7 @@ int Settings::port(std::string_view key, int fallback) const {
 }
 
 double Settings::number(std::string_view key, double fallback) const {
-    return has(key) ? parseNumber<double>(key, text(key), "a number") : fallback;
+    return has(key) ? parseSetting<double>(key, text(key), "a number") : fallback;
 }
 
 bool Settings::flag(std::string_view key, bool fallback) const {

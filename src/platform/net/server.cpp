@@ -20,6 +20,9 @@ void Server::receive() {
         sceneLoad_.reset();
         manager_.onServerSceneChanged();
     }
+    for (auto& [id, connection] : connections_) {
+        connection.allowance = std::min(connection.allowance + kAllowanceAFrame, kBurstAllowance);
+    }
     for (int count = 0; transport_ && count < kMaxPacketsAFrame; ++count) {
         const auto event = transport_->poll();
         if (!event) break;
@@ -36,11 +39,21 @@ void Server::take(const Transport::Event& event) {
             break;
         case Transport::Event::Kind::Closed: connection.isOver = true; break;
         case Transport::Event::Kind::Received:
+            if (!connection.spendAllowance()) break;
             for (const Message& message : splitPacket(event.packet)) {
-                if (connection.isOver || !transport_) break;
+                if (connection.isOver || !transport_ || !connection.spendAllowance()) break;
                 readMessage(message, [&](Reader& body) { handle(event.connection, message, body); });
             }
     }
+}
+
+bool Server::Connection::spendAllowance() {
+    if (allowance > 0) {
+        --allowance;
+        return true;
+    }
+    if (!std::exchange(hasFlooded, true)) log::warning("A client sends too much; some of it is not read");
+    return false;
 }
 
 void Server::handle(ConnectionId id, const Message& message, Reader& body) {

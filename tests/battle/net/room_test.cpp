@@ -14,6 +14,8 @@
 #include "support/game_test.h"
 #include "support/match_puppet.h"
 #include "support/scripted_http.h"
+#include "battle/session/battle_context.h"
+#include "platform/net/server.h"
 
 namespace duskwend {
 namespace {
@@ -195,10 +197,25 @@ TEST_F(RoomTest, KeepsOnlyWhatADeckMayHold) {
     join(cheat);
 
     std::vector<std::string> deck;
-    for (const CARD_TOTAL_DATA& card : room().f_Public_GetPlayingCards(ATTACKER).f_Public_GetAllCards()) {
+    for (const CARD_TOTAL_DATA& card : f_Battle_RoomDeck(ATTACKER).f_Public_GetAllCards()) {
         deck.push_back(fmt::format("{} {}", card.m_CardID._name(), card.m_Level));
     }
     EXPECT_THAT(deck, ElementsAre("c001 9", "c002 0", "c003 1", "s003 1", "c004 1", "s004 1", "c005 1"));
+}
+
+TEST_F(RoomTest, PassesOnNothingThatWouldSpoilTheOpponentsBattle) {
+    open();
+    PLAYER_DATA cheat = host(), vandal = guest();
+    cheat.m_PlayerLevel = std::numeric_limits<int>::max();
+    vandal.m_AliasID = "b\xFF";
+    vandal.m_PlayerName = "B\n\n" + std::string(1000, 'o');
+    join(cheat);
+    const MatchPuppet& second = join(vandal);
+
+    EXPECT_EQ(cDataManager::Instance()->_traderUserLevel(), cDataManager::Instance()->m_UserAccountManager._highestLevel());
+    vandal.m_AliasID = "b\uFFFD";
+    vandal.m_PlayerName = "B" + std::string(23, 'o');
+    EXPECT_THAT(second.heard<PLAYER_DATA>(cPlayer::kRpcRpc_SetPlayerData), ElementsAre(std::tuple(vandal)));
 }
 
 struct BotCase {
@@ -328,6 +345,25 @@ TEST_F(RoomTest, ChatCarriesTheSendersSideAndAKnownEmoticonAndDoesNotFlood) {
     exchange();
     EXPECT_THAT((ann->heard<EMOTICON_TYPE, JOB_TYPE>(cPlayer::kRpcRpc_Chat)),
                 ElementsAre(std::tuple(EMOTICON_TYPE::C10_WORD6, ATTACKER)));
+}
+
+TEST_F(RoomTest, AConvertedMemberOfAGroupComesBackAlone) {
+    ASSERT_NO_FATAL_FAILURE(startBattle());
+    f_Unit_Spawn(C014_KONDRILL, farAhead(), f_Unit_SummonSettings(PROTECTOR, 2));
+    exchange();
+    EXPECT_THAT(ann->spawns("c014"), SizeIs(1));
+}
+
+TEST_F(RoomTest, AFloodNeitherFillsTheLogNorHoldsUpTheOpponent) {
+    ASSERT_NO_FATAL_FAILURE(startBattle());
+    bob->sendPacket(platform::net::Bytes(4 * 5000));  // Empty messages of no known type.
+    ann->drop(C001_BIG_CROOD, besideTrader());
+    ASSERT_TRUE(exchangeUntil([&] { return !ann->spawns("c001").empty(); }));
+    exchange();
+
+    const auto warnings = logged.take(platform::log::Level::Warning);
+    EXPECT_THAT(warnings, testing::Contains(HasSubstr("sends too much")));
+    EXPECT_LE(std::ssize(warnings), platform::net::Server::kBurstAllowance);
 }
 
 TEST_F(RoomTest, TheEndGoesFromRecordToQuestsToRewardToBothPlayers) {

@@ -72,6 +72,16 @@ TEST_F(Result, AnAttackersWinWaitsForBothTheRewardAndTheFall) {
     EXPECT_THAT(events.names, testing::IsSupersetOf({"PLAY_JOB_TYPE_THIEF", "PLAY_WITH_BOT", "WIN_JOB_TYPE_THIEF"}));
 }
 
+TEST_F(Result, ADisallowedArrivalIsLostWithoutWaitingForAFall) {
+    battle.start(againstBot(PROTECTOR));
+    cNetworkMasterServerRequestConnector::Instance()->f_SetAccessToken("logged-in");
+    battle.trader().m_MoveSpeed = 200;
+    ASSERT_TRUE(battle.runUntil([&] { return battle.trader()._hasArrived(); }));
+    battle.run(0.1);
+    answer(lost);
+    EXPECT_TRUE(battle.find("dialog_endgame_lose"));
+}
+
 TEST_F(Result, AWinWithoutAnEggSaysWhy) {
     for (const auto& [chestID, notice] : {std::pair{-1, "dummy_full"}, {-2, "dummy_taken"}}) {
         battle.start(againstBot(PROTECTOR));

@@ -36,7 +36,7 @@ protected:
         peer.componentTypes().add<Manager>();
         peer.assets().define("templates/nobody.json", R"({"Identity": {}})");
         peer.assets().define("templates/line.json", R"({"Manager": {"address": "127.0.0.1", "player": "nobody",
-            "spawnable": ["c001_big_crood", "c009_champion", "c013_captain_turtle", "c016_ewe", "s004_root"]}})");
+            "spawnable": ["c001_big_crood", "c009_champion", "c013_captain_turtle", "c016_ewe", "s004_root", "s007_rage"]}})");
         return peer.instantiate("line")->get<Manager>();
     }
 
@@ -100,8 +100,7 @@ TEST_F(MirrorTest, FollowsADuelToTheDeath) {
 TEST_F(MirrorTest, IsHeldByTheRoomsRootAndLetGoWithIt) {
     const Pair walker = spawnOnline(kProtector, C001_BIG_CROOD, kClearing);
     const NodeRef root = host->instantiateSpawnable("s004", kClearing);
-    root->setTag("ATTACKER_SPELL");
-    root->get<cSpellBase>()->f_Public_SetArgs({SPELL_CARD_ID::S004_ROOT, 0});
+    root->get<cSpellBase>()->f_Public_Cast(kAttacker, {SPELL_CARD_ID::S004_ROOT, 0});
     host->spawn(root);
 
     run(2.5);
@@ -110,6 +109,33 @@ TEST_F(MirrorTest, IsHeldByTheRoomsRootAndLetGoWithIt) {
     run(3);
     EXPECT_GT(glm::distance(walker.mirror->node().position(), kClearing), 3);
     EXPECT_LT(glm::distance(walker.mirror->node().position(), walker.real->node().position()), 0.5f);
+}
+
+TEST_F(MirrorTest, CalmsDownEvenIfTheRoomsRageIsRemovedBeforeItsOwnEnds) {
+    const Pair idler = spawnOnline(kAttacker, C001_BIG_CROOD, kClearing);
+    const NodeRef rage = host->instantiateSpawnable("s007", kClearing);
+    rage->get<cSpellBase>()->f_Public_Cast(kAttacker, {SPELL_CARD_ID::S007_RAGE, 0});
+    host->spawn(rage);
+    run(2);
+    EXPECT_GT(idler.mirror->_moveSpeedMultiple(), 1);
+
+    rage->destroy();
+    ASSERT_TRUE(runUntil([&] { return !client.find("s007_rage"); }));
+    EXPECT_EQ(idler.mirror->_moveSpeedMultiple(), 1);
+}
+
+TEST_F(MirrorTest, IsRecordedUnlessItWasSummoned) {
+    const NodeRef summoned = host->instantiateSpawnable("c009", at(20, 0));
+    f_Unit_Troop(summoned)->f_Public_Set_CharacterSettings(f_Unit_SummonSettings(kAttacker, 0));
+    host->spawn(summoned);
+    spawnOnline(kAttacker, C001_BIG_CROOD, kClearing);
+
+    client.makeCurrent();
+    cRecordManager& recorder = client.screen().m_RecordManager;
+    recorder.f_Public_Encode_SetInfoHeader(0, 0);
+    cRecordReader record(recorder.f_Public_Encode_GetStringData());
+    EXPECT_EQ(record.f_Public_Next().value().m_Cmd_SpawnBytesData.m_CardLevelData.m_CardID, C001_BIG_CROOD);
+    EXPECT_FALSE(record.f_Public_Next());
 }
 
 TEST_F(MirrorTest, GoesThroughEveryStateOfACharge) {

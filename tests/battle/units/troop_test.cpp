@@ -45,7 +45,7 @@ TEST_F(TroopTest, TakesItsLevelFromTheDeckAndItsHealthFromTheSpawner) {
     f_Battle_Deck().f_Public_Set_CardData({C002_MONKEY, 4, 1});
     CHARACTER_SETTINGS settings(kAttacker);
     settings.m_CharacterCurrentHP = 33;
-    const Troop monkey = f_Unit_Troop(f_Unit_Summon(C002_MONKEY, kClearing, settings));
+    const Troop monkey = f_Unit_Troop(f_Unit_Spawn(C002_MONKEY, kClearing, settings));
     battle.step();
 
     EXPECT_EQ(monkey->node().name(), "Attacker1");
@@ -164,7 +164,7 @@ TEST_F(TroopTest, ADeadTroopFreesItsCostAndIsClearedAway) {
     account.f_Public_PayForTroop(C014_KONDRILL, f_Battle_Card(C014_KONDRILL).m_Cost);
     const std::vector<Troop> group{spawn(kProtector, C014_KONDRILL, at(0, 0)), spawn(kProtector, C014_KONDRILL, at(2, 0)),
                                    spawn(kProtector, C014_KONDRILL, at(4, 0))};
-    const Troop summoned = f_Unit_Troop(f_Unit_Summon(C001_BIG_CROOD, at(6, 0), f_Unit_SummonSettings(kProtector, 0)));
+    const Troop summoned = f_Unit_Troop(f_Unit_Spawn(C001_BIG_CROOD, at(6, 0), f_Unit_SummonSettings(kProtector, 0)));
     battle.run(1);
 
     for (const Troop& troop : {summoned, group[0], group[1]}) wound(troop, troop->_properties().m_CurrentHP);

@@ -42,7 +42,7 @@ TEST_F(ZoneTest, AHiddenAttackerAndTheProtectorsIgnoreEachOtherUntilStonesFall) 
 TEST_F(AmbushTest, OnlyDroppedAttackersHideAndCountForTheQuest) {
     const Troop hidden = spawn(kAttacker, C001_BIG_CROOD, kBush);
     const Troop inTheOpen = spawn(kAttacker, C001_BIG_CROOD, kClearing), protector = spawn(kProtector, C016_EWE, kBush);
-    const Troop summoned = f_Unit_Troop(f_Unit_Summon(C011_MUMMY, kBush, f_Unit_SummonSettings(kAttacker, 0)));
+    const Troop summoned = f_Unit_Troop(f_Unit_Spawn(C011_MUMMY, kBush, f_Unit_SummonSettings(kAttacker, 0)));
     battle.run(0.2);
 
     EXPECT_TRUE(hidden->_isInvisible());

@@ -5,10 +5,10 @@
 #include "battle/session/trader_controller.h"
 #include "battle/units/character_controller.h"
 #include "battle/units/skin_supporter.h"
-#include "data/data_manager.h"
 #include "platform/render/renderer.h"
 #include "shell/convertor.h"
 #include "shell/resource_controller.h"
+#include "battle/session/battle_context.h"
 
 namespace duskwend {
 namespace {
@@ -16,7 +16,17 @@ namespace {
 constexpr std::uint32_t k_TagIndexBit = 1;
 constexpr std::uint32_t k_CardBit = 2;
 
+cCharacterController* f_TroopOf(const Node& volume, JOB_TYPE side) {
+    return f_Unit_TroopSide(volume) == side ? f_Unit_Troop(f_Unit_OfMainZone(volume)) : nullptr;
+}
+
 }  // namespace
+
+void cSpellBase::f_Public_Cast(JOB_TYPE jobType, CARD_LEVEL_DATA cardLevelData) {
+    const TAG_INDEX tag = jobType == JOB_TYPE::ATTACKER ? TAG_INDEX::ATTACKER_SPELL : TAG_INDEX::PROTECTOR_SPELL;
+    node().setTag(cConvertor::f_Convert_Tag_To_String(tag));
+    f_Public_SetArgs(cardLevelData);
+}
 
 void cSpellBase::f_Public_SetArgs(CARD_LEVEL_DATA cardLevelData) {
     setSynced(m_CardLevelData, cardLevelData, k_CardBit);
@@ -46,7 +56,7 @@ void cSpellBase::readState(platform::net::Reader& reader, bool isInitial) {
 
 void cSpellBase::start() {
     const CARD_ID cardID = m_CardLevelData.m_CardID;
-    m_CardProperties = cDataManager::Instance()->m_CardManager.f_Public_Common_GetCardPropertiesInfo(cardID);
+    m_CardProperties = f_Battle_Card(cardID);
     if (m_CardProperties.m_Node.isNull()) {
         log::error("the spell \"{}\" has no catalogue record", cardID._name());
         return f_Protected_End();
@@ -81,16 +91,12 @@ void cSpellBase::f_Protected_End() {
 
 // Whom it works on
 
-Handle<cCharacterController> cSpellBase::f_Protected_TroopOf(const Node& volume, JOB_TYPE side) {
-    return f_Unit_TroopSide(volume) == side ? f_Unit_Troop(f_Unit_OfMainZone(volume)) : nullptr;
-}
-
 Handle<cCharacterController> cSpellBase::f_Protected_EnemyOf(const Node& volume) const {
-    return f_Protected_TroopOf(volume, f_OtherSide(_jobType()));
+    return f_TroopOf(volume, f_OtherSide(_jobType()));
 }
 
 Handle<cCharacterController> cSpellBase::f_Protected_AllyOf(const Node& volume) const {
-    return f_Protected_TroopOf(volume, _jobType());
+    return f_TroopOf(volume, _jobType());
 }
 
 Handle<cTraderController> cSpellBase::f_Protected_TraderOf(const Node& volume, JOB_TYPE casterSide) const {

@@ -1,8 +1,8 @@
 #pragma once
 
-// A spell is a volume on the field that works on the units whose main zones it touches. Its creator places it, tags it
-// ATTACKER_SPELL or PROTECTOR_SPELL and calls f_Public_SetArgs. In an online battle each client gets a copy that runs
-// the same timers, so that it is seen to begin and end, but only the room's spell harms, heals or summons.
+// A spell is a volume on the field that works on the units whose main zones it touches. Its creator places it and
+// calls f_Public_Cast. In an online battle each client gets a copy that runs the same timers, so that it is seen to
+// begin and end, but only the room's spell harms, heals or summons.
 
 #include <functional>
 #include <vector>
@@ -18,6 +18,9 @@ class cTraderController;
 
 class cSpellBase : public platform::net::Behaviour {
 public:
+    /// Tags the spell as that side's and gives it its card.
+    void f_Public_Cast(JOB_TYPE jobType, CARD_LEVEL_DATA cardLevelData);
+    /// The spell takes its side from its node's tag.
     virtual void f_Public_SetArgs(CARD_LEVEL_DATA cardLevelData);
     JOB_TYPE _jobType() const;
 
@@ -32,8 +35,7 @@ protected:
 
     /// Whether this is the spell that counts, and it is still at work.
     bool f_Protected_IsWorking() const { return !m_IsDone && !isClient(); }
-    /// The troop of that side behind a volume; absent for anything else.
-    static Handle<cCharacterController> f_Protected_TroopOf(const Node& volume, JOB_TYPE side);
+    /// The troop of the other side, or of the spell's own, behind a volume; absent for anything else.
     Handle<cCharacterController> f_Protected_EnemyOf(const Node& volume) const;
     Handle<cCharacterController> f_Protected_AllyOf(const Node& volume) const;
     /// The trader behind a volume, provided that this spell is of that side.

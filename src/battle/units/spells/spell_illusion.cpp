@@ -2,12 +2,14 @@
 
 #include "battle/units/unit.h"
 #include "platform/physics/physics.h"
+#include "battle/session/drop_rules.h"
 
 namespace duskwend {
 namespace {
 
 constexpr std::array k_Cards{CHAR_CARD_ID::C001_BIG_CROOD, CHAR_CARD_ID::C002_MONKEY, CHAR_CARD_ID::C005_SPEAR_LADY,
                              CHAR_CARD_ID::C006_DODO};
+constexpr int k_SpotsOnCircle = 10;
 constexpr float k_GroundRayRaise = 10;
 constexpr float k_GroundRayLength = 50;
 
@@ -39,26 +41,13 @@ void cSpellIllusion::f_Callback_Summon() {
     const CHARACTER_SETTINGS settings = f_Unit_SummonSettings(_jobType(), -1);
     for (const Vec3& position : f_Private_FindSummonPosition(node().position(), m_SummonCount)) {
         const int drawn = world().random().range(0, static_cast<int>(k_Cards.size()));
-        f_Unit_Summon(k_Cards[drawn], position, settings);
+        f_Unit_Spawn(k_Cards[drawn], position, settings);
     }
 }
 
-/// Each angle of the circle is tried once. Those who get none that has ground under it stand in the middle.
 std::vector<Vec3> cSpellIllusion::f_Private_FindSummonPosition(Vec3 position, int total) const {
-    platform::Random& random = world().random();
-    const Vec3 spoke = node().forward() * random.range(0.0f, m_SummonRadius);
-    std::vector<float> freeAngles{0, 36, 72, 108, 144, 180, 216, 252, 288, 324};
-
-    const auto wanted = static_cast<std::size_t>(std::max(total, 0));
-    std::vector<Vec3> positions;
-    while (positions.size() < wanted && !freeAngles.empty()) {
-        const auto drawn = freeAngles.begin() + random.range(0, static_cast<int>(freeAngles.size()));
-        const Vec3 candidate = position + platform::fromEuler({0, *drawn, 0}) * spoke;
-        freeAngles.erase(drawn);
-        if (f_IsOverDryGround(candidate)) positions.push_back(candidate);
-    }
-    positions.resize(wanted, position);
-    return positions;
+    const Vec3 spoke = node().forward() * world().random().range(0.0f, m_SummonRadius);
+    return f_Drop_DrawSpots({.m_Centre = position, .m_Spoke = spoke, .m_Steps = k_SpotsOnCircle}, total, f_IsOverDryGround);
 }
 
 }  // namespace duskwend

@@ -66,11 +66,15 @@ void cSpellMeteor::f_Private_Move() {
 
 void cSpellMeteor::f_Private_CheckFinish() {
     if (m_Position.y - m_GroundPosition.y > k_ImpactHeight) return;
-    cResourceController::Instance()->f_InstantiateAt(m_ExplosivePrefab, m_Position + k_ExplosionLift);
+    f_Private_Explosive();
     if (!isClient()) f_Protected_Strike(m_Damage);
     m_IsDone = true;
     node().setPosition(m_Position + k_OutOfSight);
     after("f_Callback_RemoveGO", k_RemovalDelay, [this] { f_Protected_End(); });
+}
+
+void cSpellMeteor::f_Private_Explosive() const {
+    cResourceController::Instance()->f_InstantiateAt(m_ExplosivePrefab, m_Position + k_ExplosionLift);
 }
 
 }  // namespace duskwend

@@ -20,6 +20,7 @@ private:
     void f_Private_MarkGround();
     void f_Private_Move();
     void f_Private_CheckFinish();
+    void f_Private_Explosive() const;
 
     int m_Damage = 1000;
     std::string m_ExplosivePrefab;

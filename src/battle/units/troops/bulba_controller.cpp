@@ -1,15 +1,12 @@
 #include "battle/units/troops/bulba_controller.h"
 
-#include "battle/session/action_phase.h"
-
 namespace duskwend {
 namespace {
 
 constexpr const char* k_Digestion = "f_Private_Callback_DelayCastSkill";
 /// The victim comes back on an arc in front of her.
 constexpr float k_SummonRadius = 3;
-constexpr float k_SummonHalfAngle = 45;
-constexpr int k_SummonAngleSteps = 10;
+
 
 }  // namespace
 
@@ -94,10 +91,9 @@ void cBulbaController::f_Private_Callback_DelayCastSkill() {
 }
 
 void cBulbaController::f_Private_Summon() {
-    const std::vector<Vec3> spots = GS_ActionPhase::Instance()->f_Public_Find_SummonPosition(
-        m_FallPosition.value_or(m_CurrentPosition), node().forward(), k_SummonRadius, 1, -k_SummonHalfAngle,
-        k_SummonHalfAngle, k_SummonAngleSteps, LAYER_INDEX::GROUND);
-    f_Unit_Summon(m_EnemyCardID._charCardID(), spots.front(), m_EnemyCharacterSettings);
+    const std::vector<Vec3> spots = f_Unit_SummonSpotsAhead(
+        m_FallPosition.value_or(m_CurrentPosition), node().forward(), k_SummonRadius, 1);
+    f_Unit_Spawn(m_EnemyCardID._charCardID(), spots.front(), m_EnemyCharacterSettings);
 }
 
 }  // namespace duskwend

@@ -21,6 +21,8 @@ public:
 /// against the trader, she shoots like any other ranged troop.
 class cBulbaController final : public cWalkingRangeCharacterController, public cSplashShooter {
 public:
+    int _convertRate() const { return m_ConvertRate; }
+    
     void OnInit(short charIndex, Handle<cTraderController> traderCtrl) override;
 
 private:

@@ -17,6 +17,8 @@ public:
 /// Every third blow, starting with the second, is a critical hit.
 class cChampionController final : public cCharacterController {
 public:
+    float _criticalMultiple() const { return m_CriticalMultiple; }
+    
     void OnInit(short charIndex, Handle<cTraderController> traderCtrl) override;
 
 private:

@@ -22,6 +22,9 @@ public:
 /// A flying bomber that releases a ring of Concacons where it falls.
 class cConcaController final : public cFlyingRangeCharacterController, public cSplashShooter {
 public:
+    int _deadSplitCount() const { return m_DeadSplitCount; }
+    int _concaConLevel() const { return m_ConcaConLevel; }
+    
     void OnInit(short charIndex, Handle<cTraderController> traderCtrl) override;
 
 private:

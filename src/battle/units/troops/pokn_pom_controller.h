@@ -17,6 +17,8 @@ public:
 /// Once in its life, as soon as it is free to, it sends the friends around it after its own target.
 class cPoknPomController final : public cCharacterController {
 public:
+    float _AOESkillRadius() const { return m_AOESkillRadius; }
+    
     void OnInit(short charIndex, Handle<cTraderController> traderCtrl) override;
 
 private:

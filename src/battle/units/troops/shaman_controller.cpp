@@ -1,15 +1,12 @@
 #include "battle/units/troops/shaman_controller.h"
 
-#include "battle/session/action_phase.h"
-
 namespace duskwend {
 namespace {
 
 constexpr std::size_t k_EnoughMummies = 4;
 /// Mummies rise on an arc in front of the Shaman.
 constexpr float k_SummonRadius = 2;
-constexpr float k_SummonHalfAngle = 45;
-constexpr int k_SummonAngleSteps = 10;
+
 
 }  // namespace
 
@@ -35,12 +32,11 @@ void cShamanController::f_Protected_Virtual_Skill_ChangeToCastSkillState() {
 }
 
 void cShamanController::f_Protected_Virtual_Skill_ProcessSkillEvent() {
-    const std::vector<Vec3> graves = GS_ActionPhase::Instance()->f_Public_Find_SummonPosition(
-        m_CurrentPosition, node().forward(), k_SummonRadius, m_SummonTotal, -k_SummonHalfAngle, k_SummonHalfAngle,
-        k_SummonAngleSteps, LAYER_INDEX::GROUND);
+    const std::vector<Vec3> graves = f_Unit_SummonSpotsAhead(
+        m_CurrentPosition, node().forward(), k_SummonRadius, m_SummonTotal);
     const CHARACTER_SETTINGS settings = f_Unit_SummonSettings(_characterJobType(), m_MummyLevel);
     for (const Vec3& position : graves) {
-        const NodeRef mummy = f_Unit_Summon(CHAR_CARD_ID::C011_MUMMY, position, settings);
+        const NodeRef mummy = f_Unit_Spawn(CHAR_CARD_ID::C011_MUMMY, position, settings);
         if (mummy) m_ChildList.push_back(mummy->find(k_AliveMarkName));
     }
 }

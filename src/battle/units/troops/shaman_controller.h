@@ -25,6 +25,9 @@ public:
 /// Raises mummies whenever it is rested and has fewer than four, enemy in sight or not.
 class cShamanController final : public cWalkingRangeCharacterController, public cSplashShooter {
 public:
+    int _mummyLevel() const { return m_MummyLevel; }
+    int _summonTotal() const { return m_SummonTotal; }
+    
     void OnInit(short charIndex, Handle<cTraderController> traderCtrl) override;
 
 private:

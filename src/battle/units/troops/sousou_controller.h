@@ -17,6 +17,8 @@ public:
 /// Each blow hits every enemy around.
 class cSouSouController final : public cCharacterController {
 public:
+    float _AOERadius() const { return m_AOERadius; }
+    
     void OnInit(short charIndex, Handle<cTraderController> traderCtrl) override;
 
 private:

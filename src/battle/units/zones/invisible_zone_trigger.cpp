@@ -1,7 +1,7 @@
 #include "battle/units/zones/invisible_zone_trigger.h"
 
 #include "battle/units/character_controller.h"
-#include "data/data_manager.h"
+#include "battle/session/battle_context.h"
 
 namespace duskwend {
 namespace {
@@ -50,7 +50,7 @@ void cInvisibleZoneTrigger::f_Private_InvisibleZoneTrigger() {
 
 void cInvisibleZoneTrigger::f_Private_ShowDecal(bool isShown) {
     // The protector must not learn where the ambush lies.
-    if (isShown && cDataManager::Instance()->_jobType() != JOB_TYPE::ATTACKER) return;
+    if (isShown && !f_Battle_IsPlayerAttacker()) return;
     if (const NodeRef decal = node().find("decal")) decal->setActive(isShown);
 }
 
