@@ -143,6 +143,9 @@ void cMain::f_Public_RestartGame() {
     cSoundController::Instance()->f_Public_StopAllSoundAndMusic();
     cDialogController::Instance()->f_Public_RemoveAllDialog();
     cNetworkMasterServerRequestConnector::Instance()->f_Public_ResetAllData();
+    // A battle or a search that is cut short must not colour the next one.
+    cNetworkGameServerController::Instance()->f_Public_DisconnectClient();
+    cDataManager::Instance()->f_Public_ResetPlayingMode();
     cDataManager::Instance()->f_Public_LoadDataFromLocal();
     f_Public_ChangeGameState(GAME_STATE::SPLASH_SCREEN);
 }

@@ -31,5 +31,23 @@ TEST(Listener, HandsOverQueryAndFormOfAnyLegalSizeAndTurnsAwayTheRest) {
     EXPECT_THROW(Listener(Port::Client, "127.0.0.1", listener.port()), platform::Error);
 }
 
+TEST(Listener, TurnsAStrangeRequestAwayWithoutWaitingForItsBody) {
+    Listener listener(Port::Client, "127.0.0.1", 0);
+    listener.serve([](const Request&) { return "{}"; });
+    httplib::Client client("127.0.0.1", listener.port());
+    const httplib::Headers hugeBody{{"Content-Length", "4000000000"}};
+    for (const auto& [method, path, headers] : {std::tuple("PUT", "/save", hugeBody),
+                                                {"POST", "/SAVE", hugeBody},
+                                                {"GET", "/auth/req/time", {{"Range", "bytes=0-"}}}}) {
+        httplib::Request request;
+        request.method = method;
+        request.path = path;
+        request.headers = headers;
+        const httplib::Result result = client.send(request);
+        ASSERT_TRUE(result) << method;
+        EXPECT_EQ(result->status, 404) << method;
+    }
+}
+
 }  // namespace
 }  // namespace master

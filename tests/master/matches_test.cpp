@@ -51,8 +51,9 @@ TEST_F(Matches, ASearchStartsARoomWhichOnlyTheOppositeSideJoins) {
     const StartedRoom room = roomOf(answer);
     EXPECT_EQ(answer["ip"].asString(), "127.0.0.1");
     EXPECT_EQ(room.password, kPassword);
-    EXPECT_THAT(room.arguments, testing::ElementsAre("--room", testing::_, "--port", std::to_string(answer["port"].asInt()),
-                                                     "--side", "thief", "--map", "2", "--host", host.alias, "--rank", "1"));
+    EXPECT_THAT(room.arguments,
+                testing::ElementsAre("--room", testing::_, "--port", std::to_string(answer["port"].asInt()), "--side",
+                                     "thief", "--map", "2", "--host", host.alias, "--rank", "1"));
 
     const Json second = ask(sameSide, "/room/thief/search");
     EXPECT_NE(second["port"], answer["port"]);
@@ -65,14 +66,29 @@ TEST_F(Matches, ASearchStartsARoomWhichOnlyTheOppositeSideJoins) {
     EXPECT_FALSE(room.exists());
 }
 
+TEST_F(Matches, ARoomIsToldWhereToListenAndIsFoundThere) {
+    Player player = newPlayer();
+    for (const char* address : {"127.0.0.2", "0.0.0.0"}) {
+        restart();
+        config.roomListenAddress = address;
+        EXPECT_EQ(codeOf(ask(player, "/room/trade/search")), 200) << address;
+    }
+}
+
 TEST_F(Matches, NobodyIsSentToAHostWhoIsNoLongerWaiting) {
     config.maxRooms = 20;
     Player host = newPlayer("a"), guest = newPlayer("b");
     const std::function<void(const std::string&)> waysToLeave[] = {
         [&](const std::string&) { now += 4; },
-        [&](const std::string&) { ask(host, "/auth/battle/reqbot", {{"bottype", "trade"}}); },
-        [&](const std::string& id) { report("/inter/room/remove", {{"roomid", id}}); },
-        [&](const std::string& id) { report("/inter/record/reqbot", {{"aid", host.alias}, {"bottype", "thief"}, {"roomid", id}}); },
+        [&](const std::string&) {
+            ask(host, "/auth/battle/reqbot", {{"bottype", "trade"}});
+        },
+        [&](const std::string& id) {
+            report("/inter/room/remove", {{"roomid", id}});
+        },
+        [&](const std::string& id) {
+            report("/inter/record/reqbot", {{"aid", host.alias}, {"bottype", "thief"}, {"roomid", id}});
+        },
     };
     for (const auto& leave : waysToLeave) {
         const Json answer = ask(host, "/room/trade/search");
@@ -87,7 +103,8 @@ TEST_F(Matches, NobodyIsSentToAHostWhoIsNoLongerWaiting) {
     report("/inter/room/reset/connect", {{"roomid", roomOf(waiting).id()}});
     now += 8;
     EXPECT_EQ(ask(guest, "/room/trade/search"), waiting);
-    const Json bot = report("/inter/record/reqbot", {{"aid", host.alias}, {"bottype", "trade"}, {"roomid", roomOf(waiting).id()}});
+    const Json bot =
+        report("/inter/record/reqbot", {{"aid", host.alias}, {"bottype", "trade"}, {"roomid", roomOf(waiting).id()}});
     EXPECT_EQ(bot["join_status"].asInt(), 1);
     EXPECT_EQ(bot["record_data"].asString(), recordOf(1, static_cast<int>(Side::Trade)));
 }
@@ -133,7 +150,8 @@ TEST_F(Matches, AMatchIsCountedAndPaidOnceEvenAcrossARestart) {
     const Form result{{"winner", "thief"}, {"mapid", "1"}, {"roomid", startMatch(trader, thief)}};
     restart();
 
-    for (int time = 0; time < 2; ++time) EXPECT_EQ(codeOf(report("/inter/quest/update", countsFor({thief.alias, trader.alias}, 2))), 200);
+    for (int time = 0; time < 2; ++time)
+        EXPECT_EQ(codeOf(report("/inter/quest/update", countsFor({thief.alias, trader.alias}, 2))), 200);
     const Json reward = report("/inter/reward/chest/request", result);
     EXPECT_EQ(reward["winner"], Json::object({{"trophy_score", 30}, {"rank_point", 30}}));
     EXPECT_EQ(reward["loser"], Json::object({{"trophy_score", 35}, {"rank_point", -15}}));

@@ -1,3 +1,4 @@
+#include "platform/assets/assets.h"
 #include "platform/scene/template.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
@@ -41,11 +42,13 @@ protected:
 
     /// Opens any dialog as its opener would.
     static void open(DIALOG_TYPE type) {
-        const std::map<DIALOG_TYPE, ARGUMENTS> arguments = {
-            {LINK_FACEBOOK_ACCOUNT, {"alias", "Mara", 4, 620}},    {LINK_GOOGLE_ACCOUNT, {"alias", "Mara", 4, 620}},
-            {LINK_DEVICE_GENERATE_CODE, {"K7QW4MZX9HPD2RTB", 300}}, {LINK_DEVICE_NOTIFY, {"txt_link_device_notify6"}},
-            {LINK_DEVICE_CONFIRM, {"K7QW4MZX9HPD2RTB"}},            {CONFIRM_BUY_GOLD, {1}},
-            {CONFIRM_BUY_CARD, {1, 10, 200, 2, 0}}};
+        const std::map<DIALOG_TYPE, ARGUMENTS> arguments = {{LINK_FACEBOOK_ACCOUNT, {"alias", "Mara", 4, 620}},
+                                                            {LINK_GOOGLE_ACCOUNT, {"alias", "Mara", 4, 620}},
+                                                            {LINK_DEVICE_GENERATE_CODE, {"K7QW4MZX9HPD2RTB", 300}},
+                                                            {LINK_DEVICE_NOTIFY, {"txt_link_device_notify6"}},
+                                                            {LINK_DEVICE_CONFIRM, {"K7QW4MZX9HPD2RTB"}},
+                                                            {CONFIRM_BUY_GOLD, {1}},
+                                                            {CONFIRM_BUY_CARD, {1, 10, 200, 2, 0}}};
         Json board;
         for (int i = 0; i < 60; ++i) {
             board.edit("data").push(Json::object({{"name", fmt::format("Player {}", i)}, {"rank", 2400 - i * 230}}));
@@ -57,7 +60,8 @@ protected:
             case BUY_EGG_INFO: return dialogs().f_Public_ShowDialog_BuyEggInfo(kPreview, 2);
             case LEADER_BOARD: return dialogs().f_Public_ShowDialog_LeaderBoard(board);
             case ACHIEVEMENTS: return dialogs().f_Public_ShowDialog_Achievements(kAchievements);
-            default: dialogs().f_Public_ShowDialog(type, arguments.contains(type) ? arguments.at(type) : ARGUMENTS{"Mara"});
+            default:
+                dialogs().f_Public_ShowDialog(type, arguments.contains(type) ? arguments.at(type) : ARGUMENTS{"Mara"});
         }
     }
 };
@@ -102,8 +106,12 @@ TEST_F(DialogsTest, DialogsLostWithTheirSceneNoLongerCount) {
 }
 
 TEST_F(DialogsTest, TheBackKeyClosesOnlyWhatNeedsNoAnswer) {
-    for (const auto& [type, closes] : {std::pair(SETTINGS, true), {REQUEST_DISCONNECTED, true}, {LINK_FACEBOOK_ACCOUNT, true},
-                                       {LINK_GOOGLE_ACCOUNT, false}, {SESSION_EXPIRED, false}, {LEAVE_OPEN_BETA, false}}) {
+    for (const auto& [type, closes] : {std::pair(SETTINGS, true),
+                                       {REQUEST_DISCONNECTED, true},
+                                       {LINK_FACEBOOK_ACCOUNT, true},
+                                       {LINK_GOOGLE_ACCOUNT, false},
+                                       {SESSION_EXPIRED, false},
+                                       {LEAVE_OPEN_BETA, false}}) {
         open(type);
         dialogs().f_Public_ProcessBackKey();
         game.step();
@@ -161,12 +169,14 @@ TEST_F(DialogsTest, TheLadderOpensAtThePlayersRankAndOffersWhatTheyHaveEverReach
     const std::string ladder = "scroll_view/view_port/content";
     EXPECT_FLOAT_EQ(element(ladder)->get<ui::Rect>()->anchoredPosition().y, 6400);
     for (int rank = 1; rank <= 4; ++rank) {
-        EXPECT_EQ(isOn(fmt::format("{0}/gui_rank{1}/bg_rank_reward/btn_rank_reward{1}", ladder, rank)), rank == 2 || rank == 3);
+        EXPECT_EQ(isOn(fmt::format("{0}/gui_rank{1}/bg_rank_reward/btn_rank_reward{1}", ladder, rank)),
+                  rank == 2 || rank == 3);
     }
 }
 
 TEST_F(DialogsTest, TheProfileListsCardsByUseAndEqualOnesInTheirOrder) {
-    data().m_UserAccountManager.m_CardDic = {{C002_MONKEY, 3, 1}, {C001_BIG_CROOD, 2, 2}, {C003_GOLEM, 10, 0}, {{77, 0}, 99, 0}};
+    data().m_UserAccountManager.m_CardDic = {
+        {C002_MONKEY, 3, 1}, {C001_BIG_CROOD, 2, 2}, {C003_GOLEM, 10, 0}, {{77, 0}, 99, 0}};
     open(USER_PROFILE);
     std::vector<std::string> shown;
     for (const NodeRef& card : element("bg/bg1/scroll_view/view_port/content/bg5/contain")->children()) {
@@ -190,15 +200,40 @@ TEST_F(DialogsTest, GainsShowOnlyWhileTheCardCanBeUpgraded) {
 TEST_F(DialogsTest, CardFiguresAreWorkedOutFromTheCatalogue) {
     using enum SPELL_CARD_ID;
     const std::tuple<CARD_ID, const char*, int, const char*> cases[] = {
-        {S001_STONE_RAIN, R"({"DMG": [25, 31]})", 1, "20+4"},  {S004_ROOT, R"({"DUR": [2, 2.456]})", 0, "2+0.45"},
-        {S003_HEAL, R"({"RAD": 3.5})", 4, "3.5"},              {C016_EWE, R"({"HP": [61, 67]})", 1, "61+6"},
-        {C007_SHAMAN, R"({"MML": [0, 2]})", 8, "1+2"},         {C010_CONCA, R"({"CCCL": [3, 4]})", 7, "3"},
+        {S001_STONE_RAIN, R"({"DMG": [25, 31]})", 1, "20+4"},
+        {S004_ROOT, R"({"DUR": [2, 2.456]})", 0, "2+0.45"},
+        {S003_HEAL, R"({"RAD": 3.5})", 4, "3.5"},
+        {C016_EWE, R"({"HP": [61, 67]})", 1, "61+6"},
+        {C007_SHAMAN, R"({"MML": [0, 2]})", 8, "1+2"},
+        {C010_CONCA, R"({"CCCL": [3, 4]})", 7, "3"},
         {C001_BIG_CROOD, R"({"AR": 0})", 4, "Melee"}};
     for (const auto& [card, node, row, expected] : cases) {
         const auto figures = f_CardFigures({.m_CardID = card, .m_Node = cCardNode(Json::parse(node))}, 0);
         const auto figure = std::ranges::find(figures, row, &CARD_FIGURE::m_Row);
         ASSERT_NE(figure, figures.end()) << card._name();
         EXPECT_EQ(figure->m_Value + (figure->m_Gain ? '+' + *figure->m_Gain : ""), expected);
+    }
+}
+
+TEST_F(DialogsTest, AFinishedCardShowsAFullBarWithoutAPriceOrABadge) {
+    data().m_CardManager.m_UserCards.f_Public_Remove_AllCards();
+    own(C007_SHAMAN, data().m_CardManager.f_Public_Common_GetCardPropertiesInfo(C007_SHAMAN).m_MaxLevel, 120);
+    open(CARD_INFO);
+    EXPECT_EQ(text("bg/dummy_card_info/gui_card/card_upgrade/bar/txt_value"), "MAX");
+    EXPECT_EQ(data().m_NotificationManager._countTroopUpgrade(), 0);
+    game.run(0.5);
+    savePicture(game, "dialog_mainmenu_cardinfo_max");
+}
+
+TEST_F(DialogsTest, GoldPacksAreOfferedAsTheMasterSellsThem) {
+    const Json packs = game.assets().readJson("tables/economy.json")["gold_packs"];
+    ASSERT_EQ(packs.size(), 3);
+    for (int pack = 0; pack < packs.size(); ++pack) {
+        dialogs().f_Public_ShowDialog(CONFIRM_BUY_GOLD, {pack});
+        const std::string offer = fmt::format("bg/bg1/dummy_buy_gold{}", pack);
+        EXPECT_EQ(text(offer + "/amount/txt_value"), packs[pack]["gold"].asString());
+        EXPECT_EQ(text(fmt::format("{}/btn_buy_gold_confirm{}/txt_value", offer, pack)),
+                  packs[pack]["gems"].asString());
     }
 }
 

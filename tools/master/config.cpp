@@ -7,6 +7,7 @@ namespace master {
 Config Config::from(const platform::Settings& settings) {
     Config config;
     config.listenAddress = settings.text("master_listen", config.listenAddress);
+    config.roomListenAddress = settings.text("room_listen", config.listenAddress);
     config.clientPort = settings.port("master_port", config.clientPort);
     config.internalPort = settings.port("internal_port", config.internalPort);
     config.internalPassword = settings.requiredText("internal_password");

@@ -17,6 +17,7 @@ struct Config {
     std::filesystem::path dataFolder;
     std::filesystem::path roomProgram;
     std::string listenAddress = "127.0.0.1";
+    std::string roomListenAddress = "127.0.0.1";
     /// A port of 0 is any free one.
     int clientPort = 1099;
     int internalPort = 1088;

@@ -16,8 +16,6 @@ constexpr int kDevicesPerAccount = 2;
 constexpr int kLinkCodesPerDay = 5;
 constexpr int kLinkCodeSeconds = 300;
 constexpr std::size_t kLinkCodeLength = 16;
-/// It is read off one screen and typed into another, so it has no 0, O, 1 or I.
-constexpr std::string_view kLinkCodeAlphabet = "ABCDEFGHJKLMNPQRSTUVWXYZ23456789";
 
 /// The length of the UTF-8 character that `text` starts with; 0 for a control character or broken UTF-8.
 std::size_t printableLength(std::string_view text) {
@@ -66,7 +64,7 @@ Json makeLinkCode(Context& context, Account& account) {
     require(countDevices(context.database, account.alias) < kDevicesPerAccount, Code::AlreadyLinked);
     require(account.today.linkCodesMade++ < kLinkCodesPerDay, Code::TooManyLinkCodes);
 
-    const std::string code = platform::secureRandomText(kLinkCodeLength, kLinkCodeAlphabet);
+    const std::string code = platform::secureRandomText(kLinkCodeLength, kReadableAlphabet);
     context.database.run("REPLACE INTO link_codes VALUES (?, ?, ?)",
                          {account.alias, platform::sha256Hex(code), context.now + kLinkCodeSeconds});
     return success(Json::object({{"key_code", code}, {"expired", kLinkCodeSeconds}}));

@@ -11,12 +11,23 @@ namespace {
 constexpr std::size_t kLongestBody = 1024 * 1024;
 /// Searches hold a thread each while their rooms start.
 constexpr std::size_t kThreads = 16;
+constexpr std::size_t kLongestPath = 64;
 constexpr int kStatusNotFound = 404;
+constexpr const char* kTimePath = "/auth/req/time";
 
 /// The library's default would also let a second master share the port.
 void allowQuickRestart(socket_t socket) {
     const int yes = 1;
     setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+}
+
+/// The library would read the whole body of any other request into memory before finding no handler for it, and
+/// would repeat an answer once for every range asked for.
+bool isServed(const httplib::Request& request) {
+    if (request.has_header("Range")) return false;
+    if (request.method == "GET") return request.path == kTimePath;
+    return request.method == "POST" && request.path.size() <= kLongestPath &&
+           request.path.find_first_not_of("abcdefghijklmnopqrstuvwxyz/") == std::string::npos;
 }
 
 /// The library's own form parser refuses bodies over 8 KiB, which battle records exceed.
@@ -78,12 +89,16 @@ Listener::~Listener() {
 }
 
 void Listener::serve(Handler handler) {
-    server_->Get("/auth/req/time",
-                 [role = role_, handler](const httplib::Request& request, httplib::Response& response) {
-                     respond(role, handler, request, "", response);
-                 });
-    server_->Post("/[a-z/]{1,64}", [role = role_, handler](const httplib::Request& request, httplib::Response& response,
-                                                           const httplib::ContentReader& reader) {
+    server_->set_pre_routing_handler([](const httplib::Request& request, httplib::Response& response) {
+        if (isServed(request)) return httplib::Server::HandlerResponse::Unhandled;
+        response.status = kStatusNotFound;
+        return httplib::Server::HandlerResponse::Handled;
+    });
+    server_->Get(kTimePath, [role = role_, handler](const httplib::Request& request, httplib::Response& response) {
+        respond(role, handler, request, "", response);
+    });
+    server_->Post(".*", [role = role_, handler](const httplib::Request& request, httplib::Response& response,
+                                                const httplib::ContentReader& reader) {
         respond(role, handler, request, readBody(request, reader), response);
     });
     thread_ = std::thread([this] { server_->listen_after_bind(); });

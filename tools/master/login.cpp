@@ -16,7 +16,6 @@ namespace master {
 namespace {
 
 constexpr std::size_t kAliasLength = 10;
-constexpr std::string_view kAliasAlphabet = "ABCDEFGHJKLMNPQRSTUVWXYZ23456789";
 constexpr std::size_t kProofBits = 15;
 
 /// "ctdate" is year-minute-day-hour on the player's own clock, in a time zone unknown here, so its age is not judged.
@@ -59,7 +58,7 @@ Account newAccount(Context& context) {
     const StartingKit& kit = skipsTutorial ? economy.accountPastTutorial : economy.newAccount;
 
     Account account;
-    account.alias = platform::secureRandomText(kAliasLength, kAliasAlphabet);
+    account.alias = platform::secureRandomText(kAliasLength, kReadableAlphabet);
     account.name = fmt::format("Crood{}", context.dice.between(1000, 9999));
     account.gold = kit.money.gold;
     account.gems = kit.money.gems;

@@ -4,6 +4,9 @@
 
 namespace master {
 
+/// For aliases and link codes, which are read off a screen and typed: it has no 0, O, 1 or I.
+constexpr std::string_view kReadableAlphabet = "ABCDEFGHJKLMNPQRSTUVWXYZ23456789";
+
 Json logIn(Context& context);
 Json logInAgain(Context& context);
 Json tellTime(Context& context, Account& account);

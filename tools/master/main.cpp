@@ -1,6 +1,7 @@
 // duskwend-master: a stand-in for the master server, so that the game runs on one machine. See docs/master-protocol.md.
 
 #include <signal.h>
+#include <sys/stat.h>
 
 #include <cstdio>
 #include <random>
@@ -47,6 +48,8 @@ sigset_t holdStopSignals() {
 
 void serve(const Options& options) {
     const sigset_t stopSignals = holdStopSignals();
+    // The accounts are private, also in a folder that others may read.
+    umask(S_IRWXG | S_IRWXO);
     master::Config config = master::Config::from(platform::Settings::load(options.settingsFile));
     config.dataFolder = options.dataFolder;
     if (config.roomProgram.empty()) config.roomProgram = platform::programFolder() / "duskwend-room";

@@ -9,9 +9,7 @@ namespace {
 constexpr std::chrono::seconds kRoomStartPatience{4};
 
 std::filesystem::path databaseFileIn(const std::filesystem::path& folder) {
-    if (std::filesystem::create_directories(folder)) {
-        std::filesystem::permissions(folder, std::filesystem::perms::owner_all);
-    }
+    std::filesystem::create_directories(folder);
     return folder / "master.sqlite";
 }
 
@@ -27,7 +25,8 @@ Master::Master(Config config, Tables tables, std::vector<Bot> bundledBots, Clock
 
 std::optional<std::string> Master::answer(const Request& request) {
     const auto [answer, room] = carryOut(request, true);
-    if (!room || room->process->waitUntilListening(room->port, kRoomStartPatience)) return answer;
+    if (!room || room->process->waitUntilListening(config_.roomListenAddress, room->port, kRoomStartPatience))
+        return answer;
 
     platform::log::warning("room {} did not come up; its player gets a bot", room->id);
     {

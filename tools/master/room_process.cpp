@@ -1,5 +1,6 @@
 #include "master/room_process.h"
 
+#include <netdb.h>
 #include <netinet/in.h>
 #include <poll.h>
 #include <signal.h>
@@ -36,10 +37,20 @@ sockaddr_in addressOf(in_addr_t host, int port) {
     return address;
 }
 
-/// A datagram to a closed loopback port bounces at once. Trying to bind the port would take it from the room.
-bool isUdpPortOpen(int port) {
+/// Where a program that listens on `address` is reached from this machine.
+in_addr_t localHostAt(const std::string& address) {
+    addrinfo wanted{};
+    wanted.ai_family = AF_INET;
+    addrinfo* found = nullptr;
+    if (getaddrinfo(address.c_str(), nullptr, &wanted, &found) != 0) return INADDR_LOOPBACK;
+    const in_addr_t host = ntohl(reinterpret_cast<const sockaddr_in*>(found->ai_addr)->sin_addr.s_addr);
+    freeaddrinfo(found);
+    return host == INADDR_ANY ? INADDR_LOOPBACK : host;
+}
+
+/// A datagram to a closed local port bounces at once. Trying to bind the port would take it from the room.
+bool isUdpPortOpen(const sockaddr_in& address) {
     const UdpSocket probe;
-    const sockaddr_in address = addressOf(INADDR_LOOPBACK, port);
     if (connect(probe.descriptor, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) return false;
     if (send(probe.descriptor, "", 1, 0) != 1) return false;
     pollfd bounce{.fd = probe.descriptor, .events = 0, .revents = 0};
@@ -106,10 +117,11 @@ bool RoomProcess::isRunning() {
     return id_ != 0;
 }
 
-bool RoomProcess::waitUntilListening(int port, std::chrono::milliseconds patience) {
+bool RoomProcess::waitUntilListening(const std::string& address, int port, std::chrono::milliseconds patience) {
+    const sockaddr_in target = addressOf(localHostAt(address), port);
     const auto deadline = std::chrono::steady_clock::now() + patience;
     while (isRunning() && std::chrono::steady_clock::now() < deadline) {
-        if (isUdpPortOpen(port)) return true;
+        if (isUdpPortOpen(target)) return true;
         std::this_thread::sleep_for(kProbeInterval);
     }
     return false;

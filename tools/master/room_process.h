@@ -23,8 +23,9 @@ public:
 
     /// False when it could not be started or has ended. Asking also reaps it.
     bool isRunning();
-    /// Blocks until the program has bound its UDP port; false when it ends or the time runs out first.
-    bool waitUntilListening(int port, std::chrono::milliseconds patience);
+    /// Blocks until the program has bound its UDP port at that address of this machine; false when it ends or the time
+    /// runs out first.
+    bool waitUntilListening(const std::string& address, int port, std::chrono::milliseconds patience);
 
 private:
     std::mutex mutex_;

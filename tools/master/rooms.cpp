@@ -39,7 +39,10 @@ std::shared_ptr<Room> Rooms::open(const std::string& hostAlias, Side hostSide, i
         "--host", hostAlias,
         "--rank", std::to_string(rank)};
     // clang-format on
+    // A room does not read the settings file that the master was given.
     const std::map<std::string, std::string> variables{
+        {"DUSKWEND_ROOM_LISTEN", config_.roomListenAddress},
+
         {"DUSKWEND_INTERNAL_PASSWORD", config_.internalPassword},
         {"DUSKWEND_INTERNAL_PORT", std::to_string(config_.internalPort)}};
     room->process = std::make_unique<RoomProcess>(config_.roomProgram, arguments, variables);

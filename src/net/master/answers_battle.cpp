@@ -21,8 +21,11 @@ cNetworkExpireController& f_Watchdog() {
     return *cNetworkExpireController::Instance();
 }
 
+bool f_IsSearchingAs(bool isThief) {
+    return f_IsMenuSearching() && isThief == (f_Data()._jobType() == JOB_TYPE::ATTACKER);
+}
+
 void f_BeginBotBattle(const cAnswer& answer) {
-    if (!f_IsMenuSearching()) return;
     const std::string record = answer["record_data"].asString();
     // Or the previous bot, perhaps of the other side, would play again.
     if (record.empty()) return f_Watchdog().f_Public_Searching_NoBot();
@@ -89,7 +92,7 @@ void Handler::f_Private_SearchAnswer(std::string_view handlerName, const cReques
     if (answer._code() == TOKEN_EXPIRED) return answer.f_ApplyCodePolicy();
     // A slow answer may find the search given up, or another one running for the other side.
     const bool isThief = requestData.m_RequestType == REQUEST_PACKAGE_TYPE::HTTP_CR_THIEF_SEARCH;
-    if (!f_IsMenuSearching() || isThief != (f_Data()._jobType() == JOB_TYPE::ATTACKER)) return;
+    if (!f_IsSearchingAs(isThief)) return;
 
     switch (answer._code()) {
         case SUCCESS:
@@ -128,9 +131,13 @@ void Handler::f_Private_StopConnecting() {
 
 void Handler::f_CallBack_CR_Bot(const cRequestDataBase& requestData, const std::string& result) {
     const cAnswer answer(__func__, requestData, result);
+    // As with a search: by now the player may be looking for a battle as the other side, or be on the way to a room.
+    const bool isCurrent = f_IsSearchingAs(*requestData.m_HTTP_Data.find("bottype") == "thief");
     if (answer.f_Accept()) {
+        if (!isCurrent) return;
+        f_Private_StopConnecting();
         f_BeginBotBattle(answer);
-    } else if (answer._code() != TOKEN_EXPIRED && answer._code() != SYSTEM_IN_MAINTAIN) {
+    } else if (isCurrent && answer._code() != TOKEN_EXPIRED && answer._code() != SYSTEM_IN_MAINTAIN) {
         f_Watchdog().f_Public_Searching_NoBot();
     }
 }

@@ -1,6 +1,7 @@
 #include "battle/session/action_phase.h"
 #include "net/master/client_fixture.h"
 #include "net/master/expire_controller.h"
+#include "shell/button_controller.h"
 #include "ui/menu/main_menu.h"
 #include "ui/menu/splash_screen.h"
 
@@ -87,11 +88,13 @@ TEST_F(Search, AnswersToASearchThatWasGivenUpDoNothing) {
 TEST_F(Search, TheOverlayAlwaysHasAWayOut) {
     const std::tuple<const char*, std::function<void()>, DIALOG_TYPE> cases[] = {
         {"nobody to fight", [&] { search(), answer("/search", R"({"code":201})"); }, SEARCH_NO_OPPONENT},
-        {"a bot without a record", [&] { search(), answer("/search", R"({"code":2002,"map":1})"); }, SEARCH_NO_OPPONENT},
+        {"a bot without a record", [&] { search(), answer("/search", R"({"code":2002,"map":1})"); },
+         SEARCH_NO_OPPONENT},
         {"a failed search", [&] { search(), fail("/search"), game.run(20); }, SEARCH_DISCONNECTED},
         {"maintenance", [&] { search(), answer("/search", R"({"code":901})"), game.run(20); }, SEARCH_DISCONNECTED},
         {"a refused bot", [&] { searchUntilBotRequest(), answer("/reqbot", "garbage"); }, SEARCH_NO_OPPONENT},
-        {"a failed bot request", [&] { searchUntilBotRequest(), fail("/reqbot"), fail("/reqbot"); }, SEARCH_DISCONNECTED},
+        {"a failed bot request", [&] { searchUntilBotRequest(), fail("/reqbot"), fail("/reqbot"); },
+         SEARCH_DISCONNECTED},
         {"another request's warning in the way",
          [&] {
              search(), fail("/search"), game.run(19);
@@ -137,6 +140,31 @@ TEST_F(Search, ALostBattleWhoseRewardIsRefusedIsStillALoss) {
 TEST_F(Search, AWonBattleEndsWithoutAnEggDuringMaintenance) {
     refuseReward(true, R"({"code":901})");
     EXPECT_TRUE(game.find("dummy_endgame_win/dummy_title/rewards/dummy_taken")->isActive());
+}
+
+TEST_F(Search, ALateBotIsNotFoughtAsTheOtherSide) {
+    searchUntilBotRequest();
+    menu().f_Public_CancelSearch();
+    search("btn_trade");
+    answer("/reqbot", botAnswer(200));
+    game.run(1);
+    EXPECT_EQ(game.sceneName(), "main_menu");
+    EXPECT_TRUE(menu()._isSearching());
+}
+
+TEST_F(Search, ASessionThatExpiresInABotBattleRestartsReadyForAnOnlineOne) {
+    refuseReward(true, R"({"code":1102})");
+    handler().f_Public_ClientRequest_GetDailyQuest();
+    cButtonController::f_Public_BTN_Click(game.find("btn_end_of_session_yes"));
+    ASSERT_TRUE(
+        game.runUntil([&] { return !http.sent("/auth/login").empty() && game.sceneName() == "splash_screen"; }));
+    EXPECT_EQ(data()._playingMode(), PLAY_IN_MODE::BATTLE_ON_GAME_SERVER);
+
+    // The old session's last refusal arrives on the splash screen, where its dialog would be a dead end.
+    answer("/quest/get", R"({"code":1102})");
+    game.run(2.5);
+    answer("/auth/login", loginAnswer());
+    EXPECT_TRUE(game.runUntil([&] { return game.sceneName() == "main_menu"; }));
 }
 
 }  // namespace
