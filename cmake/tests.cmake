@@ -24,12 +24,13 @@ foreach(area device shell data battle net ui tutorial content)
     duskwend_tests(${area} test_support)
 endforeach()
 duskwend_tests(journeys test_support PkgConfig::HTTPLIB)
+duskwend_tests(faults test_support master_core)
 
 duskwend_program(duskwend-bench FOLDERS bench LINKS test_support benchmark::benchmark)
 duskwend_program(duskwend-record-bots FOLDERS tools/record_bots LINKS test_support)
 
 # These start the other programs.
-foreach(user journeys_tests duskwend-bench)
+foreach(user journeys_tests faults_tests duskwend-bench)
     foreach(program duskwend duskwend-master duskwend-room)
         if(TARGET ${user} AND TARGET ${program})
             add_dependencies(${user} ${program})

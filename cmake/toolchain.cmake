@@ -13,8 +13,11 @@ add_link_options(-Wl,--as-needed)
 
 option(DUSKWEND_SANITIZE "Build with the address and undefined-behaviour sanitizers" OFF)
 if(DUSKWEND_SANITIZE)
-    add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
-    add_link_options(-fsanitize=address,undefined)
+    set(sanitizers -fsanitize=address,undefined,float-cast-overflow)
+    add_compile_options(${sanitizers} -fno-sanitize-recover=all -fno-omit-frame-pointer)
+    add_link_options(${sanitizers})
+    # Catches an index that is past a container's end but still inside its allocation.
+    add_compile_definitions(_GLIBCXX_ASSERTIONS)
 endif()
 
 find_program(MOLD mold)

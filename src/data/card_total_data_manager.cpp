@@ -1,6 +1,7 @@
 #include "data/card_total_data_manager.h"
 
 #include "data/data_manager.h"
+#include "data/outside_numbers.h"
 #include "data/saved_form.h"
 #include "shell/global_settings.h"
 
@@ -8,7 +9,7 @@ namespace duskwend {
 
 void cCardTotalDataManager::f_Public_AddCard(CARD_ID cardID, int total, int level) {
     const CARD_TOTAL_DATA* held = m_CardDataTotalDict.f_Find(cardID);
-    f_Public_Set_CardData(held ? CARD_TOTAL_DATA{cardID, held->m_Level, held->m_Total + total}
+    f_Public_Set_CardData(held ? CARD_TOTAL_DATA{cardID, held->m_Level, f_Bounded(held->m_Total + total)}
                                : CARD_TOTAL_DATA{cardID, level, total});
 }
 

@@ -17,14 +17,23 @@ namespace {
 
 using platform::Storage;
 
-/// Calls `visit` with the member name and the content of each deck, in the order in which they are saved.
+/// Calls `visit` with the member name, the content and the kind of each deck, in the order in which they are saved.
 template <class Visit>
 void f_ForEachDeck(cCardManager& cards, Visit visit) {
     for (const CARD_TYPE type : {CARD_TYPE::CHAR, CARD_TYPE::SPELL}) {
         for (int index = 0; index < cCardManager::k_TotalDecks; ++index) {
             visit(fmt::format("card_{}_da_chon{}", type == CARD_TYPE::CHAR ? "char" : "spell", index),
-                  cards.f_Public_SelectedCards_GetSelectedCards(index, type));
+                  cards.f_Public_SelectedCards_GetSelectedCards(index, type), type);
         }
+    }
+}
+
+/// A deck has places for only so many cards, and only for those of its own kind.
+void f_DropMisfits(cCardTotalDataManager& deck, CARD_TYPE type) {
+    const cGlobalSettings& settings = *cGlobalSettings::Instance();
+    int places = type == CARD_TYPE::CHAR ? settings.m_TotalCharType : settings.m_TotalSpellType;
+    for (const CARD_TOTAL_DATA& card : deck.f_Public_GetAllCards()) {
+        if (card.m_CardID.m_CardType != type || --places < 0) deck.f_Public_Remove_CardID_AllCards(card.m_CardID, true);
     }
 }
 
@@ -91,7 +100,7 @@ std::string cDataManager::f_Private_RecordText() {
     record.f_Int("tong_so_vang", m_TotalGold);
     record.f_Int("tong_so_ngoc", m_TotalGem);
     record.f_Int("tong_so_cup", m_TotalRankPoints);
-    f_ForEachDeck(m_CardManager, [&](const std::string& key, const cCardTotalDataManager& deck) {
+    f_ForEachDeck(m_CardManager, [&](const std::string& key, const cCardTotalDataManager& deck, CARD_TYPE) {
         record.f_Raw(key, deck.f_Public_GetSavingString());
     });
     record.f_Int("deck_index", m_CardManager._deckIndex());
@@ -148,8 +157,10 @@ void cDataManager::f_Private_ApplyRecord(const Json& record) {
 }
 
 void cDataManager::f_Private_ApplyCards(const Json& record, bool isSameVersion) {
-    f_ForEachDeck(m_CardManager,
-                  [&](const std::string& key, cCardTotalDataManager& deck) { f_Restore(record[key], deck); });
+    f_ForEachDeck(m_CardManager, [&](const std::string& key, cCardTotalDataManager& deck, CARD_TYPE type) {
+        f_Restore(record[key], deck);
+        f_DropMisfits(deck, type);
+    });
     m_CardManager.f_Public_SelectedCards_ChangeDeckIndex(record["deck_index"].asInt(m_CardManager._deckIndex()));
     if (isSameVersion && record.has("card_cua_nguoi_choi")) {
         m_CardManager.m_UserCards.f_Public_SetSavedString(record["card_cua_nguoi_choi"]);

@@ -10,7 +10,7 @@ TEST(Json, ReadsAnythingAsSomething) {
     EXPECT_EQ(answer["n"].asInt(), 12);
     EXPECT_EQ(answer["f"].asInt(), 2);
     EXPECT_EQ(answer["f"].asString(), "2.9");
-    EXPECT_EQ(answer["big"].asInt(), std::numeric_limits<int>::max());
+    EXPECT_EQ(answer["big"].asInt(), 100'000'000);
     EXPECT_EQ(answer["word"].asInt(7), 7);
     EXPECT_TRUE(answer["list"][0].asBool());
     EXPECT_FALSE(answer["list"][1].asBool() || answer["list"][-1].asBool());

@@ -1,7 +1,9 @@
 #include "battle/net/game_server_controller.h"
 #include "battle/net/player.h"
 #include "battle/session/action_phase.h"
+#include "battle/session/trader_controller.h"
 #include "shell/main.h"
+#include "shell/maps.h"
 #include "ui/menu/main_menu.h"
 
 namespace duskwend {
@@ -32,6 +34,26 @@ void cNetworkGameServerController::onClientDisconnect() {
     } else if (const auto menu = GS_MainMenu::Instance(); menu && state == GAME_STATE::MAIN_MENU) {
         menu->f_Public_ClientDisconnectedFromServer();
     }
+}
+
+bool cNetworkGameServerController::acceptsScene(const std::string& name) const {
+    for (int map = k_FirstMap; map <= k_LastMap; ++map) {
+        if (name == cMain::f_Public_ActionPhaseSceneName(map)) return !GS_ActionPhase::Instance();
+    }
+    return false;
+}
+
+// All else on the field counts on the trader, which comes first and stays to the end.
+
+bool cNetworkGameServerController::acceptsSpawn(const std::string& spawnableTemplate) const {
+    const Handle<GS_ActionPhase> battle = GS_ActionPhase::Instance();
+    if (!battle) return false;
+    return spawnableTemplate == "trader" ? battle->_isWaitingToSpawnTrader()
+                                         : static_cast<bool>(battle->m_TraderController);
+}
+
+bool cNetworkGameServerController::acceptsRemoval(const Node& object) const {
+    return !object.tryGet<cTraderController>();
 }
 
 void cNetworkGameServerController::f_Public_DisconnectClient() {

@@ -52,7 +52,6 @@ public:
     bool f_Public_CheckJobDisconnectConnect(JOB_TYPE jobType) const;
     /// In the room: what a side told of itself, also after it has left. The zero record before it came.
     const PLAYER_DATA& f_Public_GetPlayerData(JOB_TYPE jobType) const { return f_Private_Seat(jobType).m_PlayerData; }
-    
 
     // Room
 
@@ -123,6 +122,9 @@ private:
     void onServerSceneChanged() override;
     void onClientConnect() override;
     void onClientDisconnect() override;
+    bool acceptsScene(const std::string& name) const override;
+    bool acceptsSpawn(const std::string& spawnableTemplate) const override;
+    bool acceptsRemoval(const Node& object) const override;
 
     std::vector<Handle<cPlayer>> f_Private_LivePlayers() const;
     SEAT& f_Private_Seat(JOB_TYPE jobType) { return m_Seats[jobType == JOB_TYPE::ATTACKER]; }

@@ -3,27 +3,39 @@
 #include "battle/net/game_server_controller.h"
 #include "battle/net/player.h"
 #include "battle/session/action_phase.h"
+#include "battle/session/battle_context.h"
 #include "battle/units/character_controller.h"
 #include "data/data_manager.h"
+#include "data/outside_numbers.h"
 #include "net/master/expire_controller.h"
 #include "shell/log.h"
 #include "shell/main.h"
 #include "ui/menu/main_menu.h"
-#include "battle/session/battle_context.h"
 
 namespace duskwend {
+namespace {
+
+using platform::net::BadMessage;
+
+GS_ActionPhase& f_LoadedBattle() {
+    const Handle<GS_ActionPhase> battle = GS_ActionPhase::Instance();
+    if (!battle || battle->m_TradePathManager.m_TradePathList.empty()) throw BadMessage("there is no battle");
+    return *battle;
+}
+
+}  // namespace
 
 void cPlayer::Rpc_Chat(EMOTICON_TYPE chatID, JOB_TYPE jobType) {
-    if (isLocalPlayer()) GS_ActionPhase::Instance()->f_Public_ServerRequest_Chat(chatID, jobType);
+    if (isLocalPlayer()) f_LoadedBattle().f_Public_ServerRequest_Chat(chatID, jobType);
 }
 
 void cPlayer::Rpc_StartGame() {
-    if (isLocalPlayer()) GS_ActionPhase::Instance()->f_Public_ServerRequest_StartGame();
+    if (isLocalPlayer()) f_LoadedBattle().f_Public_ServerRequest_StartGame();
 }
 
 void cPlayer::Rpc_SetPlayerData(const PLAYER_DATA& playerData) {
-    if (isLocalPlayer()) return;
-    cNetworkGameServerController::Instance()->_currentClientPlayer()->m_EnemyPlayerData = playerData;
+    const Handle<cPlayer> own = cNetworkGameServerController::Instance()->_currentClientPlayer();
+    if (own && !isLocalPlayer()) own->m_EnemyPlayerData = playerData;
 }
 
 void cPlayer::Rpc_TraderLevel(int traderLevel) {
@@ -31,12 +43,18 @@ void cPlayer::Rpc_TraderLevel(int traderLevel) {
 }
 
 void cPlayer::Rpc_DestroyCharacter(NodeRef charGO) {
-    if (isLocalPlayer() && charGO) charGO->get<cCharacterController>()->f_Public_ServerRequest_DestroyCharacter();
+    if (!isLocalPlayer() || !charGO) return;
+    cCharacterController* troop = charGO->tryGet<cCharacterController>();
+    if (!troop) throw BadMessage("it names no troop");
+    troop->f_Public_ServerRequest_DestroyCharacter();
 }
 
 void cPlayer::Rpc_EndGame(JOB_TYPE winnerJobType, int chestID, const std::string& chestAlias, int duration, int slot,
                           int winnerRankPoint, int winnerScore, int loserRankPoint, int loserScore) {
     if (!isLocalPlayer()) return;
+    GS_ActionPhase& battle = f_LoadedBattle();
+    if (winnerJobType != JOB_TYPE::PROTECTOR && winnerJobType != JOB_TYPE::ATTACKER)
+        throw BadMessage("it names no side");
     cLog::Instance()->f_Debug(fmt::format(
         "Rpc_EndGame {{winnerJobType = {}}},{{chestID = {}}},{{chestAlias = {}}},{{duration = {}}},{{slot = {}}},"
         "{{winnerRankPoint = {}}},{{winnerScore = {}}},{{loserRankPoint = {}}},{{loserScore = {}}}",
@@ -45,16 +63,18 @@ void cPlayer::Rpc_EndGame(JOB_TYPE winnerJobType, int chestID, const std::string
 
     cDataManager& data = *cDataManager::Instance();
     const bool hasWon = winnerJobType == data._jobType();
-    data.set_totalRankPoints(hasWon ? winnerRankPoint : loserRankPoint);
+    data.set_totalRankPoints(f_Bounded(hasWon ? winnerRankPoint : loserRankPoint));
     if (hasWon && chestID >= 0 &&
-        data.m_UserSlotDataManager.f_Public_InsertNewSlot(chestID, chestAlias, duration, data._currentMapIndex(), slot)) {
+        data.m_UserSlotDataManager.f_Public_InsertNewSlot(chestID, chestAlias, f_Bounded(duration),
+                                                          data._currentMapIndex(), slot)) {
         data.m_NotificationManager.f_Public_Slot_AddNewEggSlot(slot - 1);
     }
-    GS_ActionPhase::Instance()->f_Public_WinLose_ServerRequestWinLose(winnerJobType, chestID, winnerScore, loserScore);
+    battle.f_Public_WinLose_ServerRequestWinLose(winnerJobType, chestID, f_Bounded(winnerScore), loserScore);
 }
 
 void cPlayer::Rpc_PlayWithBot(const std::string& botData, const std::string& botKey) {
     if (!isLocalPlayer()) return;
+    if (!GS_MainMenu::Instance()) throw BadMessage("the search is over");
     cMain& main = *cMain::Instance();
     if (botData == k_NoBot || botKey == k_NoBot) {
         if (main.m_CurrentGS == GAME_STATE::MAIN_MENU && GS_MainMenu::Instance()->_isSearching()) {

@@ -56,6 +56,11 @@ std::string f_Battle_RankIcon(int rankPoints) {
     return fmt::format("icon_rank{}", cDataManager::Instance()->m_RankManager.f_Public_CheckRank(rankPoints) + 1);
 }
 
+std::string f_Battle_LevelIcon(int level) {
+    constexpr int k_LevelIcons = 15;
+    return fmt::format("icon_number_{}", std::clamp(level, 0, k_LevelIcons - 1) + 1);
+}
+
 NodeRef f_Battle_CreateDropZone(JOB_TYPE jobType) {
     const NodeRef zone = cResourceController::Instance()->f_Instantiate(
         jobType == JOB_TYPE::ATTACKER ? "decal_dummy_thief" : "decal_dummy_trader");

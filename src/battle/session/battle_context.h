@@ -29,6 +29,8 @@ cCardTotalDataManager& f_Battle_RoomDeck(JOB_TYPE jobType);
 void f_Battle_SetTraderLevel(int level);
 /// The sprite that stands for the rank of so many points.
 std::string f_Battle_RankIcon(int rankPoints);
+/// The sprite that shows a level, which counts from 0. Records and peers may claim any; they get the nearest there is.
+std::string f_Battle_LevelIcon(int level);
 
 /// The marker of where a side may put its troops, switched off. It belongs at the trader's feet.
 NodeRef f_Battle_CreateDropZone(JOB_TYPE jobType);

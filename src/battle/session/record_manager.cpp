@@ -11,16 +11,22 @@
 namespace duskwend {
 namespace {
 
+/// Not a place on any map, nor one that distances can be worked out from.
+bool f_IsNowhere(Vec3 position) {
+    constexpr float k_Farthest = 10000;
+    return !(glm::length(position) <= k_Farthest);
+}
+
 /// Makes a command from outside safe to carry out; false when it is beyond repair.
 bool f_MakePlayable(DECODED_DATA& command) {
     const bool hasSide = command.m_JobType == JOB_TYPE::PROTECTOR || command.m_JobType == JOB_TYPE::ATTACKER;
-    if (!hasSide || !platform::isFinite(command.m_TraderPosition)) return false;
+    if (!hasSide || f_IsNowhere(command.m_TraderPosition)) return false;
     if (command.m_RecordCommandType == RECORD_COMMAND_TYPE::CMD_CHAT) return true;
 
     CARD_LEVEL_DATA& card = command.m_Cmd_SpawnBytesData.m_CardLevelData;
     const CARD_PROPERTIES_INFO& info = f_Battle_Card(card.m_CardID);
     card.m_Level = std::clamp(card.m_Level, 0, info.m_MaxLevel);
-    return !info.m_Node.isNull() && platform::isFinite(command.m_Cmd_SpawnBytesData.m_Position);
+    return !info.m_Node.isNull() && !f_IsNowhere(command.m_Cmd_SpawnBytesData.m_Position);
 }
 
 }  // namespace

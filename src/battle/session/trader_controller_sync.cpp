@@ -94,7 +94,7 @@ void cTraderController::f_Private_UI_CreateHPBar() {
     m_HPBGGO = m_HPBarGO->find("bg");
     m_HPSlider = m_HPBGGO->getAllBelow<platform::ui::Slider>().at(0);
     m_HPBarHPValue = m_HPBGGO->find("txt_hp")->get<platform::ui::Text>();
-    f_SetSprite(m_HPBGGO, "img_level", fmt::format("icon_number_{}", cDataManager::Instance()->_traderUserLevel() + 1));
+    f_SetSprite(m_HPBGGO, "img_level", f_Battle_LevelIcon(cDataManager::Instance()->_traderUserLevel()));
     f_Private_UI_ShowHP();
     f_Private_UI_MoveHPBar();
 }

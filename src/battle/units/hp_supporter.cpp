@@ -1,5 +1,6 @@
 #include "battle/units/hp_supporter.h"
 
+#include "battle/session/battle_context.h"
 #include "battle/units/character_controller.h"
 #include "battle/units/skin_supporter.h"
 #include "platform/render/camera.h"
@@ -7,7 +8,6 @@
 #include "platform/ui/rect.h"
 #include "platform/ui/slider.h"
 #include "shell/resource_controller.h"
-#include "battle/session/battle_context.h"
 
 namespace duskwend {
 namespace {
@@ -25,13 +25,14 @@ void cAPHPSupporter::OnInit(Handle<platform::Camera> mainCamera, bool isServer) 
 
 void cAPHPSupporter::f_Public_LoadingPrefab(JOB_TYPE characterType, float height) {
     if (m_IsServer) return;
-    m_HPBarGO = cResourceController::Instance()->f_Instantiate(f_IsShownRed(characterType) ? "gui_hp_red" : "gui_hp_blue");
+    m_HPBarGO =
+        cResourceController::Instance()->f_Instantiate(f_IsShownRed(characterType) ? "gui_hp_red" : "gui_hp_blue");
     m_CanvasRectTrasform = m_HPBarGO->get<ui::Rect>();
     m_HPBGTransform = m_HPBarGO->find("bg");
     m_HPSlider = m_HPBGTransform->find("mask/slide")->get<ui::Slider>();
 
-    const int shownLevel = node().get<cCharacterController>()->_cardLevelData().m_Level + 1;
-    const auto levelSprite = cResourceController::Instance()->f_LoadSprite(fmt::format("icon_number_{}", shownLevel));
+    const int level = node().get<cCharacterController>()->_cardLevelData().m_Level;
+    const auto levelSprite = cResourceController::Instance()->f_LoadSprite(f_Battle_LevelIcon(level));
     m_HPBGTransform->find("img_level")->get<ui::Image>()->setSprite(levelSprite);
 
     // The two players look at the field from opposite ends, and for each the bar goes up the screen.

@@ -7,6 +7,7 @@
 #include "net/master/screens.h"
 #include "shell/log.h"
 #include "shell/main.h"
+#include "shell/maps.h"
 
 namespace duskwend {
 namespace {
@@ -37,7 +38,7 @@ void f_BeginBotBattle(const cAnswer& answer) {
     data.m_CardManager.f_Public_Common_CreatePlayingCards();
     data.set_playingMode(PLAY_IN_MODE::BATTLE_WITH_BOT_ON_CLIENT);
     data.set_botKey(answer["botkey"].asString());
-    data.set_currentMapIndex(answer["map"].asInt());
+    data.set_currentMapIndex(f_KnownMap(answer["map"].asInt()));
     cMain::Instance()->f_Public_ChangeToActionPhase(data._currentMapIndex());
 }
 
@@ -96,7 +97,7 @@ void Handler::f_Private_SearchAnswer(std::string_view handlerName, const cReques
 
     switch (answer._code()) {
         case SUCCESS:
-            f_Data().set_currentMapIndex(answer["map"].asInt());
+            f_Data().set_currentMapIndex(f_KnownMap(answer["map"].asInt()));
             f_Watchdog().f_Public_Searching_GotServerReplyRoom();
             startRoutine(f_CallBack_DelayTradeThiefSearch(answer["ip"].asString(), answer["port"].asInt()),
                          k_ConnectRoutine);

@@ -48,7 +48,9 @@ void Handler::f_CallBack_GSR_RequestChestReward(const cRequestDataBase& requestD
     const auto winningSide = static_cast<JOB_TYPE>(requestData.m_Args[0]._int());
     const TROPHIES winner = f_Trophies(answer["winner"], winningSide);
     const TROPHIES loser = f_Trophies(answer["loser"], f_OtherSide(winningSide));
-    const bool hasEgg = answer._code() == RESPONSE_TYPE::SUCCESS;
+    // The result has to go out, even if no message can carry the egg's key.
+    const bool hasEgg = answer._code() == RESPONSE_TYPE::SUCCESS &&
+                        answer["chtkey"].asString().size() <= platform::net::kMaxStringBytes;
     const int minutes = std::clamp(answer["duration"].asInt(), 0, std::numeric_limits<int>::max() / k_SecondsPerMinute);
     cNetworkGameServerController::Instance()->f_Public_ContinueEndGame(
         winningSide, hasEgg ? answer["chtid"].asInt() : k_NoEgg, hasEgg ? answer["chtkey"].asString() : "none",

@@ -19,8 +19,6 @@ const Json& null() {
     return value;
 }
 
-
-
 void appendQuoted(std::string& out, std::string_view text) {
     out += '"';
     for (const char c : text) {
@@ -101,8 +99,8 @@ Json Json::object(std::initializer_list<Member> members) {
 }
 
 int Json::asInt(int fallback) const {
-    using Limits = std::numeric_limits<int>;
-    return static_cast<int>(std::clamp<std::int64_t>(asInt64(fallback), Limits::min(), Limits::max()));
+    constexpr std::int64_t kLimit = 100'000'000;
+    return static_cast<int>(std::clamp(asInt64(fallback), -kLimit, kLimit));
 }
 
 std::int64_t Json::asInt64(std::int64_t fallback) const {

@@ -50,7 +50,7 @@ public:
     bool isArray() const { return std::holds_alternative<Array>(value_); }
     bool isObject() const { return std::holds_alternative<Object>(value_); }
 
-    /// Fractions are cut off and values out of range saturate.
+    /// Fractions are cut off. An int saturates at a hundred million either way, so that adding a few cannot overflow.
     int asInt(int fallback = 0) const;
     std::int64_t asInt64(std::int64_t fallback = 0) const;
     float asFloat(float fallback = 0) const;

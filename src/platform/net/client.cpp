@@ -50,15 +50,24 @@ void Client::handle(MessageType type, Reader& body) {
             const std::uint32_t callId = body.readPacked();
             return receiveCall(Call::Kind::ClientCall, callId, readKnownObject(body), body);
         }
-        case MessageType::Remove:
-            // A copy may have removed itself already, as a spent projectile does.
-            if (const auto removed = objects_.extract(body.readPacked()); removed && removed.mapped()) {
-                removed.mapped()->node().destroy();
-            }
-            return;
-        case MessageType::Scene: sceneLoad_ = world().loadScene(body.readString()); return;
+        case MessageType::Remove: return remove(body.readPacked());
+        case MessageType::Scene: return loadScene(body.readString());
         default: throw BadMessage("a server may not send it");
     }
+}
+
+void Client::remove(std::uint32_t id) {
+    // A copy may have removed itself already, as a spent projectile does.
+    if (const Handle<Identity> object = find(id)) {
+        if (!manager_.acceptsRemoval(object->node())) throw BadMessage("its object has to stay");
+        object->node().destroy();
+    }
+    objects_.erase(id);
+}
+
+void Client::loadScene(const std::string& name) {
+    if (!manager_.acceptsScene(name)) throw BadMessage("its scene is not due");
+    sceneLoad_ = world().loadScene(name);
 }
 
 void Client::spawn(Reader& body) {
@@ -66,7 +75,12 @@ void Client::spawn(Reader& body) {
     const std::size_t templateNumber = body.readPacked();
     const bool isLocalPlayer = body.readBool();
     const Vec3 position = body.readVector();
-    if (id == 0 || objects_.contains(id) || !isFinite(position)) throw BadMessage("it is no new object");
+    if (id == 0 || objects_.contains(id)) throw BadMessage("it is no new object");
+    const std::vector<std::string>& spawnable = manager_.spawnableTemplates();
+    if (templateNumber > 0 && templateNumber <= spawnable.size() &&
+        !manager_.acceptsSpawn(spawnable[templateNumber - 1])) {
+        throw BadMessage("its object is not due");
+    }
 
     const Handle<Identity> object = manager_.instantiate(templateNumber, position)->get<Identity>();
     object->id_ = id;

@@ -28,6 +28,8 @@ private:
     void take(const Transport::Event& event);
     bool isLoading() const { return sceneLoad_ && !sceneLoad_->isDone(); }
     void handle(MessageType type, Reader& body);
+    void loadScene(const std::string& name);
+    void remove(std::uint32_t id);
     void spawn(Reader& body);
     void applyState(Reader& body);
     Identity& readKnownObject(Reader& body) const;

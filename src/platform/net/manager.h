@@ -67,6 +67,11 @@ protected:
     /// The connection was lost, or could not be made.
     virtual void onClientDisconnect() {}
 
+    /// What a client is in no state to take from the server is dropped as a bad message.
+    virtual bool acceptsScene(const std::string& /*name*/) const { return true; }
+    virtual bool acceptsSpawn(const std::string& /*spawnableTemplate*/) const { return true; }
+    virtual bool acceptsRemoval(const Node& /*object*/) const { return true; }
+
 private:
     friend class Client;
     friend class Server;

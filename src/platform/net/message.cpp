@@ -71,7 +71,11 @@ std::uint32_t Reader::readPacked() {
 }
 
 float Reader::readFloat() {
-    return std::bit_cast<float>(readLowFirst(4));
+    // No place, angle or factor is larger, and the squares of larger ones would soon be infinite.
+    constexpr float kLargest = 1e6f;
+    const auto value = std::bit_cast<float>(readLowFirst(4));
+    if (!(std::abs(value) <= kLargest)) throw BadMessage("a number is out of range");
+    return value;
 }
 
 Vec3 Reader::readVector() {

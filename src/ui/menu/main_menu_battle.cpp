@@ -3,6 +3,7 @@
 #include "data/data_manager.h"
 #include "net/master/request_handler.h"
 #include "shell/convertor.h"
+#include "shell/language_controller.h"
 #include "shell/ui_helpers.h"
 #include "tutorial/tutorial_controller.h"
 #include "ui/menu/main_menu.h"
@@ -35,8 +36,14 @@ void f_DrawDailyQuest(NodeRef panel, const cDailyQuestManager& quest) {
     }
     const int required = quest.m_QuestActionCountTotal;
     const int done = std::min(quest.m_QuestActionCountCurrent, required);
-    f_SetTextID(panel, k_QuestText, fmt::format("txt_quest_{}", quest.m_QuestID + 1));
-    f_SetValue(panel, k_QuestText, required);
+    const std::string textID = fmt::format("txt_quest_{}", quest.m_QuestID + 1);
+    if (f_Localised(textID).empty()) {
+        // The master server may know more quests than this build does.
+        f_SetText(panel, k_QuestText, quest.m_QuestDescription);
+    } else {
+        f_SetTextID(panel, k_QuestText, textID);
+        f_SetValue(panel, k_QuestText, required);
+    }
     f_DrawBar(panel->find("bar"), done, required);
     f_ShowEgg(panel, done < required ? k_EggNotEarned : k_QuestEgg);
 }

@@ -8,6 +8,7 @@
 #include "platform/animation/animator.h"
 #include "shell/convertor.h"
 #include "shell/main.h"
+#include "shell/maps.h"
 #include "shell/text_controller.h"
 #include "shell/ui_helpers.h"
 #include "tutorial/tutorial_controller.h"
@@ -18,8 +19,6 @@
 namespace duskwend {
 namespace {
 
-constexpr int k_FirstMap = 1;
-constexpr int k_LastMap = 3;
 constexpr int k_TipCount = 6;
 
 constexpr std::string_view k_CancelButton = "dummy_map/btn_cancel_search";
@@ -84,7 +83,7 @@ void GS_MainMenu::f_Private_Battle_PlayReplay() {
     cDataManager& data = *cDataManager::Instance();
     const cRecordData& record = data.m_ReplayData;
     if (!record.m_HasRecord) return;
-    const int map = record.m_MapID >= k_FirstMap && record.m_MapID <= k_LastMap ? record.m_MapID : k_FirstMap;
+    const int map = f_KnownMap(record.m_MapID);
     data.set_playingMode(PLAY_IN_MODE::REPLAY_ON_CLIENT);
     data.set_currentMapIndex(map);
     log::warning("Replaying the last battle");

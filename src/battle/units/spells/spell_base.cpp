@@ -2,13 +2,13 @@
 
 #include "battle/net/struct_serializer.h"
 #include "battle/session/action_phase.h"
+#include "battle/session/battle_context.h"
 #include "battle/session/trader_controller.h"
 #include "battle/units/character_controller.h"
 #include "battle/units/skin_supporter.h"
 #include "platform/render/renderer.h"
 #include "shell/convertor.h"
 #include "shell/resource_controller.h"
-#include "battle/session/battle_context.h"
 
 namespace duskwend {
 namespace {
@@ -49,7 +49,13 @@ bool cSpellBase::writeState(platform::net::Writer& writer, bool isInitial) {
 void cSpellBase::readState(platform::net::Reader& reader, bool isInitial) {
     const std::uint32_t bits = isInitial ? k_TagIndexBit | k_CardBit : reader.readPacked();
     if (bits & k_TagIndexBit) m_TagIndex = static_cast<TAG_INDEX>(reader.readPackedInt());
-    if (bits & k_CardBit) m_CardLevelData = cNetworkStructSerializer::f_Read_CARD_LEVEL_DATA(reader);
+    if (!(bits & k_CardBit)) return;
+    const CARD_LEVEL_DATA card = cNetworkStructSerializer::f_Read_CARD_LEVEL_DATA(reader);
+    const CARD_PROPERTIES_INFO& info = f_Battle_Card(card.m_CardID);
+    const bool isThisSpell = !info.m_Node.isNull() && node().name().starts_with(card.m_CardID._name());
+    if (!isThisSpell || card.m_Level < 0 || card.m_Level > info.m_MaxLevel)
+        throw platform::net::BadMessage("it is not this spell's card");
+    m_CardLevelData = card;
 }
 
 // Start and end
