@@ -1,8 +1,8 @@
 #include "net/master/answer.h"
 
-#include "net/master/screens.h"
 #include "shell/log.h"
 #include "ui/card_views.h"
+#include "ui/menu/showing_menu.h"
 
 namespace duskwend {
 namespace {

@@ -2,9 +2,9 @@
 
 #include "net/master/answer.h"
 #include "net/master/request_connector.h"
-#include "net/master/screens.h"
 #include "platform/services/games_service.h"
 #include "shell/main.h"
+#include "ui/menu/showing_menu.h"
 
 namespace duskwend {
 namespace {

@@ -4,10 +4,10 @@
 #include "battle/session/action_phase.h"
 #include "net/master/answer.h"
 #include "net/master/expire_controller.h"
-#include "net/master/screens.h"
 #include "shell/log.h"
 #include "shell/main.h"
 #include "shell/maps.h"
+#include "ui/menu/showing_menu.h"
 
 namespace duskwend {
 namespace {
@@ -43,10 +43,11 @@ void f_BeginBotBattle(const cAnswer& answer) {
 }
 
 void f_ShowResult(bool isWin, int eggID, int score) {
-    if (cMain::Instance()->m_CurrentGS != GAME_STATE::ACTION_PHASE) return;
+    const Handle<GS_ActionPhase> battle = GS_ActionPhase::Instance();
+    if (!battle || cMain::Instance()->m_CurrentGS != GAME_STATE::ACTION_PHASE) return;
     const JOB_TYPE ownSide = f_Data()._jobType();
-    GS_ActionPhase::Instance()->f_Public_WinLose_ServerRequestWinLose(isWin ? ownSide : f_OtherSide(ownSide), eggID,
-                                                                      isWin ? score : 0, isWin ? 0 : score);
+    battle->f_Public_WinLose_ServerRequestWinLose(isWin ? ownSide : f_OtherSide(ownSide), eggID, isWin ? score : 0,
+                                                  isWin ? 0 : score);
 }
 
 /// Returns the egg's id.
@@ -132,7 +133,7 @@ void Handler::f_Private_StopConnecting() {
 
 void Handler::f_CallBack_CR_Bot(const cRequestDataBase& requestData, const std::string& result) {
     const cAnswer answer(__func__, requestData, result);
-    // As with a search: by now the player may be looking for a battle as the other side, or be on the way to a room.
+    // By now the player may be searching as the other side, or be on the way to a room.
     const bool isCurrent = f_IsSearchingAs(*requestData.m_HTTP_Data.find("bottype") == "thief");
     if (answer.f_Accept()) {
         if (!isCurrent) return;

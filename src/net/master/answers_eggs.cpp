@@ -1,9 +1,9 @@
 // The answers about eggs: those in the slots, and the free, quest, tutorial, rank and shop eggs.
 
 #include "net/master/answer.h"
-#include "net/master/screens.h"
 #include "shell/main.h"
 #include "tutorial/tutorial_controller.h"
+#include "ui/menu/showing_menu.h"
 
 namespace duskwend {
 namespace {

@@ -2,10 +2,10 @@
 
 #include "net/master/answer.h"
 #include "net/master/request_connector.h"
-#include "net/master/screens.h"
 #include "platform/core/settings.h"
 #include "platform/services/games_service.h"
 #include "platform/storage/storage.h"
+#include "ui/menu/showing_menu.h"
 
 namespace duskwend {
 namespace {

@@ -2,10 +2,10 @@
 
 #include "net/master/answer.h"
 #include "net/master/request_connector.h"
-#include "net/master/screens.h"
 #include "shell/log.h"
 #include "shell/main.h"
 #include "tutorial/tutorial_controller.h"
+#include "ui/menu/showing_menu.h"
 #include "ui/menu/splash_screen.h"
 
 namespace duskwend {

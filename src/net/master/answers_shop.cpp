@@ -2,8 +2,8 @@
 
 #include "net/master/answer.h"
 #include "net/master/card_offer.h"
-#include "net/master/screens.h"
 #include "ui/card_views.h"
+#include "ui/menu/showing_menu.h"
 
 namespace duskwend {
 

@@ -1,7 +1,7 @@
 #include "net/master/expire_controller.h"
 
 #include "net/master/request_handler.h"
-#include "net/master/screens.h"
+#include "ui/menu/showing_menu.h"
 
 namespace duskwend {
 namespace {

@@ -11,6 +11,7 @@ MasterClientTest::MasterClientTest() {
     EXPECT_TRUE(game.runUntil([] { return cMain::Instance()->m_CurrentGS == GAME_STATE::SPLASH_SCREEN; }));
     game.step();
     GS_SplashScreen::Instance()->cancelAll();
+    GS_SplashScreen::Instance()->setEnabled(false);
 }
 
 std::string MasterClientTest::loginAnswer(const Json& changes) {

@@ -1,4 +1,4 @@
-#include "net/master/screens.h"
+#include "ui/menu/showing_menu.h"
 
 #include "shell/main.h"
 

@@ -8,7 +8,7 @@
 // Answers and timers may come after the player has left the screen that asked, so they reach the menu through these.
 namespace duskwend {
 
-/// Absent unless the game state is MAIN_MENU.
+/// Absent unless the game state is MAIN_MENU, and in the frame by which that state outlasts the menu's scene.
 Handle<GS_MainMenu> f_ShowingMenu();
 bool f_IsMenuSearching();
 
