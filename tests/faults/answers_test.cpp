@@ -53,11 +53,11 @@ TEST(MutatedAnswers, LeaveAWayBackAndAreForgottenAtTheNextLogin) {
     forEachSeed(2, [](std::uint64_t seed) {
         Monkey monkey(seed, Monkey::Account::Spoilt);
         for (const REQUEST_PACKAGE_TYPE type : clientRequestTypes()) {
-            SCOPED_TRACE(f_Public_RequestName(type));
+            SCOPED_TRACE(f_RequestName(type));
             std::string lie;
             monkey.master.misbehave = [&](const platform::http::Request& request) {
                 TestMaster::Outcome outcome = monkey.master.honestly(request);
-                if (TestMaster::received(request).path != f_Public_RequestPath(type)) return outcome;
+                if (TestMaster::received(request).path != f_RequestPath(type)) return outcome;
                 outcome.transfer.text = lie = nonsense(monkey.dice, type, outcome.transfer.text);
                 tally("mutated answers to clients");
                 return outcome;

@@ -14,7 +14,7 @@ using enum REQUEST_PACKAGE_TYPE;
 std::vector<REQUEST_PACKAGE_TYPE> clientRequestTypes() {
     std::vector<REQUEST_PACKAGE_TYPE> types;
     for (int number = 0; number < static_cast<int>(HTTP_GSR_SAVE_RECORD); ++number) {
-        if (!f_Public_RequestPath(REQUEST_PACKAGE_TYPE{number}).empty()) types.push_back(REQUEST_PACKAGE_TYPE{number});
+        if (!f_RequestPath(REQUEST_PACKAGE_TYPE{number}).empty()) types.push_back(REQUEST_PACKAGE_TYPE{number});
     }
     return types;
 }
@@ -97,7 +97,7 @@ void provoke(Monkey& monkey, REQUEST_PACKAGE_TYPE type) {
         case HTTP_CR_BUY_EGG: return game.f_Public_ClientRequest_BuyEgg(3);
         case HTTP_CR_CARD_SHOP_INFO: return game.f_Public_ClientRequest_GetCardShopInfo();
         case HTTP_CR_CARD_SHOP_BUY: return game.f_Public_ClientRequest_CardShopBuy(1);
-        default: throw platform::Error("nothing provokes {}", f_Public_RequestName(type));
+        default: throw platform::Error("nothing provokes {}", f_RequestName(type));
     }
 }
 

@@ -26,7 +26,7 @@ std::vector<master::Request> overhear(Monkey& monkey) {
         provoke(monkey, type);
         monkey.wait(0.5);
         monkey.findWayBack();
-        EXPECT_TRUE(byPath.contains(std::string(f_Public_RequestPath(type)))) << f_Public_RequestName(type);
+        EXPECT_TRUE(byPath.contains(std::string(f_RequestPath(type)))) << f_RequestName(type);
     }
     monkey.master.misbehave = nullptr;
 
@@ -47,9 +47,8 @@ std::vector<master::Request> roomRequests(const std::string& password, const std
                       {"achiev", counts("achiev")}};
     std::vector<master::Request> requests;
     for (int type = static_cast<int>(REQUEST_PACKAGE_TYPE::HTTP_GSR_SAVE_RECORD);
-         f_Public_IsInternalRequest(REQUEST_PACKAGE_TYPE{type}); ++type) {
-        requests.push_back(
-            {master::Port::Internal, std::string(f_Public_RequestPath(REQUEST_PACKAGE_TYPE{type})), fields});
+         f_IsInternalRequest(REQUEST_PACKAGE_TYPE{type}); ++type) {
+        requests.push_back({master::Port::Internal, std::string(f_RequestPath(REQUEST_PACKAGE_TYPE{type})), fields});
     }
     return requests;
 }
