@@ -37,7 +37,9 @@ protected:
         return from && to && glm::distance(ground().route(*from, *to).back(), road.front()) < 0.1f;
     }
 
-    platform::Mesh scenery() { return platform::Mesh::load(game.assets(), map->find("scenery")->get<platform::Model>()->name()); }
+    platform::Mesh scenery() {
+        return platform::Mesh::load(game.assets(), map->find("scenery")->get<platform::Model>()->name());
+    }
 
     NodeRef map;
     std::vector<Vec3> road;
@@ -97,14 +99,18 @@ TEST_P(MapTest, HighGroundIsDrawnWhereItCollides) {
     std::vector<platform::Triangle> drawn;
     for (std::size_t i = 0; i < mesh.indices.size(); i += 3) {
         const auto corner = [&](std::size_t k) { return mesh.vertices[mesh.indices[i + k]].place; };
-        if (std::max({corner(0).y, corner(1).y, corner(2).y}) > 0.2f) drawn.push_back({corner(0), corner(1), corner(2)});
+        if (std::max({corner(0).y, corner(1).y, corner(2).y}) > 0.2f)
+            drawn.push_back({corner(0), corner(1), corner(2)});
     }
-    for (const platform::Triangle& top : map->find("collide/collider_ground")->get<platform::Collider>()->solid().triangles()) {
+    for (const platform::Triangle& top :
+         map->find("collide/collider_ground")->get<platform::Collider>()->solid().triangles()) {
         const Vec3 spot = (top.a + top.b + top.c) / 3.0f;
         if (top.normal().y <= 0.5f || spot.y < 0.2f) continue;
-        EXPECT_TRUE(std::ranges::any_of(drawn, [&](const platform::Triangle& face) {
-            return std::abs(face.heightAt(spot.x, spot.z).value_or(0) - spot.y) < 0.15f;
-        })) << spot.x << ", " << spot.z;
+        EXPECT_TRUE(std::ranges::any_of(drawn,
+                                        [&](const platform::Triangle& face) {
+                                            return std::abs(face.heightAt(spot.x, spot.z).value_or(0) - spot.y) < 0.15f;
+                                        }))
+            << spot.x << ", " << spot.z;
     }
 }
 
@@ -128,7 +134,7 @@ TEST_P(MapTest, NeitherCameraSeesTheEdgeOfTheWorldAndBothSeeTheEndOfTheRoad) {
                 for (const Vec2& corner : {Vec2(0), screen}) {
                     const auto [eye, direction] = camera->screenToRay(corner);
                     const Vec3 seen = eye - direction * (eye.y / direction.y);
-                    EXPECT_EQ(Vec3(seen.x, 0, seen.z), glm::clamp(Vec3(seen.x, 0, seen.z), land.low, land.high));
+                    EXPECT_EQ(Vec3(seen.x, 0, seen.z), glm::clamp(Vec3(seen.x, 0, seen.z), land.min, land.max));
                 }
             }
             const float end = camera->worldToScreen(road.back()).y / screen.y;

@@ -86,8 +86,8 @@ TEST_F(RenderTest, AnIncludedModelTakesItsPlaceAndTheColoursItIsGiven) {
     define("models/brick", R"({"palette": {"clay": "#ff0000"}, "parts": [{"box": 1, "color": "clay"}]})");
     const Mesh mesh = build(R"({"parts": [{"model": "brick", "scale": 2, "at": [0, 1, 0], "palette": {"clay": "side"},
                                            "repeat": {"count": 3, "step": [0, 0, 4]}}]})");
-    EXPECT_THAT(mesh.bounds.low, IsNear(Vec3(-1, 0, -1)));
-    EXPECT_THAT(mesh.bounds.high, IsNear(Vec3(1, 2, 9)));
+    EXPECT_THAT(mesh.bounds.min, IsNear(Vec3(-1, 0, -1)));
+    EXPECT_THAT(mesh.bounds.max, IsNear(Vec3(1, 2, 9)));
     EXPECT_EQ(mesh.vertices[0].side, 255);
     EXPECT_EQ(mesh.vertices[0].colour.r, 0);
 }
@@ -201,9 +201,9 @@ TEST_F(RenderTest, ATrailStaysWhereItsNodeHasBeen) {
     }
     const DrawList list = collect();
     Bounds trail;
-    for (const FlatBatch::Vertex& vertex : list.particles.vertices) trail.add(vertex.place);
-    EXPECT_NEAR(trail.low.x, 4, 0.25f);
-    EXPECT_NEAR(trail.high.x, 8, 0.25f);
+    for (const FlatBatch::Vertex& vertex : list.particles.vertices) trail.include(vertex.place);
+    EXPECT_NEAR(trail.min.x, 4, 0.25f);
+    EXPECT_NEAR(trail.max.x, 8, 0.25f);
 }
 
 }  // namespace

@@ -48,10 +48,10 @@ void spreadSquaredDistances(std::vector<float>& grid, int width, int height) {
 
 }  // namespace
 
-std::vector<float> signedDistances(const std::vector<uint8_t>& coverage, int width, int height) {
+std::vector<float> signedDistances(const std::vector<std::uint8_t>& coverage, int width, int height) {
     std::vector<float> toInside(coverage.size());
     std::vector<float> toOutside(coverage.size());
-    for (size_t i = 0; i < coverage.size(); ++i) {
+    for (std::size_t i = 0; i < coverage.size(); ++i) {
         // A partly covered pixel tells where within it the edge runs.
         const float depth = coverage[i] / 255.0f - 0.5f;
         toInside[i] = coverage[i] == 0 ? kFar : std::min(depth, 0.0f) * depth;
@@ -59,7 +59,7 @@ std::vector<float> signedDistances(const std::vector<uint8_t>& coverage, int wid
     }
     spreadSquaredDistances(toInside, width, height);
     spreadSquaredDistances(toOutside, width, height);
-    for (size_t i = 0; i < coverage.size(); ++i) toOutside[i] = std::sqrt(toOutside[i]) - std::sqrt(toInside[i]);
+    for (std::size_t i = 0; i < coverage.size(); ++i) toOutside[i] = std::sqrt(toOutside[i]) - std::sqrt(toInside[i]);
     return toOutside;
 }
 

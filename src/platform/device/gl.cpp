@@ -76,52 +76,44 @@ void Program::set(const char* uniform, float value) const {
     glUniform1f(location(uniform), value);
 }
 
-void Program::set(const char* uniform, const glm::vec2& value) const {
+void Program::set(const char* uniform, const Vec2& value) const {
     glUniform2fv(location(uniform), 1, glm::value_ptr(value));
 }
 
-void Program::set(const char* uniform, const glm::vec3& value) const {
+void Program::set(const char* uniform, const Vec3& value) const {
     glUniform3fv(location(uniform), 1, glm::value_ptr(value));
 }
 
-void Program::set(const char* uniform, const glm::vec4& value) const {
+void Program::set(const char* uniform, const Vec4& value) const {
     glUniform4fv(location(uniform), 1, glm::value_ptr(value));
 }
 
-void Program::set(const char* uniform, const glm::mat4& value) const {
+void Program::set(const char* uniform, const Mat4& value) const {
     glUniformMatrix4fv(location(uniform), 1, GL_FALSE, glm::value_ptr(value));
 }
 
-void Program::set(const char* uniform, std::span<const glm::vec4> values) const {
+void Program::set(const char* uniform, std::span<const Vec4> values) const {
     if (values.empty()) return;
     glUniform4fv(location(uniform), static_cast<GLsizei>(values.size()), glm::value_ptr(values.front()));
 }
 
-Texture::Texture(const Bitmap& bitmap, Filter filter)
-    : texture_(generate<glGenTextures, glDeleteTextures>()),
-      filter_(filter),
-      width_(bitmap.width),
-      height_(bitmap.height) {
+Texture::Texture(const Bitmap& bitmap)
+    : texture_(generate<glGenTextures, glDeleteTextures>()), width_(bitmap.width), height_(bitmap.height) {
     bind();
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width_, height_, 0, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.pixels.data());
-    const GLint enlarging = filter == Filter::Nearest ? GL_NEAREST : GL_LINEAR;
-    const GLint shrinking = filter == Filter::Mipmapped ? GL_LINEAR_MIPMAP_NEAREST : enlarging;
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, enlarging);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, shrinking);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    if (filter == Filter::Mipmapped) glGenerateMipmap(GL_TEXTURE_2D);
 }
 
 void Texture::update(const Bitmap& part, int left, int top) {
     bind();
     glTexSubImage2D(GL_TEXTURE_2D, 0, left, top, part.width, part.height, GL_RGBA, GL_UNSIGNED_BYTE,
                     part.pixels.data());
-    if (filter_ == Filter::Mipmapped) glGenerateMipmap(GL_TEXTURE_2D);
 }
 
-void Texture::bind(int unit) const {
-    glActiveTexture(GL_TEXTURE0 + unit);
+void Texture::bind() const {
     glBindTexture(GL_TEXTURE_2D, texture_.id());
 }
 
@@ -163,10 +155,7 @@ void Buffer::draw(std::size_t first, std::size_t count) const {
 }
 
 RenderTarget::RenderTarget(int width, int height, int samples)
-    : width_(width),
-      height_(height),
-      samples_(samples),
-      framebuffer_(generate<glGenFramebuffers, glDeleteFramebuffers>()) {
+    : width_(width), height_(height), framebuffer_(generate<glGenFramebuffers, glDeleteFramebuffers>()) {
     const TargetGuard guard;
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_.id());
     colour_ = attachStorage(GL_COLOR_ATTACHMENT0, GL_RGBA8, width, height, samples);
@@ -190,11 +179,6 @@ void RenderTarget::copyTo(GLuint framebuffer) const {
 
 Bitmap RenderTarget::read() const {
     const TargetGuard guard;
-    if (samples_ > 1) {
-        const RenderTarget resolved(width_, height_);
-        copyTo(resolved.framebuffer());
-        return resolved.read();
-    }
     bind();
     Bitmap picture(width_, height_);
     glReadPixels(0, 0, width_, height_, GL_RGBA, GL_UNSIGNED_BYTE, picture.pixels.data());

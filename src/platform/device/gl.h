@@ -5,12 +5,12 @@
 
 #include <GLES3/gl3.h>
 
-#include <glm/fwd.hpp>
 #include <initializer_list>
 #include <span>
 #include <string_view>
 #include <utility>
 
+#include "platform/core/math.h"
 #include "platform/device/bitmap.h"
 
 namespace platform::device::gl {
@@ -50,11 +50,11 @@ public:
     /// Uniforms are set on the program in use.
     void set(const char* uniform, int value) const;
     void set(const char* uniform, float value) const;
-    void set(const char* uniform, const glm::vec2& value) const;
-    void set(const char* uniform, const glm::vec3& value) const;
-    void set(const char* uniform, const glm::vec4& value) const;
-    void set(const char* uniform, const glm::mat4& value) const;
-    void set(const char* uniform, std::span<const glm::vec4> values) const;
+    void set(const char* uniform, const Vec2& value) const;
+    void set(const char* uniform, const Vec3& value) const;
+    void set(const char* uniform, const Vec4& value) const;
+    void set(const char* uniform, const Mat4& value) const;
+    void set(const char* uniform, std::span<const Vec4> values) const;
 
 private:
     GLint location(const char* uniform) const;
@@ -62,27 +62,22 @@ private:
     Object program_;
 };
 
-/// A picture on the graphics card, clamped at its edges. Its top row is at v = 0; the bytes go up as they are.
+/// A picture on the graphics card, filtered linearly and clamped at its edges. Its top row is at v = 0.
 class Texture {
 public:
-    enum class Filter { Nearest, Linear, Mipmapped };
-
-    Texture() = default;
-    explicit Texture(const Bitmap& bitmap, Filter filter = Filter::Linear);
+    explicit Texture(const Bitmap& bitmap);
 
     /// Replaces the pixels whose top left corner is (`left`, `top`), as a growing atlas does.
     void update(const Bitmap& part, int left, int top);
-    void bind(int unit = 0) const;
+    void bind() const;
 
-    GLuint id() const { return texture_.id(); }
     int width() const { return width_; }
     int height() const { return height_; }
 
 private:
     Object texture_;
-    Filter filter_ = Filter::Linear;
-    int width_ = 0;
-    int height_ = 0;
+    int width_;
+    int height_;
 };
 
 /// One field of a vertex. Its place in the list given to a Buffer is its `layout(location = N)`.
@@ -125,17 +120,16 @@ public:
     void bind() const;
     /// Copies the colour to a framebuffer of the same size (0 is the window's) and leaves that one bound.
     void copyTo(GLuint framebuffer) const;
+    /// A target with several samples has to be copied to a plain one first.
     Bitmap read() const;
 
     GLuint framebuffer() const { return framebuffer_.id(); }
     int width() const { return width_; }
     int height() const { return height_; }
-    int samples() const { return samples_; }
 
 private:
     int width_;
     int height_;
-    int samples_;
     Object colour_;
     Object depth_;
     Object framebuffer_;

@@ -18,16 +18,16 @@ constexpr int kMargin = static_cast<int>(GlyphCache::kReach * kTracedSize + 0.5f
 
 /// A letter's coverage with a clear margin around it.
 struct Tracing {
-    std::vector<uint8_t> coverage;
+    std::vector<std::uint8_t> coverage;
     int width = 0;
     int height = 0;
     /// From the pen, in pixels, y up.
     Vec2 topLeft{0};
 };
 
-uint8_t alphaAt(const SDL_Surface& surface, int x, int y) {
-    const auto* row = static_cast<const uint8_t*>(surface.pixels) + y * surface.pitch;
-    return static_cast<uint8_t>(reinterpret_cast<const uint32_t*>(row)[x] >> surface.format->Ashift);
+std::uint8_t alphaAt(const SDL_Surface& surface, int x, int y) {
+    const auto* row = static_cast<const std::uint8_t*>(surface.pixels) + y * surface.pitch;
+    return static_cast<std::uint8_t>(reinterpret_cast<const std::uint32_t*>(row)[x] >> surface.format->Ashift);
 }
 
 SDL_Rect inkOf(const SDL_Surface& surface) {
@@ -55,7 +55,7 @@ Bitmap distancePicture(const Tracing& tracing) {
                 sum += distances[(y * kReduction + i / kReduction) * tracing.width + x * kReduction + i % kReduction];
             }
             const float level = 0.5f + sum / (kReduction * kReduction) / (2 * kMargin);
-            picture.at(x, y)[3] = static_cast<uint8_t>(std::clamp(level, 0.0f, 1.0f) * 255 + 0.5f);
+            picture.at(x, y)[3] = static_cast<std::uint8_t>(std::clamp(level, 0.0f, 1.0f) * 255 + 0.5f);
         }
     }
     return picture;
@@ -90,7 +90,7 @@ public:
 
         Tracing tracing{{}, paddedLength(ink.w), paddedLength(ink.h), Vec2(ink.x - kMargin, kMargin - ink.y)};
         tracing.topLeft += cornerOfRendering(letter);
-        tracing.coverage.resize(static_cast<size_t>(tracing.width) * tracing.height);
+        tracing.coverage.resize(static_cast<std::size_t>(tracing.width) * tracing.height);
         for (int y = 0; y < ink.h; ++y) {
             for (int x = 0; x < ink.w; ++x) {
                 tracing.coverage[(y + kMargin) * tracing.width + x + kMargin] = alphaAt(*surface, ink.x + x, ink.y + y);

@@ -21,7 +21,7 @@ gl::Program modelProgram(std::initializer_list<std::string_view> variants) {
 
 /// Neighbouring slices that are both in view go in one call.
 void drawSlicesInView(const gl::Buffer& buffer, std::span<const Mesh::Range> slices, const View& view,
-                      const glm::mat4& toWorld) {
+                      const Mat4& toWorld) {
     std::size_t first = 0;
     std::size_t count = 0;
     for (const Mesh::Range& slice : slices) {
@@ -41,10 +41,9 @@ void setSolid(bool solid) {
     solid ? glDisable(GL_BLEND) : glEnable(GL_BLEND);
 }
 
-glm::vec3 towardsSun(const DrawList& list) {
-    const glm::vec3 up(0, 1, 0);
-    const glm::vec3& toSun = list.light.toSun;
-    return glm::normalize(list.view.right * toSun.x + up * toSun.y + glm::cross(list.view.right, up) * toSun.z);
+Vec3 towardsSun(const DrawList& list) {
+    const Vec3& toSun = list.light.toSun;
+    return glm::normalize(list.view.right * toSun.x + kUp * toSun.y + glm::cross(list.view.right, kUp) * toSun.z);
 }
 
 }  // namespace
@@ -70,10 +69,10 @@ void SceneRenderer::draw(const DrawList& list) {
         if (model.tint.a < 1 || model.mesh->translucent.count > 0) translucent.push_back(&model);
     }
     std::ranges::stable_sort(translucent, std::greater(), [&](const ModelDraw* model) {
-        return glm::dot(glm::vec3(list.joints[model->firstJoint][3]), list.view.forward);
+        return glm::dot(Vec3(list.joints[model->firstJoint][3]), list.view.forward);
     });
 
-    const glm::vec4& backdrop = list.light.backdrop;
+    const Color& backdrop = list.light.backdrop;
     glDisable(GL_SCISSOR_TEST);
     glDepthMask(GL_TRUE);
     glClearColor(backdrop.r, backdrop.g, backdrop.b, backdrop.a);
@@ -106,14 +105,14 @@ void SceneRenderer::setFrameUniforms(const DrawList& list) const {
 }
 
 const gl::Buffer& SceneRenderer::bind(const gl::Program& program, const DrawList& list, const ModelDraw& model) {
-    std::array<glm::vec4, kModelRows> rows{glm::vec4(model.side, model.outlineWidth), model.tint, model.flash};
+    std::array<Vec4, kModelRows> rows{Vec4(model.side, model.outlineWidth), model.tint, model.flash};
     std::size_t count = shaders::kModelRowsBeforeJoints;
-    for (const glm::mat4& joint : std::span(list.joints).subspan(model.firstJoint, model.mesh->joints.size())) {
-        const glm::mat4 byRows = glm::transpose(joint);
+    for (const Mat4& joint : std::span(list.joints).subspan(model.firstJoint, model.mesh->joints.size())) {
+        const Mat4 byRows = glm::transpose(joint);
         for (int row = 0; row < 3; ++row) rows[count++] = byRows[row];
     }
     program.use();
-    program.set("model", std::span<const glm::vec4>(rows).first(count));
+    program.set("model", std::span<const Vec4>(rows).first(count));
     glEnable(GL_CULL_FACE);
     // Space is left-handed, so front faces run clockwise, unless the node mirrors them.
     glFrontFace(glm::determinant(glm::mat3(list.joints[model.firstJoint])) < 0 ? GL_CCW : GL_CW);

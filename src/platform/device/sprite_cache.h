@@ -41,7 +41,6 @@ private:
 
     static int widthFor(const Entry& entry, const ui::Sprite& sprite, float scale);
     static Bitmap paint(Entry& entry, Assets& assets, const ui::Sprite& sprite, int width);
-
     static void render(Entry& entry, Assets& assets, const std::string& path, int zoom);
 
     Atlas& atlas_;

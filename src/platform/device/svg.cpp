@@ -14,8 +14,8 @@ namespace {
 /// The image library only scales evenly and rounds up, which leaves a half-clear last row. Giving the root the
 /// wanted size instead fills every pixel; of two attributes with one name the library takes the later.
 void resizeRoot(std::string& document, Vec2 nativeSize, int width, int height) {
-    const size_t root = document.find("<svg");
-    const size_t rootEnd = document.find('>', root);
+    const std::size_t root = document.find("<svg");
+    const std::size_t rootEnd = document.find('>', root);
     if (rootEnd == std::string::npos) throw Error("there is no <svg> element");
     std::string attributes = fmt::format(R"( width="{}" height="{}" preserveAspectRatio="none")", width, height);
     if (document.find("viewBox", root) > rootEnd) {

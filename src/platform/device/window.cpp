@@ -49,7 +49,7 @@ bool drawsNowhere() {
 glm::ivec2 fittedToDisplay(glm::ivec2 size) {
     SDL_Rect room;
     if (drawsNowhere() || SDL_GetDisplayUsableBounds(0, &room) != 0) return size;
-    return glm::vec2(size) * std::min(1.0f, static_cast<float>(room.h) * kMostOfDisplay / static_cast<float>(size.y));
+    return Vec2(size) * std::min(1.0f, static_cast<float>(room.h) * kMostOfDisplay / static_cast<float>(size.y));
 }
 
 }  // namespace
@@ -120,10 +120,10 @@ glm::ivec2 Window::sizeInPixels() const {
     return glm::max(size, 1);
 }
 
-glm::vec2 Window::toScreen(int x, int y) const {
+Vec2 Window::toScreen(int x, int y) const {
     glm::ivec2 points;
     SDL_GetWindowSize(window_, &points.x, &points.y);
-    return glm::vec2(x, points.y - y) * glm::vec2(sizeInPixels()) / glm::vec2(glm::max(points, 1));
+    return Vec2(x, points.y - y) * Vec2(sizeInPixels()) / Vec2(glm::max(points, 1));
 }
 
 void Window::pump(World& world) {

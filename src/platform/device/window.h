@@ -1,7 +1,6 @@
 #pragma once
 
-#include <glm/vec2.hpp>
-
+#include "platform/core/math.h"
 #include "platform/device/device.h"
 
 struct SDL_Window;
@@ -32,7 +31,7 @@ private:
     void open(const Device::Options& options);
     void close();
     /// From the window's points, counted from the top, to pixels counted from the bottom.
-    glm::vec2 toScreen(int x, int y) const;
+    Vec2 toScreen(int x, int y) const;
 
     SDL_Window* window_ = nullptr;
     void* context_ = nullptr;

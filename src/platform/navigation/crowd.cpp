@@ -17,7 +17,7 @@ constexpr float kSideLoyalty = glm::radians(50.f);
 constexpr float kLeastClosingShare = 0.3f;  // Of its own speed; those who walk along with it are not in the way.
 constexpr float kPressingShare = 0.25f;
 
-constexpr float kDriftShare = 0.6f;  // Of its speed.
+constexpr float kDriftShare = 0.6f;    // Of its speed.
 constexpr float kSeparationRate = 14;  // The share of an overlap undone per second.
 constexpr float kPriorityLead = 10;
 
@@ -89,15 +89,15 @@ void Crowd::step(const NavMesh& mesh, std::span<Walker* const> walkers, float se
 
 void Crowd::findNeighbours(std::span<Walker* const> walkers) {
     discs_.clear();
-    for (const Walker* walker : walkers) discs_.emplace_back(flat(walker->place.point), walker->radius);
+    for (const Walker* walker : walkers) discs_.push_back({flat(walker->place.point), walker->radius});
     neighbours_.resize(walkers.size());
     for (auto& list : neighbours_) list.clear();
 
     for (std::size_t i = 0; i < discs_.size(); ++i) {
-        const Vec3 disc = discs_[i];
+        const Disc disc = discs_[i];
         for (std::size_t j = i + 1; j < discs_.size(); ++j) {
-            const float x = discs_[j].x - disc.x, z = discs_[j].y - disc.y;
-            const float reach = disc.z + discs_[j].z + kLookAhead;
+            const float x = discs_[j].centre.x - disc.centre.x, z = discs_[j].centre.y - disc.centre.y;
+            const float reach = disc.radius + discs_[j].radius + kLookAhead;
             if (x * x + z * z >= reach * reach) continue;
             neighbours_[i].push_back(j);
             neighbours_[j].push_back(i);
@@ -114,7 +114,7 @@ Vec2 Crowd::steer(std::size_t self, const Vec2& wanted, const Vec2& toCorner, st
     fans_.clear();
     for (const std::size_t index : neighbours_[self]) {
         const Walker& other = *walkers[index];
-        const Vec2 offset = Vec2(discs_[index]) - Vec2(discs_[self]);
+        const Vec2 offset = discs_[index].centre - discs_[self].centre;
         const float distance = glm::length(offset), reach = walker.radius + other.radius;
         const bool isGoal = glm::distance(offset, toCorner) < other.radius;
         const bool isBeyond = distance - reach > glm::length(toCorner);
@@ -150,9 +150,9 @@ float Crowd::freeAngle(float side) const {
 Vec2 Crowd::pushOn(std::size_t self, std::span<Walker* const> walkers) const {
     Vec2 push(0);
     for (const std::size_t index : neighbours_[self]) {
-        const Vec2 away = Vec2(discs_[self]) - Vec2(discs_[index]);
+        const Vec2 away = discs_[self].centre - discs_[index].centre;
         const float distance = glm::length(away);
-        const float overlap = discs_[self].z + discs_[index].z - distance;
+        const float overlap = discs_[self].radius + discs_[index].radius - distance;
         if (overlap < kArrived) continue;
 
         const float lead = static_cast<float>(walkers[index]->priority - walkers[self]->priority);
@@ -163,7 +163,7 @@ Vec2 Crowd::pushOn(std::size_t self, std::span<Walker* const> walkers) const {
             distance > 0 ? away / distance : Vec2(std::cos(turn), std::sin(turn)) * (self < index ? 1.f : -1.f);
         push += direction * (overlap * share);
     }
-    return limited(push, discs_[self].z);
+    return limited(push, discs_[self].radius);
 }
 
 }  // namespace platform

@@ -46,13 +46,19 @@ private:
         float from, to;
     };
 
+    /// A walker on the ground plan, as it stood when the step began.
+    struct Disc {
+        Vec2 centre;
+        float radius;
+    };
+
     Vec2 steer(std::size_t self, const Vec2& wanted, const Vec2& toCorner, std::span<Walker* const> walkers);
     float freeAngle(float side) const;
     void findNeighbours(std::span<Walker* const> walkers);
     Vec2 pushOn(std::size_t self, std::span<Walker* const> walkers) const;
 
     // Working space, kept between steps to spare the allocations.
-    std::vector<Vec3> discs_;  ///< x, z and radius.
+    std::vector<Disc> discs_;
     std::vector<std::vector<std::size_t>> neighbours_;
     std::vector<Fan> fans_;
     std::vector<Vec2> velocities_;

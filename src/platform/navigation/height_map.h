@@ -23,7 +23,7 @@ private:
     int rowOf(float z) const;
     std::size_t cellOf(int column, int row) const { return static_cast<std::size_t>(row * columns_ + column); }
 
-    SolidBounds bounds_;
+    Bounds bounds_;
     int columns_ = 1;
     int rows_ = 1;
     std::vector<Triangle> floors_;

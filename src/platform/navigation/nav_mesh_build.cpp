@@ -30,7 +30,7 @@ public:
         : settings_(settings), stepCells_(static_cast<int>(std::lround(settings.maxStep / kCellHeight))) {}
 
     bool voxelise(std::span<const Triangle> floors) {
-        SolidBounds bounds;
+        Bounds bounds;
         for (const auto& [a, b, c] : floors) {
             for (const Vec3& corner : {a, b, c}) bounds.include(corner, settings_.cellSize);
         }

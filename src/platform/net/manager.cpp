@@ -69,10 +69,6 @@ void Manager::stopClient() {
     if (const auto client = std::exchange(network().client, nullptr)) client->close();
 }
 
-bool Manager::isClientConnected() const {
-    return network().client && network().client->isConnected();
-}
-
 std::uint32_t Manager::protocolDigest() const {
     Writer all;
     all.writeString(playerTemplate_);

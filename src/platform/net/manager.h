@@ -45,7 +45,6 @@ public:
     void startClient();
     /// Leaves without a call of `onClientDisconnect`. The copies of the server's objects stay as they are.
     void stopClient();
-    bool isClientConnected() const;
 
     const std::vector<std::string>& spawnableTemplates() const { return spawnable_; }
     /// What both peers must agree on.

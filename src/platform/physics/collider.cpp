@@ -81,11 +81,6 @@ void SphereCollider::addShape(Solid& solid, const Mat4& toWorld) const {
     solid.addCapsule(center, center, radius_ * scale);
 }
 
-void CapsuleCollider::setRadius(float radius) {
-    radius_ = radius;
-    reshape();
-}
-
 void CapsuleCollider::configure(Fields& fields) {
     Collider::configure(fields);
     fields.read("center", center_);
@@ -97,11 +92,6 @@ void CapsuleCollider::addShape(Solid& solid, const Mat4& toWorld) const {
     const Vec3 toCap = kUp * std::max(0.f, height_ / 2 - radius_);
     const float scale = std::max(scaleAlong(toWorld, 0), scaleAlong(toWorld, 2));
     solid.addCapsule(placed(toWorld, center_ - toCap), placed(toWorld, center_ + toCap), radius_ * scale);
-}
-
-void BoxCollider::setSize(const Vec3& size) {
-    size_ = size;
-    reshape();
 }
 
 void BoxCollider::configure(Fields& fields) {

@@ -24,10 +24,6 @@ public:
     /// The shape in world space, as the node stands now.
     const Solid& solid() const;
 
-    /// Both count from the next time the collider is switched on.
-    void setGroup(std::string group) { group_ = std::move(group); }
-    void setSenses(std::vector<std::string> groups) { senses_ = std::move(groups); }
-
     void configure(Fields& fields) override;
     void onEnable() override;
     void onDisable() override;
@@ -76,8 +72,6 @@ private:
 class CapsuleCollider : public Collider {
 public:
     float radius() const { return radius_; }
-    void setRadius(float radius);
-    float height() const { return height_; }
 
     void configure(Fields& fields) override;
 
@@ -91,9 +85,6 @@ private:
 
 class BoxCollider : public Collider {
 public:
-    const Vec3& size() const { return size_; }
-    void setSize(const Vec3& size);
-
     void configure(Fields& fields) override;
 
 private:
@@ -107,15 +98,12 @@ private:
 /// differ in height is a slope. The node may be moved, scaled and turned about y.
 class TerrainCollider : public Collider {
 public:
-    /// In the node's space, each clockwise seen from above; `fillOutline` gives the triangles of its top.
-    const std::vector<std::vector<Vec3>>& outlines() const { return outlines_; }
-    float bottom() const { return bottom_; }
-
     void configure(Fields& fields) override;
 
 private:
     void addShape(Solid& solid, const Mat4& toWorld) const override;
 
+    /// In the node's space, each clockwise seen from above.
     std::vector<std::vector<Vec3>> outlines_;
     float bottom_ = -1;
 };

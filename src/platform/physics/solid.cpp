@@ -125,7 +125,7 @@ bool Solid::overlaps(const Solid& other) const {
 }
 
 std::optional<float> Solid::raycast(const Ray& ray, float length) const {
-    SolidBounds swept;
+    Bounds swept;
     swept.include(ray.origin);
     swept.include(ray.origin + ray.direction * length);
     if (!swept.overlaps(bounds_)) return std::nullopt;

@@ -4,32 +4,17 @@
 //
 // A solid is a union of convex hulls, each a few points grown by a radius: one point is a sphere, two are a capsule,
 // eight with no radius are a box, and a piece of terrain is one six-point column under each triangle of its top.
-// Overlap is decided hull against hull. Flat-sided solids also list their outer triangles, which is what rays hit,
-// what navigation walks on and what a map is drawn from.
+// Overlap is decided hull against hull. Flat-sided solids also list their outer triangles, which is what rays hit
+// and what navigation walks on.
 
 #include <array>
-#include <limits>
 #include <optional>
 #include <span>
 #include <vector>
 
-#include "platform/core/math.h"
+#include "platform/core/bounds.h"
 
 namespace platform {
-
-struct SolidBounds {
-    Vec3 min{std::numeric_limits<float>::max()};
-    Vec3 max{std::numeric_limits<float>::lowest()};
-
-    void include(const Vec3& point, float radius = 0) {
-        min = glm::min(min, point - radius);
-        max = glm::max(max, point + radius);
-    }
-    bool overlaps(const SolidBounds& other) const {
-        return min.z <= other.max.z && other.min.z <= max.z && min.x <= other.max.x && other.min.x <= max.x &&
-               min.y <= other.max.y && other.min.y <= max.y;
-    }
-};
 
 /// Its corners run clockwise when seen from outside.
 struct Triangle {
@@ -44,7 +29,7 @@ struct Triangle {
 struct Hull {
     static constexpr std::size_t kMaxPoints = 8;
 
-    SolidBounds bounds;
+    Bounds bounds;
     float radius = 0;
     std::size_t count = 0;
     std::array<Vec3, kMaxPoints> points{};
@@ -65,7 +50,7 @@ public:
     /// False, and nothing is added, when the outline crosses itself or encloses nothing.
     bool addPrism(std::span<const Vec3> outline, float bottom);
 
-    const SolidBounds& bounds() const { return bounds_; }
+    const Bounds& bounds() const { return bounds_; }
     std::span<const Hull> hulls() const { return hulls_; }
     std::span<const Triangle> triangles() const { return triangles_; }
 
@@ -78,7 +63,7 @@ private:
     void addHull(std::span<const Vec3> points, float radius);
     void addQuad(const Vec3& a, const Vec3& b, const Vec3& c, const Vec3& d);
 
-    SolidBounds bounds_;
+    Bounds bounds_;
     std::vector<Hull> hulls_;
     std::vector<Triangle> triangles_;
 };

@@ -1,8 +1,6 @@
 #include "platform/render/curves.h"
 
 #include <algorithm>
-#include <glm/common.hpp>
-#include <glm/geometric.hpp>
 #include <numeric>
 
 namespace platform::curves {
@@ -12,29 +10,29 @@ constexpr float kTiny = 1e-9f;
 /// Keeps the tip of a sharp corner from shooting off when its outline is widened.
 constexpr float kLongestMitre = 2.0f;
 
-glm::vec3 unitOrZero(const glm::vec3& vector) {
-    return vector / std::max(glm::length(vector), kTiny);
-}
-
-glm::vec3 onGround(const glm::vec3& point) {
+Vec3 onGround(const Vec3& point) {
     return {point.x, 0, point.z};
 }
 
 /// Positive when the triangle faces up.
-float turning(const glm::vec3& a, const glm::vec3& b, const glm::vec3& c) {
+float turning(const Vec3& a, const Vec3& b, const Vec3& c) {
     return glm::cross(b - a, c - a).y;
 }
 
 bool isEar(const Points& outline, const std::vector<int>& left, const std::array<int, 3>& ear) {
-    const glm::vec3 &a = outline[ear[0]], &b = outline[ear[1]], &c = outline[ear[2]];
+    const Vec3 &a = outline[ear[0]], &b = outline[ear[1]], &c = outline[ear[2]];
     return turning(a, b, c) >= 0 && std::ranges::none_of(left, [&](int other) {
-               const glm::vec3& point = outline[other];
+               const Vec3& point = outline[other];
                return turning(point, a, b) > 0 && turning(point, b, c) > 0 && turning(point, c, a) >= 0 &&
                       other != ear[0] && other != ear[2];
            });
 }
 
 }  // namespace
+
+Vec3 unitOrZero(const Vec3& vector) {
+    return vector / std::max(glm::length(vector), kTiny);
+}
 
 Points smoothed(const Points& points, int steps, bool closed) {
     const int count = static_cast<int>(points.size());
@@ -44,7 +42,7 @@ Points smoothed(const Points& points, int steps, bool closed) {
     };
     Points curve;
     for (int i = 0; i < (closed ? count : count - 1); ++i) {
-        const glm::vec3 a = at(i - 1), b = at(i), c = at(i + 1), d = at(i + 2);
+        const Vec3 a = at(i - 1), b = at(i), c = at(i + 1), d = at(i + 2);
         for (int step = 0; step < steps; ++step) {
             const float t = static_cast<float>(step) / static_cast<float>(steps);
             curve.push_back(b + 0.5f * t *
@@ -65,12 +63,12 @@ Points upright(Points outline) {
 Points widened(const Points& outline, float distance) {
     const std::size_t count = outline.size();
     const auto outwardOfEdge = [&](std::size_t from) {
-        return unitOrZero(glm::cross(outline[(from + 1) % count] - outline[from], glm::vec3(0, 1, 0)));
+        return unitOrZero(glm::cross(outline[(from + 1) % count] - outline[from], kUp));
     };
     Points moved;
     for (std::size_t i = 0; i < count; ++i) {
-        const glm::vec3 after = outwardOfEdge(i);
-        const glm::vec3 outward = unitOrZero(outwardOfEdge((i + count - 1) % count) + after);
+        const Vec3 after = outwardOfEdge(i);
+        const Vec3 outward = unitOrZero(outwardOfEdge((i + count - 1) % count) + after);
         moved.push_back(outline[i] + outward * distance / std::max(glm::dot(outward, after), 1 / kLongestMitre));
     }
     return moved;
@@ -97,10 +95,10 @@ std::vector<std::array<int, 3>> triangulate(const Points& outline) {
     return triangles;
 }
 
-bool contains(const Points& outline, const glm::vec3& place) {
+bool contains(const Points& outline, const Vec3& place) {
     bool inside = false;
     for (std::size_t i = 0; i < outline.size(); ++i) {
-        const glm::vec3 &a = outline[i], &b = outline[(i + 1) % outline.size()];
+        const Vec3 &a = outline[i], &b = outline[(i + 1) % outline.size()];
         if ((a.z > place.z) != (b.z > place.z) && place.x < glm::mix(a.x, b.x, (place.z - a.z) / (b.z - a.z))) {
             inside = !inside;
         }
@@ -108,29 +106,29 @@ bool contains(const Points& outline, const glm::vec3& place) {
     return inside;
 }
 
-float distanceTo(const Points& line, const glm::vec3& place) {
+float distanceTo(const Points& line, const Vec3& place) {
     float nearest = glm::length(onGround(place - line.front()));
     for (std::size_t i = 1; i < line.size(); ++i) {
-        const glm::vec3 piece = onGround(line[i] - line[i - 1]);
-        const glm::vec3 offset = onGround(place - line[i - 1]);
+        const Vec3 piece = onGround(line[i] - line[i - 1]);
+        const Vec3 offset = onGround(place - line[i - 1]);
         const float t = std::clamp(glm::dot(offset, piece) / std::max(glm::dot(piece, piece), kTiny), 0.0f, 1.0f);
         nearest = std::min(nearest, glm::length(offset - piece * t));
     }
     return nearest;
 }
 
-glm::vec3 directionAt(const Points& line, std::size_t index) {
-    const glm::vec3 arriving = index > 0 ? unitOrZero(line[index] - line[index - 1]) : glm::vec3(0);
-    const glm::vec3 leaving = index + 1 < line.size() ? unitOrZero(line[index + 1] - line[index]) : glm::vec3(0);
-    const glm::vec3 sum = arriving + leaving;
-    return glm::length(sum) > kTiny ? glm::normalize(sum) : glm::vec3(0, 0, 1);
+Vec3 directionAt(const Points& line, std::size_t index) {
+    const Vec3 arriving = index > 0 ? unitOrZero(line[index] - line[index - 1]) : Vec3(0);
+    const Vec3 leaving = index + 1 < line.size() ? unitOrZero(line[index + 1] - line[index]) : Vec3(0);
+    const Vec3 sum = arriving + leaving;
+    return glm::length(sum) > kTiny ? glm::normalize(sum) : kForward;
 }
 
 Station along(const Points& line, float fraction) {
     float remaining = 0;
     for (std::size_t i = 1; i < line.size(); ++i) remaining += glm::distance(line[i - 1], line[i]) * fraction;
     for (std::size_t i = 1;; ++i) {
-        const glm::vec3 piece = line[i] - line[i - 1];
+        const Vec3 piece = line[i] - line[i - 1];
         if (remaining <= glm::length(piece) || i + 1 == line.size()) {
             return {line[i - 1] + unitOrZero(piece) * remaining, unitOrZero(piece)};
         }

@@ -2,32 +2,18 @@
 
 #include <cstdint>
 #include <glm/gtc/type_precision.hpp>
-#include <glm/mat4x4.hpp>
-#include <limits>
 #include <string>
 #include <vector>
+
+#include "platform/core/bounds.h"
 
 namespace platform {
 
 class Assets;
 
-/// The smallest upright box around some points.
-struct Bounds {
-    void add(const glm::vec3& point) {
-        low = glm::min(low, point);
-        high = glm::max(high, point);
-    }
-    bool empty() const { return low.x > high.x; }
-    glm::vec3 centre() const { return (low + high) / 2.0f; }
-    glm::vec3 size() const { return high - low; }
-
-    glm::vec3 low{std::numeric_limits<float>::max()};
-    glm::vec3 high{std::numeric_limits<float>::lowest()};
-};
-
 /// Laid out as the graphics card reads it. The small integers stand for -1 to 1 and 0 to 1.
 struct MeshVertex {
-    glm::vec3 place{0};
+    Vec3 place{0};
     glm::i8vec3 normal{0};
     std::uint8_t joint = 0;
     /// The way the outline grows. Unlike the normal it is the same on both sides of an edge, so that it leaves no gap.
@@ -52,7 +38,7 @@ struct Mesh {
         std::string name;
         /// Always an earlier joint; the first joint, "root", has none.
         int parent = -1;
-        glm::vec3 pivot{0};
+        Vec3 pivot{0};
     };
 
     /// A stretch of `indices` and the room its triangles take.
@@ -79,7 +65,7 @@ struct Mesh {
     bool scenery = false;
     float outlineWidth = 0;
     /// Half the width and length of the shadow on the ground under the model.
-    glm::vec2 shadowRadii{0};
+    Vec2 shadowRadii{0};
 };
 
 /// The same model with rounder shapes and its fine parts, for portraits and whatever else is shown large.

@@ -11,23 +11,20 @@
 namespace platform {
 namespace {
 
+using curves::unitOrZero;
+
 constexpr float kSliceLength = 4;
 /// What lies wholly farther out than this has slices of its own, which only a wide screen draws.
 constexpr float kMiddleHalfWidth = 12.5f;
 /// A face is capped when its normal rises at least this much.
 constexpr float kCapSlope = 0.6f;
 constexpr int kShadowSides = 10;
-constexpr float kTiny = 1e-12f;
 
 std::uint8_t toByte(float unit) {
     return static_cast<std::uint8_t>(std::clamp(unit, 0.0f, 1.0f) * 255 + 0.5f);
 }
 
-glm::vec3 unitOrZero(const glm::vec3& vector) {
-    return vector / std::max(glm::length(vector), kTiny);
-}
-
-glm::i8vec3 packDirection(const glm::vec3& direction) {
+glm::i8vec3 packDirection(const Vec3& direction) {
     return glm::i8vec3(unitOrZero(direction) * 127.0f);
 }
 
@@ -37,9 +34,9 @@ public:
     explicit Fans(const Skin& skin) : faces_(skin.points.size()) {
         for (const auto& triangle : skin.triangles) {
             for (int corner = 0; corner < 3; ++corner) {
-                const glm::vec3& place = skin.points[triangle[corner]].place;
-                const glm::vec3 next = unitOrZero(skin.points[triangle[(corner + 1) % 3]].place - place);
-                const glm::vec3 last = unitOrZero(skin.points[triangle[(corner + 2) % 3]].place - place);
+                const Vec3& place = skin.points[triangle[corner]].place;
+                const Vec3 next = unitOrZero(skin.points[triangle[(corner + 1) % 3]].place - place);
+                const Vec3 last = unitOrZero(skin.points[triangle[(corner + 2) % 3]].place - place);
                 // Weighted by angle, a face counts the same however it was cut into triangles.
                 faces_[triangle[corner]].push_back(
                     {unitOrZero(glm::cross(next, last)), std::acos(std::clamp(glm::dot(next, last), -1.0f, 1.0f))});
@@ -48,8 +45,8 @@ public:
     }
 
     /// The mean normal of the faces at `point` whose own is at least `likeness` (a cosine) like `normal`.
-    glm::vec3 blend(int point, const glm::vec3& normal, float likeness) const {
-        glm::vec3 sum(0);
+    Vec3 blend(int point, const Vec3& normal, float likeness) const {
+        Vec3 sum(0);
         for (const Face& face : faces_[point]) {
             if (glm::dot(face.normal, normal) >= likeness) sum += face.normal * face.angle;
         }
@@ -58,7 +55,7 @@ public:
 
 private:
     struct Face {
-        glm::vec3 normal;
+        Vec3 normal;
         float angle;
     };
 
@@ -72,7 +69,7 @@ MeshVertex paintPoint(const Skin::Point& point, const Finish& finish, bool cappe
         const float blotch = smoothNoise(point.place / finish.mottleSize, finish.seed);
         paint = mix(paint, *finish.mottle, glm::smoothstep(0.3f, 0.7f, blotch));
     }
-    const glm::vec4& colour = paint.colour;
+    const Color& colour = paint.colour;
     return {.place = point.place,
             .joint = finish.joint,
             .colour = {toByte(colour.r), toByte(colour.g), toByte(colour.b),
@@ -86,8 +83,8 @@ MeshVertex paintPoint(const Skin::Point& point, const Finish& finish, bool cappe
 /// Its column (-1, 0 or 1) and its row.
 std::pair<int, int> sliceOf(const Piece& piece, const Piece::Triangle& triangle) {
     Bounds bounds;
-    for (const std::uint32_t corner : triangle.corners) bounds.add(piece.vertices[corner].place);
-    const int column = (bounds.low.x > kMiddleHalfWidth) - (bounds.high.x < -kMiddleHalfWidth);
+    for (const std::uint32_t corner : triangle.corners) bounds.include(piece.vertices[corner].place);
+    const int column = (bounds.min.x > kMiddleHalfWidth) - (bounds.max.x < -kMiddleHalfWidth);
     return {column, static_cast<int>(std::floor(bounds.centre().z / kSliceLength))};
 }
 
@@ -102,7 +99,7 @@ std::vector<Mesh::Range> appendSlices(const Piece& piece, Mesh& mesh, bool slice
     std::vector<Mesh::Range> ranges;
     for (const auto& [number, indices] : slices) {
         Mesh::Range& range = ranges.emplace_back(Mesh::Range{mesh.indices.size(), indices.size(), {}});
-        for (const std::uint32_t index : indices) range.bounds.add(piece.vertices[index].place);
+        for (const std::uint32_t index : indices) range.bounds.include(piece.vertices[index].place);
         mesh.indices.insert(mesh.indices.end(), indices.begin(), indices.end());
     }
     return ranges;
@@ -121,7 +118,7 @@ Piece Piece::painted(const Skin& skin, const Finish& finish) {
     const float likeness = std::cos(glm::radians(finish.faceted ? 0 : skin.crease)) - 1e-3f;
     Piece piece;
     std::vector<std::vector<std::uint32_t>> versionsOfPoint(skin.points.size());
-    const auto vertexFor = [&](int point, const glm::vec3& faceNormal) {
+    const auto vertexFor = [&](int point, const Vec3& faceNormal) {
         MeshVertex vertex = paintPoint(skin.points[point], finish, finish.cap && faceNormal.y >= kCapSlope);
         vertex.normal = packDirection(fans.blend(point, faceNormal, likeness));
         for (const std::uint32_t version : versionsOfPoint[point]) {
@@ -133,8 +130,8 @@ Piece Piece::painted(const Skin& skin, const Finish& finish) {
         return versionsOfPoint[point].emplace_back(static_cast<std::uint32_t>(piece.vertices.size() - 1));
     };
     for (const auto& [a, b, c] : skin.triangles) {
-        const glm::vec3& origin = skin.points[a].place;
-        const glm::vec3 normal = unitOrZero(glm::cross(skin.points[b].place - origin, skin.points[c].place - origin));
+        const Vec3& origin = skin.points[a].place;
+        const Vec3 normal = unitOrZero(glm::cross(skin.points[b].place - origin, skin.points[c].place - origin));
         if (glm::length(normal) < 0.5f) continue;  // It has no area.
         const std::array corners{vertexFor(a, normal), vertexFor(b, normal), vertexFor(c, normal)};
         const bool seeThrough = finish.water > 0 || std::ranges::any_of(corners, [&](std::uint32_t corner) {
@@ -146,7 +143,7 @@ Piece Piece::painted(const Skin& skin, const Finish& finish) {
     return piece;
 }
 
-Piece Piece::shadow(const glm::vec2& radii) {
+Piece Piece::shadow(const Vec2& radii) {
     const float blur = std::min(radii.x, radii.y) * (1 - kShadowCore);
     Skin skin = shapes::patch(shapes::ellipse((radii - blur) * 2.0f, kShadowSides), blur);
     for (Skin::Point& point : skin.points) point.place.y = kShadowLift;
@@ -158,13 +155,13 @@ Piece Piece::shadow(const glm::vec2& radii) {
     return piece;
 }
 
-void Piece::add(const Piece& other, const glm::mat4& move) {
+void Piece::add(const Piece& other, const Mat4& move) {
     const auto offset = static_cast<std::uint32_t>(vertices.size());
     const glm::mat3 turn = glm::inverseTranspose(glm::mat3(move));
     for (MeshVertex vertex : other.vertices) {
-        vertex.place = move * glm::vec4(vertex.place, 1);
-        vertex.normal = packDirection(turn * glm::vec3(vertex.normal));
-        vertex.swell = packDirection(turn * glm::vec3(vertex.swell));
+        vertex.place = move * Vec4(vertex.place, 1);
+        vertex.normal = packDirection(turn * Vec3(vertex.normal));
+        vertex.swell = packDirection(turn * Vec3(vertex.swell));
         vertices.push_back(vertex);
     }
     const bool mirrored = glm::determinant(turn) < 0;
@@ -181,7 +178,7 @@ void Piece::sortInto(Mesh& mesh) && {
     mesh.shadows = appendSlices(*this, mesh, mesh.scenery, [](Kind kind) { return kind == Kind::Shadow; });
     mesh.translucent = appendWhole(*this, mesh, Kind::Translucent);
     if (mesh.outlineWidth > 0) mesh.outlined = appendWhole(*this, mesh, Kind::Outlined);
-    for (const MeshVertex& vertex : vertices) mesh.bounds.add(vertex.place);
+    for (const MeshVertex& vertex : vertices) mesh.bounds.include(vertex.place);
     mesh.vertices = std::move(vertices);
 }
 

@@ -43,10 +43,10 @@ struct Piece {
 
     static Piece painted(const Skin& skin, const Finish& finish);
     /// A soft shadow on the ground around the origin.
-    static Piece shadow(const glm::vec2& radii);
+    static Piece shadow(const Vec2& radii);
 
     /// Adds a moved copy of `other`. The move may mirror it.
-    void add(const Piece& other, const glm::mat4& move);
+    void add(const Piece& other, const Mat4& move);
     /// Fills the vertices, indices, ranges and bounds of `mesh`.
     void sortInto(Mesh& mesh) &&;
 

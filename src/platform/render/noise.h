@@ -4,8 +4,8 @@
 // is) never changes how a battle goes.
 
 #include <cstdint>
-#include <glm/common.hpp>
-#include <glm/vec3.hpp>
+
+#include "platform/core/math.h"
 
 namespace platform {
 
@@ -31,9 +31,9 @@ private:
 };
 
 /// A value from 0 to 1 that changes smoothly from place to place, with a new hill or hollow about every unit.
-inline float smoothNoise(const glm::vec3& place, std::uint32_t seed) {
-    const glm::vec3 cell = glm::floor(place);
-    const glm::vec3 blend = glm::smoothstep(glm::vec3(0), glm::vec3(1), place - cell);
+inline float smoothNoise(const Vec3& place, std::uint32_t seed) {
+    const Vec3 cell = glm::floor(place);
+    const Vec3 blend = glm::smoothstep(Vec3(0), Vec3(1), place - cell);
     float sum = 0;
     for (int corner = 0; corner < 8; ++corner) {
         std::uint32_t key = seed;

@@ -2,8 +2,8 @@
 #include <cmath>
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "platform/core/bounds.h"
 #include "platform/core/error.h"
-#include "platform/render/mesh.h"
 #include "platform/render/noise.h"
 #include "platform/render/part_reading.h"
 
@@ -105,13 +105,13 @@ private:
         } else {
             throw Error("a scatter needs \"area\", \"radius\", \"inside\" or \"along\"");
         }
-        for (const Vec3& corner : inside_) bounds_.add(corner);
+        for (const Vec3& corner : inside_) bounds_.include(corner);
     }
 
     Vec3 pick(Dice& dice) const {
         if (along_.empty()) {
-            const float x = dice.between(bounds_.low.x, bounds_.high.x);
-            return {x, 0, dice.between(bounds_.low.z, bounds_.high.z)};
+            const float x = dice.between(bounds_.min.x, bounds_.max.x);
+            return {x, 0, dice.between(bounds_.min.z, bounds_.max.z)};
         }
         const curves::Station station = curves::along(along_, dice.unit());
         const float hand = dice.unit() < 0.5f ? -1 : 1;

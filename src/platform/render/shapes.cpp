@@ -2,8 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <glm/common.hpp>
-#include <glm/geometric.hpp>
 #include <numbers>
 
 namespace platform::shapes {
@@ -27,7 +25,7 @@ public:
     void ring(const Points& places, float along, float opacity = 1) {
         const int first = static_cast<int>(skin_.points.size());
         const int count = static_cast<int>(places.size());
-        for (const glm::vec3& place : places) skin_.points.push_back({place, along, opacity});
+        for (const Vec3& place : places) skin_.points.push_back({place, along, opacity});
         for (int i = 0; lastCount_ > 0 && i < std::max(count, lastCount_); ++i) {
             const int lower = lastFirst_ + i % lastCount_, lowerNext = lastFirst_ + (i + 1) % lastCount_;
             const int upper = first + i % count, upperNext = first + (i + 1) % count;
@@ -55,11 +53,11 @@ private:
 };
 
 Points raised(Points outline, float height) {
-    for (glm::vec3& point : outline) point.y += height;
+    for (Vec3& point : outline) point.y += height;
     return outline;
 }
 
-Skin scaled(Skin skin, const glm::vec3& size) {
+Skin scaled(Skin skin, const Vec3& size) {
     for (Skin::Point& point : skin.points) point.place *= size;
     return skin;
 }
@@ -70,10 +68,10 @@ Skin rounded(Skin skin) {
 }
 
 /// Adds part of an ellipse to a profile; the angles are in half turns, with 0 pointing away from the axis.
-void addArc(Points& profile, const glm::vec2& centre, const glm::vec2& radii, float from, float to, int steps) {
+void addArc(Points& profile, const Vec2& centre, const Vec2& radii, float from, float to, int steps) {
     for (int step = 0; step <= steps; ++step) {
         const float angle = glm::mix(from, to, fraction(step, steps)) * kPi;
-        profile.emplace_back(centre + radii * glm::vec2(std::cos(angle), std::sin(angle)), 0);
+        profile.emplace_back(centre + radii * Vec2(std::cos(angle), std::sin(angle)), 0);
     }
 }
 
@@ -97,13 +95,13 @@ void sewRows(Skin& skin, int rowLength) {
     }
 }
 
-Points roundedRectangle(const glm::vec2& inner, float radius) {
+Points roundedRectangle(const Vec2& inner, float radius) {
     Points outline;
     for (int corner = 0; corner < 4; ++corner) {
-        const glm::vec3 centre(corner < 2 ? inner.x : -inner.x, 0, corner % 3 == 0 ? inner.y : -inner.y);
+        const Vec3 centre(corner < 2 ? inner.x : -inner.x, 0, corner % 3 == 0 ? inner.y : -inner.y);
         for (int step = 0; step <= (radius > 0 ? 2 : 0); ++step) {
             const float angle = static_cast<float>(corner * 2 + step) * kPi / 4;
-            outline.push_back(centre + radius * glm::vec3(std::sin(angle), 0, std::cos(angle)));
+            outline.push_back(centre + radius * Vec3(std::sin(angle), 0, std::cos(angle)));
         }
     }
     return outline;
@@ -111,7 +109,7 @@ Points roundedRectangle(const glm::vec2& inner, float radius) {
 
 }  // namespace
 
-Points ellipse(const glm::vec2& size, int sides) {
+Points ellipse(const Vec2& size, int sides) {
     Points outline;
     for (int side = 0; side < sides; ++side) {
         const float angle = 2 * kPi * fraction(side, sides);
@@ -120,10 +118,10 @@ Points ellipse(const glm::vec2& size, int sides) {
     return outline;
 }
 
-Skin box(const glm::vec3& size, float rounding) {
-    const glm::vec3 half = size / 2.0f;
+Skin box(const Vec3& size, float rounding) {
+    const Vec3 half = size / 2.0f;
     const float radius = std::min({rounding, half.x - kTiny, half.y - kTiny, half.z - kTiny});
-    const glm::vec2 inner = glm::vec2(half.x, half.z) - std::max(radius, 0.0f);
+    const Vec2 inner = Vec2(half.x, half.z) - std::max(radius, 0.0f);
     // A rounded box steps in once towards its top and bottom; smooth normals do the rest.
     const Points lid = roundedRectangle(inner, radius * 0.25f);
     Loft loft;
@@ -141,28 +139,28 @@ Skin box(const glm::vec3& size, float rounding) {
 }
 
 Skin lathe(const Points& profile, int sides) {
-    const auto [lowest, highest] = std::ranges::minmax(profile, {}, [](const glm::vec3& point) { return point.y; });
+    const auto [lowest, highest] = std::ranges::minmax(profile, {}, [](const Vec3& point) { return point.y; });
     Loft loft;
-    for (const glm::vec3& point : profile) {
-        const Points ring = point.x < kTiny ? Points{glm::vec3(0)} : ellipse(glm::vec2(point.x * 2), sides);
+    for (const Vec3& point : profile) {
+        const Points ring = point.x < kTiny ? Points{Vec3(0)} : ellipse(Vec2(point.x * 2), sides);
         loft.ring(raised(ring, point.y), (point.y - lowest.y) / std::max(highest.y - lowest.y, kTiny));
     }
     return loft.finish();
 }
 
-Skin sphere(const glm::vec3& size, int sides) {
+Skin sphere(const Vec3& size, int sides) {
     Points profile;
     addArc(profile, {0, 0}, {0.5f, 0.5f}, -0.5f, 0.5f, std::max(2, (sides * 3 + 2) / 5));
     return rounded(scaled(lathe(profile, sides), size));
 }
 
-Skin dome(const glm::vec3& size, int sides) {
+Skin dome(const Vec3& size, int sides) {
     Points profile{{0, -0.5f, 0}};
     addArc(profile, {0, -0.5f}, {0.5f, 1}, 0, 0.5f, std::max(2, sides / 3));
     return scaled(lathe(profile, sides), size);
 }
 
-Skin capsule(const glm::vec3& size, int sides) {
+Skin capsule(const Vec3& size, int sides) {
     const float cap = std::min(std::min(size.x, size.z) / size.y / 2, 0.49f);
     const int steps = std::max(2, sides / 4);
     Points profile;
@@ -171,15 +169,15 @@ Skin capsule(const glm::vec3& size, int sides) {
     return rounded(scaled(lathe(profile, sides), size));
 }
 
-Skin cylinder(const glm::vec3& size, int sides) {
+Skin cylinder(const Vec3& size, int sides) {
     return scaled(lathe({{0, -0.5f, 0}, {0.5f, -0.5f, 0}, {0.5f, 0.5f, 0}, {0, 0.5f, 0}}, sides), size);
 }
 
-Skin cone(const glm::vec3& size, int sides) {
+Skin cone(const Vec3& size, int sides) {
     return scaled(lathe({{0, -0.5f, 0}, {0.5f, -0.5f, 0}, {0, 0.5f, 0}}, sides), size);
 }
 
-Skin wedge(const glm::vec3& size) {
+Skin wedge(const Vec3& size) {
     Skin skin;
     for (const float z : {-0.5f, 0.5f}) {
         skin.points.insert(skin.points.end(), {{{-0.5f, -0.5f, z}}, {{0, 0.5f, z}, 1}, {{0.5f, -0.5f, z}}});
@@ -189,7 +187,7 @@ Skin wedge(const glm::vec3& size) {
     return scaled(std::move(skin), size);
 }
 
-Skin torus(const glm::vec3& size, int sides) {
+Skin torus(const Vec3& size, int sides) {
     const float thickness = size.y / std::min(size.x, size.z) / 2;
     Points profile;
     addArc(profile, {0.5f - thickness, 0}, {thickness, 0.5f}, -1, 1, std::max(4, sides / 2));
@@ -198,19 +196,19 @@ Skin torus(const glm::vec3& size, int sides) {
 
 Skin tube(const Points& line, const std::vector<float>& radii, int sides) {
     Loft loft;
-    glm::vec3 across = std::abs(curves::directionAt(line, 0).x) < 0.9f ? glm::vec3(1, 0, 0) : glm::vec3(0, 0, 1);
+    Vec3 across = std::abs(curves::directionAt(line, 0).x) < 0.9f ? kRight : kForward;
     for (std::size_t i = 0; i < line.size(); ++i) {
         const float along = fraction(i, line.size() - 1);
         const float radius = spread(radii, along);
-        const glm::vec3 forward = curves::directionAt(line, i);
+        const Vec3 forward = curves::directionAt(line, i);
         // Carried on from ring to ring, so that the tube does not twist.
         across = glm::normalize(across - forward * glm::dot(across, forward));
         // A ring of the ball around this point, so many quarter turns from its middle towards the front.
         const auto addRing = [&](float quarters) {
             const float width = 2 * radius * std::cos(quarters * kPi / 2);
-            const glm::vec3 centre = line[i] + forward * radius * kEndBulge * std::sin(quarters * kPi / 2);
-            Points ring = ellipse(glm::vec2(width), width < kTiny ? 1 : sides);
-            for (glm::vec3& point : ring) point = centre + across * point.x + glm::cross(across, forward) * point.z;
+            const Vec3 centre = line[i] + forward * radius * kEndBulge * std::sin(quarters * kPi / 2);
+            Points ring = ellipse(Vec2(width), width < kTiny ? 1 : sides);
+            for (Vec3& point : ring) point = centre + across * point.x + glm::cross(across, forward) * point.z;
             loft.ring(ring, along);
         };
         const int endSteps = radius < kTiny ? 0 : std::max(1, sides / 5);
@@ -245,7 +243,7 @@ Skin patch(const Points& outline, float feather) {
 Skin ribbon(const Points& line, const std::vector<float>& widths, float feather) {
     Skin skin;
     for (std::size_t i = 0; i < line.size(); ++i) {
-        const glm::vec3 right = glm::normalize(glm::cross(glm::vec3(0, 1, 0), curves::directionAt(line, i)));
+        const Vec3 right = glm::normalize(glm::cross(kUp, curves::directionAt(line, i)));
         const float half = spread(widths, fraction(i, line.size() - 1)) / 2;
         if (feather > 0) skin.points.push_back({line[i] - right * (half + feather), 1, 0});
         skin.points.insert(skin.points.end(), {{line[i] - right * half, 1}, {line[i], 0}, {line[i] + right * half, 1}});
@@ -255,12 +253,12 @@ Skin ribbon(const Points& line, const std::vector<float>& widths, float feather)
     return skin;
 }
 
-Skin sheet(const glm::vec2& size, float cell) {
+Skin sheet(const Vec2& size, float cell) {
     const glm::ivec2 cells = glm::max(glm::ivec2(glm::round(size / cell)), 1);
     Skin skin;
     for (int row = 0; row <= cells.y; ++row) {
         for (int column = 0; column <= cells.x; ++column) {
-            const glm::vec2 place = (glm::vec2(column, row) / glm::vec2(cells) - 0.5f) * size;
+            const Vec2 place = (Vec2(column, row) / Vec2(cells) - 0.5f) * size;
             skin.points.push_back({{place.x, 0, place.y}, fraction(row, cells.y)});
         }
     }

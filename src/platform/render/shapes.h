@@ -3,15 +3,13 @@
 // The primitives that models are composed of, as bare skins of triangles. Nearly all are lofts: rings of points
 // sewn one to the next. Normals and colours come later (mesh_builder.h), after a skin was tapered or roughened.
 
-#include <glm/vec2.hpp>
-
 #include "platform/render/curves.h"
 
 namespace platform {
 
 struct Skin {
     struct Point {
-        glm::vec3 place;
+        Vec3 place;
         /// How far along the shape the point is, 0 to 1: from the bottom up, or from a line's start to its end.
         float along = 0;
         float opacity = 1;
@@ -27,16 +25,16 @@ struct Skin {
 namespace shapes {
 
 /// These fill a box of `size` around the origin, with their axis along y.
-Skin box(const glm::vec3& size, float rounding);
-Skin sphere(const glm::vec3& size, int sides);
-Skin dome(const glm::vec3& size, int sides);
-Skin capsule(const glm::vec3& size, int sides);
-Skin cylinder(const glm::vec3& size, int sides);
-Skin cone(const glm::vec3& size, int sides);
+Skin box(const Vec3& size, float rounding);
+Skin sphere(const Vec3& size, int sides);
+Skin dome(const Vec3& size, int sides);
+Skin capsule(const Vec3& size, int sides);
+Skin cylinder(const Vec3& size, int sides);
+Skin cone(const Vec3& size, int sides);
 /// A roof: its ridge runs along z.
-Skin wedge(const glm::vec3& size);
+Skin wedge(const Vec3& size);
 /// A ring lying flat, as thick as the box is high.
-Skin torus(const glm::vec3& size, int sides);
+Skin torus(const Vec3& size, int sides);
 
 /// Turns a profile of (radius, height) points, given from the bottom up, around y.
 Skin lathe(const curves::Points& profile, int sides);
@@ -49,10 +47,10 @@ Skin extrusion(const curves::Points& outline, float height, float flare, float b
 Skin patch(const curves::Points& outline, float feather);
 Skin ribbon(const curves::Points& line, const std::vector<float>& widths, float feather);
 /// A sheet of squares, for mottling to show on.
-Skin sheet(const glm::vec2& size, float cell);
+Skin sheet(const Vec2& size, float cell);
 
 /// An upright outline around the origin.
-curves::Points ellipse(const glm::vec2& size, int sides);
+curves::Points ellipse(const Vec2& size, int sides);
 
 }  // namespace shapes
 }  // namespace platform

@@ -11,7 +11,6 @@ namespace platform::ui {
 class Button final : public Element, public PressHandler {
 public:
     /// A button that is not interactable still catches the pointer, but does nothing.
-    bool isInteractable() const { return interactable_; }
     void setInteractable(bool interactable) { interactable_ = interactable; }
 
     /// What a click sends to its node; empty for none.

@@ -21,7 +21,10 @@ struct Appearance {
 /// A component of the interface. Its node needs no Rect of its own: without one it fills its parent.
 class Element : public Component {
 public:
-    Rect& rect() const;
+    Rect& rect() const {
+        if (!rect_) rect_ = Rect::of(node());
+        return *rect_;
+    }
 
     /// Called once a frame while it is shown, after everything below it has been laid out.
     virtual void arrange() {}
@@ -34,10 +37,5 @@ public:
 private:
     mutable Handle<Rect> rect_;
 };
-
-inline Rect& Element::rect() const {
-    if (!rect_) rect_ = Rect::of(node());
-    return *rect_;
-}
 
 }  // namespace platform::ui

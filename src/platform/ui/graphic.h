@@ -15,7 +15,6 @@ public:
     void setMaterial(Material material) { material_ = material; }
     /// Whether its rectangle keeps the pointer from what lies behind it.
     bool blocks() const { return blocks_; }
-    void setBlocks(bool blocks) { blocks_ = blocks; }
 
     void configure(Fields& fields) override;
     /// "color", and "opacity" for its last number alone.

@@ -8,8 +8,6 @@ namespace platform::ui {
 class Group final : public Element {
 public:
     float opacity() const { return opacity_; }
-    void setOpacity(float opacity) { opacity_ = opacity; }
-    void setTouchable(bool touchable) { touchable_ = touchable; }
 
     void configure(Fields& fields) override;
     /// "opacity".

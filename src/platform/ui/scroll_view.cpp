@@ -68,11 +68,6 @@ Vec2 ScrollView::scrollPosition() const {
     return position;
 }
 
-void ScrollView::setScrollPosition(Vec2 position) {
-    velocity_ = Vec2(0);
-    moveTo(range().at(1.0f - position));
-}
-
 void ScrollView::moveTo(Vec2 position) {
     content().setAnchoredPosition(glm::mix(content().anchoredPosition(), position, axes_));
 }

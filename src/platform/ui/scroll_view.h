@@ -15,7 +15,6 @@ public:
     Rect& content() const { return Rect::of(*content_); }
     /// From 0 at the left and the bottom to 1 at the right and the top; beyond those while pulled past an end.
     Vec2 scrollPosition() const;
-    void setScrollPosition(Vec2 position);
     bool isMoving() const { return dragging_ || velocity_ != Vec2(0) || overshoot() != Vec2(0); }
 
     /// Told the new scroll position, which is also sent to the node's action as [x, y].

@@ -15,16 +15,20 @@ constexpr float kTolerance = 0.5f;
 
 /// A run of characters, with the blanks and the line break that end it. Its width, in text sizes, leaves those out.
 struct Line {
-    size_t begin = 0;
-    size_t end = 0;
+    std::size_t begin = 0;
+    std::size_t end = 0;
     float width = 0;
 };
 
-bool isBlank(char32_t letter) { return letter == U' ' || letter == U'\t' || letter == U'\r'; }
+bool isBlank(char32_t letter) {
+    return letter == U' ' || letter == U'\t' || letter == U'\r';
+}
 
-float advanceOf(char32_t letter, const FontMetrics& font) { return letter < U' ' ? 0 : font.advance(letter); }
+float advanceOf(char32_t letter, const FontMetrics& font) {
+    return letter < U' ' ? 0 : font.advance(letter);
+}
 
-Line takeLine(const std::u32string& text, size_t begin, float maxWidth, bool splitWords, const FontMetrics& font) {
+Line takeLine(const std::u32string& text, std::size_t begin, float maxWidth, bool splitWords, const FontMetrics& font) {
     Line line{begin, begin, 0};
     Line upToLastBlank = line;
     float pen = 0;
@@ -48,7 +52,8 @@ Line takeLine(const std::u32string& text, size_t begin, float maxWidth, bool spl
 
 std::vector<Line> breakLines(const std::u32string& text, float maxWidth, bool splitWords, const FontMetrics& font) {
     std::vector<Line> lines{takeLine(text, 0, maxWidth, splitWords, font)};
-    while (lines.back().end < text.size()) lines.push_back(takeLine(text, lines.back().end, maxWidth, splitWords, font));
+    while (lines.back().end < text.size())
+        lines.push_back(takeLine(text, lines.back().end, maxWidth, splitWords, font));
     return lines;
 }
 
@@ -82,7 +87,7 @@ TextLayout layOutText(std::string_view text, const TextFormat& format, Vec2 box,
     layout.letters.reserve(letters.size());
     for (const Line& line : lines) {
         layout.end = {(box.x - line.width * layout.size) * format.alignment.x, baseline};
-        for (size_t i = line.begin; i < line.end; ++i) {
+        for (std::size_t i = line.begin; i < line.end; ++i) {
             layout.letters.push_back({letters[i], layout.end});
             layout.end.x += advanceOf(letters[i], font) * layout.size;
         }

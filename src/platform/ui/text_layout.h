@@ -18,8 +18,6 @@ struct TextFormat {
     Vec2 alignment{0.5f};
     /// The distance between two baselines, as a share of the size.
     float lineSpacing = 1.22f;
-
-    bool operator==(const TextFormat&) const = default;
 };
 
 struct PlacedLetter {

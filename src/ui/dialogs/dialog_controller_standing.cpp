@@ -72,7 +72,8 @@ void f_ShowRankPanel(NodeRef panel, int rank, const cDataManager& data) {
 }  // namespace
 
 void cDialogController::f_Public_ShowDialog_LeaderBoard(const Json& answer) {
-    f_Private_AddDialogToList(DIALOG_TYPE::LEADER_BOARD, {});
+    const NodeRef root = f_Private_AddDialogToList(DIALOG_TYPE::LEADER_BOARD, {}).m_DialogGO;
+    f_SetActive(root, "bg/btn_leaderboard_google", cDataManager::Instance()->_isLinkedGoogle());
     f_Private_LeaderBoard(answer);
 }
 
@@ -93,7 +94,8 @@ void cDialogController::f_Private_LeaderBoard(const Json& answer) {
 }
 
 void cDialogController::f_Public_ShowDialog_Achievements(const Json& answer) {
-    f_Private_AddDialogToList(DIALOG_TYPE::ACHIEVEMENTS, {});
+    const NodeRef root = f_Private_AddDialogToList(DIALOG_TYPE::ACHIEVEMENTS, {}).m_DialogGO;
+    f_SetActive(root, "bg/btn_achievement_google", cDataManager::Instance()->_isLinkedGoogle());
     f_Private_Achievements(answer);
 }
 

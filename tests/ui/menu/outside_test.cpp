@@ -15,6 +15,8 @@ using enum DIALOG_TYPE;
 struct ScriptedGames : platform::GamesService {
     void signIn(const Completion& done) override { pending = done; }
     void signOut() override { ++signOuts; }
+    void showAchievements() override { shown.emplace_back("achievements"); }
+    void showLeaderboard(std::string_view) override { shown.emplace_back("leader board"); }
     User user() const override { return {"Nguyễn Văn Trường", "G7", false}; }
     std::string idToken() const override { return "secret-token"; }
     std::string serverAuthCode() const override { return authCode; }
@@ -22,6 +24,7 @@ struct ScriptedGames : platform::GamesService {
     Completion pending;
     std::string authCode = "secret-code";
     int signOuts = 0;
+    std::vector<std::string> shown;
 };
 
 struct ScriptedSocial : platform::SocialNetwork {
@@ -51,6 +54,19 @@ protected:
     ScriptedSocial& social = world().provide<platform::SocialNetwork>(std::make_shared<ScriptedSocial>());
     WatchedDevice& device = world().provide<platform::Device>(std::make_shared<WatchedDevice>());
 };
+
+TEST_F(MenuOutside, OnlyALinkedPlayerIsOfferedTheGamesServicesLists) {
+    dialogs().f_Public_ShowDialog_LeaderBoard({});
+    EXPECT_FALSE(player.visible("btn_leaderboard_google"));
+
+    data().set_isLinkedGoogle(true);
+    dialogs().f_Public_ShowDialog_LeaderBoard({});
+    player.picture("dialog_leader_board_linked");
+    player.tap("btn_leaderboard_google");
+    dialogs().f_Public_ShowDialog_Achievements({});
+    player.tap("btn_achievement_google");
+    EXPECT_THAT(games.shown, testing::ElementsAre("leader board", "achievements"));
+}
 
 TEST_F(MenuOutside, OnlyACompleteSignInIsSentWithItsNameCutBetweenLetters) {
     beginSignIn();
