@@ -1,12 +1,12 @@
 #include "battle/net/game_server_controller.h"
 #include "battle/net/player.h"
 #include "battle/session/action_phase.h"
+#include "battle/session/battle_context.h"
 #include "battle/units/bullets/curve_bullet_movement.h"
 #include "battle/units/bullets/target_bullet_movement.h"
 #include "battle/units/character_controller.h"
 #include "battle/units/spells/spell_base.h"
 #include "shell/convertor.h"
-#include "battle/session/battle_context.h"
 
 namespace duskwend {
 namespace {
@@ -61,8 +61,7 @@ NodeRef cNetworkGameServerController::f_Public_ClientRequest_SpawnCard(JOB_TYPE 
                                                                        SPELL_CARD_ID spellCardID, Vec3 position) {
     const NodeRef spell = f_Private_InstantiateCard(spellCardID, position);
     if (!spell) return spell;
-    const int level =
-        f_Battle_RoomDeck(playerOnGServerJobType).f_Public_GetCardQuantityData(spellCardID).m_Level;
+    const int level = f_Battle_RoomDeck(playerOnGServerJobType).f_Public_GetCardQuantityData(spellCardID).m_Level;
     spell->get<cSpellBase>()->f_Public_Cast(playerOnGServerJobType, {spellCardID, level});
     spawn(spell);
     return spell;
@@ -109,8 +108,9 @@ NodeRef cNetworkGameServerController::f_Public_ClientRequest_SpawnGameObject(std
 }
 
 void cNetworkGameServerController::f_Public_GameServerRequest_ProcessClientDestroyCharacter(NodeRef charGO) {
-    for (const Handle<cPlayer>& player : f_Private_LivePlayers())
+    for (const Handle<cPlayer>& player : f_Private_LivePlayers()) {
         player->f_Public_ServerRequest_DestroyCharacter(charGO);
+    }
 }
 
 void cNetworkGameServerController::f_Public_ClientRequest_Chat(EMOTICON_TYPE chatID, JOB_TYPE jobType) {

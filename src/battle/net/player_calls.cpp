@@ -53,8 +53,9 @@ void cPlayer::Rpc_EndGame(JOB_TYPE winnerJobType, int chestID, const std::string
                           int winnerRankPoint, int winnerScore, int loserRankPoint, int loserScore) {
     if (!isLocalPlayer()) return;
     GS_ActionPhase& battle = f_LoadedBattle();
-    if (winnerJobType != JOB_TYPE::PROTECTOR && winnerJobType != JOB_TYPE::ATTACKER)
+    if (winnerJobType != JOB_TYPE::PROTECTOR && winnerJobType != JOB_TYPE::ATTACKER) {
         throw BadMessage("it names no side");
+    }
     cLog::Instance()->f_Debug(fmt::format(
         "Rpc_EndGame {{winnerJobType = {}}},{{chestID = {}}},{{chestAlias = {}}},{{duration = {}}},{{slot = {}}},"
         "{{winnerRankPoint = {}}},{{winnerScore = {}}},{{loserRankPoint = {}}},{{loserScore = {}}}",

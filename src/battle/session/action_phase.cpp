@@ -97,8 +97,9 @@ void GS_ActionPhase::f_Private_LoadingModeData() {
             m_RecordManager.f_Public_Decode_DecodeStringForBot(data->m_BotData.m_StringData,
                                                                f_OtherSide(data->_jobType()));
             // The trader belongs to the protector, so an attacker meets the one from the record.
-            if (f_Battle_IsPlayerAttacker())
+            if (f_Battle_IsPlayerAttacker()) {
                 f_Battle_SetTraderLevel(m_RecordManager.f_Public_Decode_GetTraderLevel());
+            }
             if (f_Battle_IsTutorial()) f_Private_Tutorial_SettingFirstCamera();
             break;
     }

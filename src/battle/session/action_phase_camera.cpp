@@ -1,4 +1,5 @@
 // The camera looks down the path from the player's end, keeps pace with the trader, and stops for the last stretch.
+// Its "minWidth" in the scene keeps the field's whole width in view on a tall screen, also after a resize.
 
 #include <algorithm>
 
@@ -9,20 +10,10 @@
 #include "tutorial/tutorial_controller.h"
 
 namespace duskwend {
-namespace {
-
-/// A screen taller than this shows more of the path rather than less of the field's width.
-constexpr float k_DesignAspect = 1.7777778f;
-constexpr float k_HalfFieldWidth = 11.8125f;
-
-}  // namespace
 
 void GS_ActionPhase::f_Private_LoadingCamera() {
     const NodeRef camera = world().find("camera");
     m_MainCamera = camera->get<platform::Camera>();
-    const Vec2 screen = world().screenSize();
-    if (const float aspect = screen.y / screen.x; aspect > k_DesignAspect)
-        m_MainCamera->size = k_HalfFieldWidth * aspect;
 
     const NodeRef stand = world().find(f_Battle_IsPlayerAttacker() ? "dummy_thief_camera" : "dummy_trader_camera");
     m_CameraAutoPosition = stand->position();

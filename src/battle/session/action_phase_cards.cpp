@@ -40,8 +40,9 @@ void GS_ActionPhase::f_Private_UI_LoadingGUI() {
     m_PointerAvatarGOTransform = m_GUIGO->find("dummy_bg/gui_drag");
 
     const NodeRef chatBoard = m_GUIGO->find("dummy_bg/btn_dummy_chat_board");
-    for (const char* cheat : {"btn_switch", "btn_cheatwin", "btn_cheatlose"})
+    for (const char* cheat : {"btn_switch", "btn_cheatwin", "btn_cheatlose"}) {
         f_SetActive(m_BGCardRecTransform, cheat, false);
+    }
     for (const NodeRef& holder : {m_BGCardRecTransform, chatBoard}) {
         f_SetActive(holder, "btn_attack", f_Battle_IsPlayerAttacker());
         f_SetActive(holder, "btn_protect", false);
@@ -98,8 +99,9 @@ void GS_ActionPhase::f_Private_Card_ProcessPointer(bool isEnable) {
 
     if (cardID._isTroop()) f_SetSprite(m_PointerAvatarGOTransform, "", "icon_avatar_" + cardID._name());
     m_PointerAvatarGOTransform->setPosition(k_ParkingPosition);
-    if (const char* marker = f_GroundMarkerOf(cardID))
+    if (const char* marker = f_GroundMarkerOf(cardID)) {
         m_PointerDecalGO = cResourceController::Instance()->f_InstantiateAt(marker, k_ParkingPosition);
+    }
 }
 
 void GS_ActionPhase::f_Private_UI_MousePointer() {
@@ -108,8 +110,9 @@ void GS_ActionPhase::f_Private_UI_MousePointer() {
 
     // Also in the frame in which the drag ends, so that a quick flick lands where it was let go.
     if (m_PointerDecalGO) {
-        if (const auto ground = f_Private_GroundUnderScreenPoint(input.pointerPosition()))
+        if (const auto ground = f_Private_GroundUnderScreenPoint(input.pointerPosition())) {
             m_PointerDecalGO->setPosition(*ground);
+        }
         m_PointerAvatarGOTransform->setPosition(
             Vec3(Vec2(m_MainCamera->worldToScreen(m_PointerDecalGO->position())), 0));
     }

@@ -8,18 +8,19 @@
 #include "battle/session/battle_context.h"
 #include "battle/session/drop_rules.h"
 #include "battle/units/spells/spell_base.h"
+#include "battle/units/unit.h"
 #include "platform/physics/physics.h"
 #include "platform/render/camera.h"
 #include "platform/ui/pointer.h"
 #include "shell/resource_controller.h"
 #include "tutorial/tutorial_controller.h"
 #include "ui/dialogs/dialog_controller.h"
-#include "battle/units/unit.h"
 
 namespace duskwend {
 namespace {
 
 constexpr float k_PointerRayLength = 500;
+/// On top of the height to which a Meteor lifts itself.
 const Vec3 k_MeteorDrop{0, 10, 0};
 /// By SPELL_CARD_ID; the later spells are cast in silence.
 constexpr std::array k_SpellSounds{"stone_rain", "meteo", "heal", "root", "illusion"};
@@ -36,8 +37,6 @@ NodeRef f_SpawnSpell(CARD_LEVEL_DATA card, JOB_TYPE jobType, Vec3 position) {
     return spell;
 }
 
-
-
 }  // namespace
 
 /// Every refusal is silent and costs nothing, and the card stays selected.
@@ -51,15 +50,17 @@ void GS_ActionPhase::f_Private_UI_DropCardToBattle(Vec2 position) {
     if (!chosen || !f_Battle_Deck().f_Public_ExistCardID(cardID)) return;
 
     Vec3 spawnPos = *chosen;
-    if (f_Battle_IsTutorial() && !cTutorialController::Instance()->f_Public_Check_DropCard(cardID, *chosen, spawnPos))
+    if (f_Battle_IsTutorial() && !cTutorialController::Instance()->f_Public_Check_DropCard(cardID, *chosen, spawnPos)) {
         return;
+    }
     if (!f_Private_Card_Pay(cardID)) return;
 
     if (f_Battle_IsOnline()) {
         m_Player->f_Public_ClientRequest_SpawnCard(cardID, spawnPos);
     } else if (cardID == CHAR_CARD_ID::C014_KONDRILL) {
-        for (const Vec3& spot : f_Public_Find_GroupPosition(cardID, spawnPos))
+        for (const Vec3& spot : f_Public_Find_GroupPosition(cardID, spawnPos)) {
             f_Private_Card_ProcessSpawnCard(m_CardSelectedData, spot);
+        }
     } else {
         f_Private_Card_ProcessSpawnCard(m_CardSelectedData, spawnPos);
     }

@@ -4,6 +4,7 @@
 #include "battle/net/player.h"
 #include "battle/session/action_phase.h"
 #include "battle/session/battle_context.h"
+#include "battle/session/trader_controller.h"
 #include "data/data_manager.h"
 #include "net/master/expire_controller.h"
 #include "net/master/request_connector.h"
@@ -15,7 +16,6 @@
 #include "shell/sound_controller.h"
 #include "shell/ui_helpers.h"
 #include "tutorial/tutorial_controller.h"
-#include "battle/session/trader_controller.h"
 
 namespace duskwend {
 namespace {
@@ -113,8 +113,9 @@ void GS_ActionPhase::f_Public_WinLose_ServerRequestWinLose(JOB_TYPE winnerJobTyp
     // The master server may disallow a protector's win, and a trader that has arrived will never fall.
     const bool hasArrived = !f_Battle_IsOnline() && m_TraderController && m_TraderController->_hasArrived();
     if (winnerJobType == JOB_TYPE::ATTACKER && !hasArrived) {
-        if (f_AwaitsResultAndFall(m_TraderState))
+        if (f_AwaitsResultAndFall(m_TraderState)) {
             m_TraderState = TRADER_STATE::DONE_PLAYING_DEAD_ANIMATION_GOT_WIN_LOSE_DATA;
+        }
         if (m_TraderState != TRADER_STATE::DONE_PLAYING_DEAD_ANIMATION_NO_WIN_LOSE_DATA) return;
         m_TraderState = TRADER_STATE::DONE_PLAYING_DEAD_ANIMATION_DONE_DIALOG_WIN_LOSE;
     }

@@ -146,8 +146,9 @@ void GS_ActionPhase::f_Public_Reconnect_Done() {
 }
 
 void GS_ActionPhase::f_Public_Reconnect_Fail() {
-    if (world().clock().now() < m_ReconectTotalTime)
+    if (world().clock().now() < m_ReconectTotalTime) {
         cNetworkGameServerController::Instance()->f_Public_Client_Reconnect();
+    }
 }
 
 void GS_ActionPhase::f_Callback_Reconnect_Fail() {

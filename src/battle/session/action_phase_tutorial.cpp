@@ -30,8 +30,9 @@ void GS_ActionPhase::f_Public_Tutorial_ChangeStep() {
 
 void GS_ActionPhase::f_Public_Tutorial_SelectCard(CARD_ID cardID) {
     f_Battle_PlaySound("act_tap_troop");
-    if (const NodeRef cardGO = f_CardBar_FindCard(m_GUIGO, cardID))
+    if (const NodeRef cardGO = f_CardBar_FindCard(m_GUIGO, cardID)) {
         f_Private_Card_ProcessUIWhenCardSelected(cardGO, false);
+    }
 }
 
 void GS_ActionPhase::f_Public_Tutorial_DropCard(Vec2 position) {

@@ -13,6 +13,8 @@ namespace ui = platform::ui;
 
 /// From this cost of troops on the field, the refill slows by their number.
 constexpr int k_CrowdedFieldCost = 21;
+constexpr int k_HeadsForHalfRefill = 20;
+constexpr int k_HeadsForQuarterRefill = 30;
 constexpr int k_GroupHeads = 3;
 
 float f_Now() {
@@ -60,8 +62,9 @@ void cAPCostData::f_Public_SetArguments(NodeRef guiGO) {
         f_Private_UI_ShowCoolDown(spell, 0);
     }
     for (auto& [cardID, troop] : m_TroopCardDictionary) {
-        if (const NodeRef cardGO = f_CardBar_FindCard(guiGO, cardID))
+        if (const NodeRef cardGO = f_CardBar_FindCard(guiGO, cardID)) {
             troop.m_Image = cardGO->find("card")->get<ui::Image>();
+        }
     }
 }
 
@@ -151,8 +154,8 @@ void cAPCostData::f_Public_Energy_RefillFreely(int energy) {
 
 float cAPCostData::f_Private_CrowdingFactor() const {
     if (m_Cost_Current < k_CrowdedFieldCost) return 1;
-    if (m_Head_Current <= 20) return 0.5f;
-    return m_Head_Current <= 30 ? 0.25f : 0.1f;
+    if (m_Head_Current <= k_HeadsForHalfRefill) return 0.5f;
+    return m_Head_Current <= k_HeadsForQuarterRefill ? 0.25f : 0.1f;
 }
 
 void cAPCostData::f_Public_PayForTroop(CARD_ID cardID, int cost) {

@@ -94,9 +94,8 @@ void cAPCountingSupporter::f_Private_CheckNoUseSpell(JOB_TYPE jobType) {
 }
 
 void cAPCountingSupporter::f_Private_SetWinner(JOB_TYPE winnerJobType) {
-    const bool isAttacker = winnerJobType == JOB_TYPE::ATTACKER;
-    f_Private_Counter(winnerJobType, isAttacker ? ACHIEVEMENT_ID::A1_ATTACKER_WIN : ACHIEVEMENT_ID::A2_PROTECTOR_WIN) =
-        1;
+    using enum ACHIEVEMENT_ID;
+    f_Private_Counter(winnerJobType, winnerJobType == JOB_TYPE::ATTACKER ? A1_ATTACKER_WIN : A2_PROTECTOR_WIN) = 1;
 }
 
 std::string cAPCountingSupporter::f_Private_QuestObject(std::string_view aliasID, JOB_TYPE jobType) {

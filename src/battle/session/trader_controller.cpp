@@ -28,8 +28,9 @@ void cTraderController::configure(Fields& fields) {
 }
 
 void cTraderController::start() {
-    if (const Handle<GS_ActionPhase> screen = GS_ActionPhase::Instance())
+    if (const Handle<GS_ActionPhase> screen = GS_ActionPhase::Instance()) {
         screen->f_Public_GameObject_TraderSpawned(node());
+    }
 }
 
 void cTraderController::OnInit(const cTradePathManager& tradePathManager) {

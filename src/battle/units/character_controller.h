@@ -359,7 +359,6 @@ private:
     SYNC_VARS m_SyncVars;
     float m_SyncTimeStep = 0;
     float m_SyncNetworkInterval = 0;
-    bool m_HasReportedLostClient = false;
 
     NodeRef m_TriggerSeeZone;
     NodeRef m_TriggerAttackZone;

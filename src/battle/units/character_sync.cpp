@@ -97,8 +97,7 @@ void cCharacterController::f_FixedUpdateOnServer() {
 // On a client
 
 void cCharacterController::f_FixedUpdateOnClient() {
-    // Once is enough: a mirror outlives a lost connection by many steps.
-    if (net::isClientActive() || std::exchange(m_HasReportedLostClient, true)) return;
+    if (net::isClientActive()) return;
     log::warning("[Client] function 'System.Void cCharacterController::f_FixedUpdateOnClient()' called on server");
 }
 

@@ -2,6 +2,7 @@
 #include "platform/assets/assets.h"
 #include "platform/net/message.h"
 #include "platform/render/camera.h"
+#include "platform/render/draw_list.h"
 #include "platform/ui/text.h"
 #include "shell/main.h"
 #include "support/test_battle.h"
@@ -76,7 +77,7 @@ TEST_F(Trader, TheCameraKeepsPaceFromThePlayersEndAndStopsWithTheGoalInView) {
     battle.setScreenSize({540, 1170});
     battle.start({.side = JOB_TYPE::ATTACKER});
     const Handle<platform::Camera> camera = battle.find("camera")->get<platform::Camera>();
-    EXPECT_NEAR(camera->size, 25.59f, 0.01f);
+    EXPECT_NEAR(camera->view().halfSize.y, 25.59f, 0.01f);
     EXPECT_LT(camera->node().forward().z, 0);
 
     const auto traderHeight = [&] { return camera->worldToScreen(battle.trader().node().position()).y; };

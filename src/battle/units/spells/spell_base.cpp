@@ -53,8 +53,9 @@ void cSpellBase::readState(platform::net::Reader& reader, bool isInitial) {
     const CARD_LEVEL_DATA card = cNetworkStructSerializer::f_Read_CARD_LEVEL_DATA(reader);
     const CARD_PROPERTIES_INFO& info = f_Battle_Card(card.m_CardID);
     const bool isThisSpell = !info.m_Node.isNull() && node().name().starts_with(card.m_CardID._name());
-    if (!isThisSpell || card.m_Level < 0 || card.m_Level > info.m_MaxLevel)
+    if (!isThisSpell || card.m_Level < 0 || card.m_Level > info.m_MaxLevel) {
         throw platform::net::BadMessage("it is not this spell's card");
+    }
     m_CardLevelData = card;
 }
 

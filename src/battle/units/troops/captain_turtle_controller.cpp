@@ -152,8 +152,9 @@ void cCaptainTurtleController::f_Protected_Virtual_Common_MoveProcess() {
 void cCaptainTurtleController::f_Behaviour_EnemyInAttackZone(NodeRef entityGO) {
     if (m_DetailState == GENERAL_STATE) return cCharacterController::f_Behaviour_EnemyInAttackZone(entityGO);
     if (m_DetailState != CHARGING || entityGO != m_EnemyGO) return;
-    if (!f_Private_EnemyGO_CheckAndSet_ProcessChargeAttack(entityGO))
+    if (!f_Private_EnemyGO_CheckAndSet_ProcessChargeAttack(entityGO)) {
         f_Protected_Virtual_Common_ChangeStateWhenNoEnemy();
+    }
 }
 
 void cCaptainTurtleController::f_Behaviour_AttackCharge() {
