@@ -11,6 +11,7 @@
 #include "shell/main.h"
 #include "support/journey.h"
 #include "support/local_master.h"
+#include "ui/dialogs/dialog_controller.h"
 
 namespace duskwend {
 namespace {
@@ -106,6 +107,14 @@ TEST_F(Login, MaintenanceLeavesOneDialogWhoseButtonEndsTheGame) {
     player.waitForDialog(MAINTAIN, 0);
     player.tap("btn_exit_game");
     EXPECT_TRUE(player.world().hasQuit());
+}
+
+TEST_F(Login, ALateRefusalOfTheFormerSessionDoesNotHoldTheSplashScreen) {
+    LocalMaster master;
+    Journey player(master);
+    player.waitFor("txt_version");
+    cDialogController::Instance()->f_Public_ShowDialog(SESSION_EXPIRED);
+    player.waitForState(GAME_STATE::MAIN_MENU);
 }
 
 TEST_F(Login, TwoDevicesTakeAnAccountOverFromEachOther) {
