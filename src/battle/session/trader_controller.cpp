@@ -17,6 +17,7 @@ namespace {
 constexpr float k_SecondsUntilAgentWakes = 5;
 constexpr float k_TurnSeconds = 1;
 constexpr int k_DeathAnimation = 1;
+constexpr int k_ArrivalAnimation = 2;
 /// The trader's fall is shown in slow motion.
 constexpr float k_DeathTimeScale = 0.3f;
 
@@ -92,6 +93,7 @@ void cTraderController::fixedUpdate() {
 void cTraderController::f_Private_ReachWayPoint() {
     if (++m_Index == std::ssize(m_TradePathList) - 1) {
         m_DetailState = DETAIL_STATE::DONE;
+        m_Animator->setInteger("switch", k_ArrivalAnimation);
         GS_ActionPhase::Instance()->f_Public_WinLose_TraderGoToEndPoint();
         return;
     }

@@ -118,6 +118,7 @@ private:
     NodeRef m_HPBarGO;
     NodeRef m_HPBGGO;
     Handle<platform::ui::Slider> m_HPSlider;
+    Handle<platform::ui::Slider> m_RoadSlider;
     Handle<platform::ui::Text> m_HPBarHPValue;
     Handle<platform::Camera> m_MainCamera;
     Vec3 m_HPDeltaPosition{0};

@@ -93,6 +93,7 @@ void cTraderController::f_Private_UI_CreateHPBar() {
     m_HPBarGO = cResourceController::Instance()->f_Instantiate(isAttacker ? "gui_hp_red_trader" : "gui_hp_blue_trader");
     m_HPBGGO = m_HPBarGO->find("bg");
     m_HPSlider = m_HPBGGO->getAllBelow<platform::ui::Slider>().at(0);
+    m_RoadSlider = m_HPBarGO->find("road")->get<platform::ui::Slider>();
     m_HPBarHPValue = m_HPBGGO->find("txt_hp")->get<platform::ui::Text>();
     f_SetSprite(m_HPBGGO, "img_level", f_Battle_LevelIcon(cDataManager::Instance()->_traderUserLevel()));
     f_Private_UI_ShowHP();
@@ -109,6 +110,8 @@ void cTraderController::f_Private_UI_ShowHP() {
 void cTraderController::f_Private_UI_MoveHPBar() {
     if (!m_HPBarGO) return;
     m_HPBGGO->setPosition(Vec3(Vec2(m_MainCamera->worldToScreen(m_CurrentPosition + m_HPDeltaPosition)), 0));
+    const float startZ = m_TradePathList.front().z;
+    m_RoadSlider->setValue((m_CurrentPosition.z - startZ) / (m_TradePathList.back().z - startZ));
 }
 
 void cTraderController::f_Private_UI_RemoveHPBar() {

@@ -13,6 +13,7 @@ namespace platform::device {
 namespace {
 
 constexpr int kSamples = 4;
+constexpr Vec3 kMarginColour{0.11f, 0.07f, 0.16f};
 
 /// Smooth edges cost a graphics card nothing and a software rasteriser half its speed. There they are given up for
 /// the rest of a scene once its frames have been too slow for a while.
@@ -51,6 +52,20 @@ const gl::RenderTarget& sized(std::optional<gl::RenderTarget>& target, glm::ivec
     return *target;
 }
 
+void paintMargins(const Window& window) {
+    const glm::ivec2 whole = window.sizeInPixels();
+    const int left = window.pictureCorner().x;
+    const int right = left + window.pictureSize().x;
+    if (right == whole.x) return;
+    glEnable(GL_SCISSOR_TEST);
+    glClearColor(kMarginColour.r, kMarginColour.g, kMarginColour.b, 1);
+    for (const auto& [from, to] : {std::pair(0, left), std::pair(right, whole.x)}) {
+        glScissor(from, 0, to - from, whole.y);
+        glClear(GL_COLOR_BUFFER_BIT);
+    }
+    glDisable(GL_SCISSOR_TEST);
+}
+
 }  // namespace
 
 struct Device::Parts {
@@ -87,17 +102,19 @@ void Device::draw(World& world) {
     const auto start = std::chrono::steady_clock::now();
     world.makeCurrent();
     parts_->window.makeCurrent();
-    const glm::ivec2 size = parts_->window.sizeInPixels();
+    const glm::ivec2 size = parts_->window.pictureSize();
+    const glm::ivec2 corner = parts_->window.pictureCorner();
     const DrawList list = world.service<Stage>().collect();
     const bool smoothed = !list.models.empty() && parts_->smoothing.isAffordable(world.sceneName());
     if (smoothed) {
-        parts_->drawSmoothly(list, size).copyTo(0);
+        parts_->drawSmoothly(list, size).copyTo(0, corner);
     } else {
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
-        glViewport(0, 0, size.x, size.y);
+        glViewport(corner.x, corner.y, size.x, size.y);
         parts_->scene.draw(list);
     }
     parts_->interface.draw(world);
+    paintMargins(parts_->window);
     if (smoothed) parts_->smoothing.judge(start);
     parts_->window.present();
     if (list.models.empty()) parts_->interface.workAhead(world);

@@ -118,8 +118,8 @@ public:
 
     /// Makes this the place that is drawn to, and all of it the viewport.
     void bind() const;
-    /// Copies the colour to a framebuffer of the same size (0 is the window's) and leaves that one bound.
-    void copyTo(GLuint framebuffer) const;
+    /// Copies the colour to a place in a framebuffer (0 is the window's), and directs further drawing there.
+    void copyTo(GLuint framebuffer, glm::ivec2 corner = {}) const;
     /// A target with several samples has to be copied to a plain one first.
     Bitmap read() const;
 

@@ -120,7 +120,9 @@ void QuadBatch::apply(const State& state) const {
     state.blends ? glEnable(GL_BLEND) : glDisable(GL_BLEND);
     const glm::ivec2 corner(glm::round(state.clip.min));
     const glm::ivec2 size = glm::ivec2(glm::round(state.clip.max)) - corner;
-    glScissor(corner.x, corner.y, size.x, size.y);
+    glm::ivec4 viewport;
+    glGetIntegerv(GL_VIEWPORT, &viewport.x);
+    glScissor(viewport.x + corner.x, viewport.y + corner.y, size.x, size.y);
 }
 
 void QuadBatch::draw() {

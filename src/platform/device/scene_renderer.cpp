@@ -105,7 +105,8 @@ void SceneRenderer::setFrameUniforms(const DrawList& list) const {
 }
 
 const gl::Buffer& SceneRenderer::bind(const gl::Program& program, const DrawList& list, const ModelDraw& model) {
-    std::array<Vec4, kModelRows> rows{Vec4(model.side, model.outlineWidth), model.tint, model.flash};
+    const Vec4& overlay = &program == &outline_ ? model.outlineColour : model.flash;
+    std::array<Vec4, kModelRows> rows{Vec4(model.side, model.outlineWidth), model.tint, overlay};
     std::size_t count = shaders::kModelRowsBeforeJoints;
     for (const Mat4& joint : std::span(list.joints).subspan(model.firstJoint, model.mesh->joints.size())) {
         const Mat4 byRows = glm::transpose(joint);

@@ -7,7 +7,8 @@
 
 namespace platform::device::shaders {
 
-/// `model` holds the side colour with the outline's width, the tint, the flash, and then three rows for each joint.
+/// `model` holds the side colour with the outline's width, the tint, the flash or the outline's colour, and then three
+/// rows for each joint.
 inline constexpr int kModelRowsBeforeJoints = 3;
 
 inline constexpr std::string_view kModelVertex = R"(
@@ -48,7 +49,7 @@ void main() {
     // A joint that shrinks away takes its outline with it.
     float size = min(length(outward) * 2.0, 1.0);
     gl_Position.xy += sideways / max(length(sideways), 0.6 * length(outward) + 1e-5) * model[0].a * size / halfSize;
-    paint.rgb = vec3(0.14, 0.07, 0.06) + paint.rgb * 0.14;
+    paint.rgb = mix(vec3(0.14, 0.07, 0.06) + paint.rgb * 0.14, model[2].rgb, model[2].a);
 #else
     vec3 facing = vec4(normal.xyz, 0.0) * toWorld;
     float sunlight = dot(facing, toSun) / max(length(facing), 1e-6);

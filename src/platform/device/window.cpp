@@ -12,6 +12,8 @@ constexpr const char* kRendererKey = "scene renderer";
 constexpr glm::ivec2 kSmallestWindow{225, 400};
 /// Leaves room for the title bar.
 constexpr float kMostOfDisplay = 0.94f;
+/// Width to height. The maps and the backdrops reach no further.
+constexpr float kWidestPicture = 0.75f;
 
 Key keyFor(SDL_Keycode code) {
     constexpr std::pair<SDL_Keycode, Key> kKeys[] = {{SDLK_ESCAPE, Key::Back},         {SDLK_AC_BACK, Key::Back},
@@ -120,10 +122,16 @@ glm::ivec2 Window::sizeInPixels() const {
     return glm::max(size, 1);
 }
 
+glm::ivec2 Window::pictureSize() const {
+    const glm::ivec2 size = sizeInPixels();
+    return {std::min(size.x, static_cast<int>(std::ceil(static_cast<float>(size.y) * kWidestPicture))), size.y};
+}
+
 Vec2 Window::toScreen(int x, int y) const {
     glm::ivec2 points;
     SDL_GetWindowSize(window_, &points.x, &points.y);
-    return Vec2(x, points.y - y) * Vec2(sizeInPixels()) / Vec2(glm::max(points, 1));
+    const Vec2 pixelsPerPoint = Vec2(sizeInPixels()) / Vec2(glm::max(points, 1));
+    return Vec2(x, points.y - y) * pixelsPerPoint - Vec2(pictureCorner());
 }
 
 void Window::pump(World& world) {
@@ -153,7 +161,7 @@ void Window::pump(World& world) {
             case SDL_QUIT: world.quit(); break;
         }
     }
-    world.setScreenSize(sizeInPixels());
+    world.setScreenSize(pictureSize());
 }
 
 }  // namespace platform::device

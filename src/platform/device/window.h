@@ -20,6 +20,9 @@ public:
     /// Directs GL calls to this window's context.
     void makeCurrent();
     glm::ivec2 sizeInPixels() const;
+    /// The game is made for upright screens, so in a wider window it stands in the middle, between two margins.
+    glm::ivec2 pictureSize() const;
+    glm::ivec2 pictureCorner() const { return (sizeInPixels() - pictureSize()) / 2; }
     void pump(World& world);
     void present();
 
@@ -30,7 +33,7 @@ public:
 private:
     void open(const Device::Options& options);
     void close();
-    /// From the window's points, counted from the top, to pixels counted from the bottom.
+    /// From the window's points, counted from the top, to the picture's pixels, counted from the bottom.
     Vec2 toScreen(int x, int y) const;
 
     SDL_Window* window_ = nullptr;

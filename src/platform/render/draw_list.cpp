@@ -75,7 +75,7 @@ std::vector<Vec2> circleOutline(int sides) {
     return outline;
 }
 
-void DrawList::addShadow(const Mat4& toWorld, const Vec2& radii, float opacity, bool inTheAir) {
+void DrawList::addShadow(const Mat4& toWorld, const Vec2& radii, const Color& colour, bool inTheAir) {
     static const std::vector<Vec2> kOutline = circleOutline(12);
     Vec3 centre = toWorld[3];
     if (inTheAir) centre.y = light.groundLevel;
@@ -85,8 +85,7 @@ void DrawList::addShadow(const Mat4& toWorld, const Vec2& radii, float opacity, 
     const Vec3 across(std::cos(heading), 0, -std::sin(heading));
     const FlatBatch::Frame frame{centre, across * radii.x * scale, Vec3(-across.z, 0, across.x) * radii.y * scale};
     if (!view.sees(centre, std::max(radii.x, radii.y) * scale)) return;
-    const Vec4 dark = kShadowColour * Vec4(1, 1, 1, opacity);
-    groundMarks.addFigure(frame, kOutline, {{0, dark}, {kShadowCore, dark}, {1, Vec4(0)}});
+    groundMarks.addFigure(frame, kOutline, {{0, colour}, {kShadowCore, colour}, {1, Vec4(0)}});
 }
 
 }  // namespace platform

@@ -56,6 +56,8 @@ struct ModelDraw {
     /// A colour laid over the whole model, as strongly as its alpha says.
     Color flash{0};
     float outlineWidth = 0;
+    /// Laid over the dark line in the same way.
+    Color outlineColour{0};
 };
 
 /// Unlit triangles.
@@ -100,7 +102,7 @@ std::vector<Vec2> circleOutline(int sides);
 
 struct DrawList {
     /// A soft shadow under something that stands at `toWorld`. One in the air casts it on `light.groundLevel`.
-    void addShadow(const Mat4& toWorld, const Vec2& radii, float opacity, bool inTheAir);
+    void addShadow(const Mat4& toWorld, const Vec2& radii, const Color& colour, bool inTheAir);
 
     View view;
     Light light;

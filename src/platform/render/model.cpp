@@ -14,6 +14,11 @@ constexpr float kFlashSeconds = 0.18f;
 constexpr float kReach = 1.5f;
 /// Shown any larger, the shapes made for a battle would show their corners.
 constexpr float kClosePixelsPerUnit = 44;
+/// For a model that shows its side: how much of that colour and how much wider its outline is, and its shadow's
+/// opacity.
+constexpr float kSideOutlineBrightness = 0.36f;
+constexpr float kSideOutlineWidth = 1.15f;
+constexpr float kSideShadowOpacity = 0.6f;
 
 }  // namespace
 
@@ -44,19 +49,28 @@ void Model::collect(DrawList& list) {
     const Mat4& toWorld = node().worldMatrix();
     const std::size_t root = list.joints.size();
     pose_.apply(*mesh_, toWorld, list.joints);
-    if (mesh_->shadowRadii.x > 0) list.addShadow(toWorld, mesh_->shadowRadii, shown.a, inTheAir);
+    const Vec3 side = material().side;
+    if (mesh_->shadowRadii.x > 0) {
+        const Color shade = showsSide ? Color(side * side, kSideShadowOpacity) : kShadowColour;
+        list.addShadow(toWorld, mesh_->shadowRadii, shade * Color(1, 1, 1, shown.a), inTheAir);
+    }
 
     const float radius = glm::length(Vec3(toWorld * Vec4(mesh_->bounds.size(), 0))) / 2 * kReach;
     if (!mesh_->scenery && !list.view.sees(list.joints[root] * Vec4(mesh_->bounds.centre(), 1), radius)) return;
     const float flashLeft = std::max(0.0f, 1 - (list.time - flashedAt_) / kFlashSeconds);
-    list.models.push_back(
-        {mesh_, root, material().side, shown, flash_ * Color(1, 1, 1, flashLeft), mesh_->outlineWidth});
+    ModelDraw draw{mesh_, root, side, shown, flash_ * Color(1, 1, 1, flashLeft), mesh_->outlineWidth};
+    if (showsSide) {
+        draw.outlineWidth *= kSideOutlineWidth;
+        draw.outlineColour = Color(side * side * kSideOutlineBrightness, 1);
+    }
+    list.models.push_back(std::move(draw));
 }
 
 void Model::configure(Fields& fields) {
     Renderer::configure(fields);
     if (std::string name; fields.read("model", name)) setModel(std::move(name));
     fields.read("inTheAir", inTheAir);
+    fields.read("showsSide", showsSide);
 }
 
 std::span<float> Model::animatable(std::string_view property) {

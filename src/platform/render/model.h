@@ -14,6 +14,8 @@ class Model : public Renderer {
 public:
     /// Whether its shadow falls on the ground far below rather than at its own feet.
     bool inTheAir = false;
+    /// Its outline and its shadow take the side's colour, which tells friend from foe in a crowd.
+    bool showsSide = false;
 
     const std::string& name() const { return name_; }
     /// Throws an Error when there is no such model.

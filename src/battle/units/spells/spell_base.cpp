@@ -6,6 +6,7 @@
 #include "battle/session/trader_controller.h"
 #include "battle/units/character_controller.h"
 #include "battle/units/skin_supporter.h"
+#include "platform/animation/animator.h"
 #include "platform/render/renderer.h"
 #include "shell/convertor.h"
 #include "shell/resource_controller.h"
@@ -15,6 +16,8 @@ namespace {
 
 constexpr std::uint32_t k_TagIndexBit = 1;
 constexpr std::uint32_t k_CardBit = 2;
+/// The length of the clip.
+constexpr float k_FadeSeconds = 0.45f;
 
 cCharacterController* f_TroopOf(const Node& volume, JOB_TYPE side) {
     return f_Unit_TroopSide(volume) == side ? f_Unit_Troop(f_Unit_OfMainZone(volume)) : nullptr;
@@ -88,6 +91,10 @@ void cSpellBase::f_Protected_Repeat(std::string name, float period, std::functio
     if (period > 0) return every(std::move(name), 0, period, std::move(pulse));
     log::error("the spell \"{}\" repeats every {} seconds", m_CardLevelData.m_CardID._name(), period);
     f_Protected_End();
+}
+
+void cSpellBase::f_Protected_FadeBefore(float seconds) {
+    after("fade", seconds - k_FadeSeconds, [this] { node().get<platform::Animator>()->play("fade"); });
 }
 
 void cSpellBase::f_Protected_End() {

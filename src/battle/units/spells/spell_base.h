@@ -52,6 +52,8 @@ protected:
 
     /// Calls `pulse` now and then every `period` seconds. A period that is not positive removes the spell.
     void f_Protected_Repeat(std::string name, float period, std::function<void()> pulse);
+    /// Lets the spell be seen to fade, so that nothing of it is left when it ends in so many seconds.
+    void f_Protected_FadeBefore(float seconds);
     /// Stops all timers and removes the spell.
     void f_Protected_End();
 

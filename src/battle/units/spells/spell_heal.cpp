@@ -15,6 +15,7 @@ void cSpellHeal::OnInit() {
     f_Protected_ReadCardValue("HP", m_HP);
     f_Protected_ReadCardValue("DT", m_DeltaTime);
     f_Protected_ReadCardValue("DUR", m_DurationTime);
+    f_Protected_FadeBefore(m_DurationTime);
     after("f_Callback_HealDone", m_DurationTime, [this] { f_Protected_End(); });
     f_Protected_Repeat("f_Callback_Heal", m_DeltaTime, [this] { f_Callback_Heal(); });
 }

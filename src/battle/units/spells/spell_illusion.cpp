@@ -1,8 +1,8 @@
 #include "battle/units/spells/spell_illusion.h"
 
+#include "battle/session/drop_rules.h"
 #include "battle/units/unit.h"
 #include "platform/physics/physics.h"
-#include "battle/session/drop_rules.h"
 
 namespace duskwend {
 namespace {
@@ -14,7 +14,8 @@ constexpr float k_GroundRayRaise = 10;
 constexpr float k_GroundRayLength = 50;
 
 bool f_IsOverDryGround(Vec3 point) {
-    const auto hit = platform::physics().raycastDown(point, k_GroundRayRaise, k_GroundRayLength, f_LayerMask(LAYER_INDEX::GROUND));
+    const auto hit =
+        platform::physics().raycastDown(point, k_GroundRayRaise, k_GroundRayLength, f_LayerMask(LAYER_INDEX::GROUND));
     return hit && hit->node->name().starts_with("collider_ground");
 }
 
@@ -32,6 +33,7 @@ void cSpellIllusion::OnInit() {
     f_Protected_ReadCardValue("RAD", m_SummonRadius);
     f_Protected_ReadCardValue("DT", m_DeltaTime);
     f_Protected_ReadCardValue("DUR", m_DurationTime);
+    f_Protected_FadeBefore(m_DurationTime);
     after("f_Callback_SummonDone", m_DurationTime, [this] { f_Protected_End(); });
     f_Protected_Repeat("f_Callback_Summon", m_DeltaTime, [this] { f_Callback_Summon(); });
 }
@@ -47,7 +49,8 @@ void cSpellIllusion::f_Callback_Summon() {
 
 std::vector<Vec3> cSpellIllusion::f_Private_FindSummonPosition(Vec3 position, int total) const {
     const Vec3 spoke = node().forward() * world().random().range(0.0f, m_SummonRadius);
-    return f_Drop_DrawSpots({.m_Centre = position, .m_Spoke = spoke, .m_Steps = k_SpotsOnCircle}, total, f_IsOverDryGround);
+    return f_Drop_DrawSpots({.m_Centre = position, .m_Spoke = spoke, .m_Steps = k_SpotsOnCircle}, total,
+                            f_IsOverDryGround);
 }
 
 }  // namespace duskwend

@@ -19,6 +19,7 @@ void cSpellSpeedArea::onTriggerExit(Node& other) {
 }
 
 void cSpellSpeedArea::f_Protected_LastFor(float seconds) {
+    f_Protected_FadeBefore(seconds);
     after("f_Callback_Done", seconds, [this] { f_Callback_Done(); });
 }
 
