@@ -19,7 +19,7 @@ std::optional<Bytes> AesCbc::transform(ByteView input) const {
         EVP_CipherUpdate(context.get(), output.data(), &body, input.data(), static_cast<int>(input.size())) == 1 &&
         EVP_CipherFinal_ex(context.get(), output.data() + body, &tail) == 1;
     if (!done) return std::nullopt;
-    output.resize(static_cast<std::size_t>(body + tail));
+    output.resize(static_cast<std::size_t>(body) + tail);
     return output;
 }
 

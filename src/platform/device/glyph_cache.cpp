@@ -14,7 +14,7 @@ namespace {
 /// Letters are traced at this many pixels to the text size, and their distances kept at every other pixel.
 constexpr int kTracedSize = 120;
 constexpr int kReduction = 2;
-constexpr int kMargin = static_cast<int>(GlyphCache::kReach * kTracedSize + 0.5f);
+const int kMargin = static_cast<int>(std::lround(GlyphCache::kReach * kTracedSize));
 
 /// A letter's coverage with a clear margin around it.
 struct Tracing {
@@ -55,7 +55,7 @@ Bitmap distancePicture(const Tracing& tracing) {
                 sum += distances[(y * kReduction + i / kReduction) * tracing.width + x * kReduction + i % kReduction];
             }
             const float level = 0.5f + sum / (kReduction * kReduction) / (2 * kMargin);
-            picture.at(x, y)[3] = static_cast<std::uint8_t>(std::clamp(level, 0.0f, 1.0f) * 255 + 0.5f);
+            picture.at(x, y)[3] = static_cast<std::uint8_t>(std::lround(std::clamp(level, 0.0f, 1.0f) * 255));
         }
     }
     return picture;

@@ -84,7 +84,7 @@ void SpriteCache::prepareNextPortrait(Assets& assets) {
     unprepared_->pop_back();
     try {
         if (Entry& entry = entries_[path]; entry.portrait.empty()) render(entry, assets, path, 1);
-    } catch (const Error&) {
+    } catch (const Error&) {  // NOLINT(bugprone-empty-catch)
         // It is reported if it is ever shown.
     }
 }
@@ -96,7 +96,9 @@ void SpriteCache::render(Entry& entry, Assets& assets, const std::string& path, 
 
 int SpriteCache::widthFor(const Entry& entry, const ui::Sprite& sprite, float scale) {
     const float widest = kLongestSide * sprite.size.x / std::max(sprite.size.x, sprite.size.y);
-    const auto pixels = [&](float width) { return std::max(static_cast<int>(std::min(width, widest) + 0.5f), 1); };
+    const auto pixels = [&](float width) {
+        return std::max(static_cast<int>(std::lround(std::min(width, widest))), 1);
+    };
     const int exact = pixels(sprite.size.x * scale);
     if (entry.byWidth.size() < kExactSizes || entry.byWidth.contains(exact)) return exact;
     const float steps = std::ceil(std::log2(static_cast<float>(exact)) * kStepsPerDoubling);
@@ -104,7 +106,8 @@ int SpriteCache::widthFor(const Entry& entry, const ui::Sprite& sprite, float sc
 }
 
 Bitmap SpriteCache::paint(Entry& entry, Assets& assets, const ui::Sprite& sprite, int width) {
-    const int height = std::max(static_cast<int>(static_cast<float>(width) * sprite.size.y / sprite.size.x + 0.5f), 1);
+    const int height =
+        std::max(static_cast<int>(std::lround(static_cast<float>(width) * sprite.size.y / sprite.size.x)), 1);
     if (!sprite.isPortrait()) {
         Bitmap drawing = rasteriseSvg(assets.read(sprite.path), sprite.size, width, height);
         premultiply(drawing);

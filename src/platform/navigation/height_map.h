@@ -21,7 +21,7 @@ private:
 
     int columnOf(float x) const;
     int rowOf(float z) const;
-    std::size_t cellOf(int column, int row) const { return static_cast<std::size_t>(row * columns_ + column); }
+    std::size_t cellOf(int column, int row) const { return static_cast<std::size_t>(row) * columns_ + column; }
 
     Bounds bounds_;
     int columns_ = 1;

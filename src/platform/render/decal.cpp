@@ -52,8 +52,9 @@ void Decal::addDashes(DrawList& list, const Color& colour) const {
         return node().toWorld({point.x, 0, point.y});
     };
     for (int i = 0; i < dashes * kDashPieces; ++i) {
-        const float from = spin * list.time + period * static_cast<float>(i / kDashPieces) +
-                           piece * static_cast<float>(i % kDashPieces);
+        const int dash = i / kDashPieces;
+        const float from =
+            spin * list.time + period * static_cast<float>(dash) + piece * static_cast<float>(i % kDashPieces);
         list.groundMarks.addQuad({at(from, edge), at(from, 0), at(from + piece, 0), at(from + piece, edge)}, colour);
     }
 }

@@ -21,7 +21,7 @@ constexpr float kCapSlope = 0.6f;
 constexpr int kShadowSides = 10;
 
 std::uint8_t toByte(float unit) {
-    return static_cast<std::uint8_t>(std::clamp(unit, 0.0f, 1.0f) * 255 + 0.5f);
+    return static_cast<std::uint8_t>(std::lround(std::clamp(unit, 0.0f, 1.0f) * 255));
 }
 
 glm::i8vec3 packDirection(const Vec3& direction) {

@@ -1,5 +1,7 @@
 #include "platform/ui/layout_fields.h"
 
+#include <algorithm>
+
 #include "platform/scene/fields.h"
 
 namespace platform::ui {

@@ -1,5 +1,7 @@
 #include "platform/ui/layouts.h"
 
+#include <algorithm>
+
 #include "platform/scene/fields.h"
 #include "platform/ui/layout_fields.h"
 

@@ -1,5 +1,6 @@
 #include "platform/ui/sprite.h"
 
+#include <algorithm>
 #include <sstream>
 
 #include "platform/assets/named_file.h"
