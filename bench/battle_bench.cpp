@@ -1,63 +1,136 @@
+// What a battle's frames cost, with and without drawing them, and where they could stall.
+
+#include <unistd.h>
+
+#include <map>
+
 #include "budget.h"
-#include "support/test_battle.h"
+#include "endless_fight.h"
+#include "meters.h"
+#include "platform/audio/mixer.h"
+#include "support/journey.h"
+#include "support/local_master.h"
 
 namespace duskwend::bench {
 namespace {
 
-using enum CHAR_CARD_ID;
+constexpr int kMaps = 3;
+constexpr int kArmySizes[] = {10, 40, 100, 200};
+constexpr int kUsualArmy = 40;
+/// Long enough for the two armies to meet.
+constexpr int kApproachFrames = 240;
 
-/// Every troop but those that summon, convert or split, so the count stays what was asked for.
-constexpr std::array kArmy{C001_BIG_CROOD, C002_MONKEY, C003_GOLEM,    C004_CHUN_RIDER, C005_SPEAR_LADY,
-                           C006_DODO,      C008_SOUSOU, C009_CHAMPION, C011_MUMMY,      C014_KONDRILL, C012_CONCACON, C013_CAPTAIN_TURTLE, C016_EWE, C017_POC_POM, C018_DADA_OH};
-constexpr int kRankWidth = 10;
-constexpr int kWarmUpFrames = 240;
-constexpr int kMeasuredFrames = 600;
-
-/// Two armies around the trader. The trader is healed and the fallen are replaced between frames, so the fight goes on.
-class EndlessFight {
-public:
-    explicit EndlessFight(int troops) : perSide_(troops / 2) { battle_.start({.map = 1}); }
-
-    double millisecondsPerFrame() {
-        for (int frame = 0; frame < kWarmUpFrames; ++frame) timeFrame();
-        double total = 0;
-        for (int frame = 0; frame < kMeasuredFrames; ++frame) total += timeFrame();
-        return total / kMeasuredFrames;
+/// The mean time of so many frames, each of which ends with `draw`.
+double timeFrames(EndlessFight& fight, int frames, void (*draw)(platform::World&) = nullptr) {
+    double total = 0;
+    for (int frame = 0; frame < frames; ++frame) {
+        fight.reinforce();
+        total += milliseconds([&] {
+            fight.battle().step();
+            if (draw) draw(fight.battle());
+        });
     }
+    return total / frames;
+}
 
-private:
-    double timeFrame() {
-        battle_.trader().f_Public_Common_Heal(battle_.trader()._totalHP());
-        for (const JOB_TYPE side : {JOB_TYPE::PROTECTOR, JOB_TYPE::ATTACKER}) keepUp(side);
-        return milliseconds([&] { battle_.step(); });
-    }
-
-    void keepUp(JOB_TYPE side) {
-        const std::vector<NodeRef>& army = battle_.screen().f_Public_GameObject_GetSideList(side);
-        for (int place = static_cast<int>(army.size()); place < perSide_; ++place) {
-            const float depth = static_cast<float>(place / kRankWidth) * 1.2f;
-            const Vec3 offset(place % kRankWidth - 4.5f, 0, side == JOB_TYPE::ATTACKER ? 8 + depth * 0.5f : 6 - depth);
-            battle_.screen().f_Public_Replay_Spawn(side, {kArmy[spawned_++ % kArmy.size()], 0},
-                                                   battle_.trader().node().position() + offset, true);
-        }
-    }
-
-    TestBattle battle_;
-    int perSide_;
-    std::size_t spawned_ = 0;
+struct DrawnFrame {
+    double milliseconds;
+    /// Over all threads.
+    double processorMilliseconds;
 };
 
+DrawnFrame drawFight(int troops, int map) {
+    constexpr int kWarmUpFrames = 10;
+    constexpr int kFrames = 240;
+    EndlessFight fight(troops, map);
+    timeFrames(fight, kApproachFrames);
+    timeFrames(fight, kWarmUpFrames, show);
+    const double before = processorSeconds(getpid());
+    const double time = timeFrames(fight, kFrames, show);
+    return {time, (processorSeconds(getpid()) - before) * 1000 / kFrames};
+}
+
 MEASUREMENT(HeadlessBattle) {
-    reportAtMost("A headless frame with 40 fighting troops", EndlessFight(40).millisecondsPerFrame(), 0.5, "ms");
-    reportAtMost("A headless frame with 200 fighting troops", EndlessFight(200).millisecondsPerFrame(), 4, "ms");
+    const std::map<int, double> budgets{{40, 0.5}, {200, 4}};
+    for (const int troops : kArmySizes) {
+        EndlessFight fight(troops, 1);
+        timeFrames(fight, kApproachFrames);
+        const std::string what = fmt::format("A frame with {} fighting troops", troops);
+        const double time = timeFrames(fight, 600);
+        budgets.contains(troops) ? reportAtMost(what, time, budgets.at(troops), "ms") : report(what, time, "ms");
+    }
+}
+
+MEASUREMENT(DrawnBattle) {
+    for (int map = 1; map <= kMaps; ++map) {
+        reportAtLeast(fmt::format("Map {} at 540x960 with {} troops", map, kUsualArmy),
+                      1000 / drawFight(kUsualArmy, map).milliseconds, 60, "frames/s");
+    }
+}
+
+MEASUREMENT(DrawnCrowds) {
+    for (const int troops : kArmySizes) {
+        const DrawnFrame frame = drawFight(troops, 1);
+        report(fmt::format("A frame with {} fighting troops", troops), frame.milliseconds, "ms");
+        report("  its processor time, over all threads", frame.processorMilliseconds, "ms");
+    }
+}
+
+/// Sounds are only synthesised in a world that can play them.
+void addSound(TestBattle& battle) {
+    battle.provide<platform::Mixer>(std::make_shared<platform::Mixer>(platform::kSampleRate));
+}
+
+/// Leaves the window as a player's is before their first battle.
+void warmUpWindow() {
+    const LocalMaster master;
+    Journey player(master);
+    watchTitleScreen(player);
 }
 
 MEASUREMENT(MapLoad) {
-    for (int map = 1; map <= 3; ++map) {
+    warmUpWindow();
+    for (int map = 1; map <= kMaps; ++map) {
         TestBattle battle;
-        const double time = milliseconds([&] { battle.start({.map = map}); });
-        reportAtMost(fmt::format("From a cold start to the trader on map {}", map), time, 300, "ms");
+        addSound(battle);
+        const double time = milliseconds([&] {
+            battle.start({.map = map});
+            show(battle);
+        });
+        reportAtMost(fmt::format("From a new world to map {} drawn, with its trader", map), time, 300, "ms");
     }
+}
+
+MEASUREMENT(FirstDrops) {
+    constexpr int kFramesPerCard = 30;
+    warmUpWindow();
+    TestBattle battle;
+    addSound(battle);
+    battle.start({.map = 1});
+    show(battle);
+
+    std::vector<CARD_ID> cards;
+    for (int i = 0; i < static_cast<int>(CHAR_CARD_ID::TOTAL); ++i) cards.emplace_back(static_cast<CHAR_CARD_ID>(i));
+    for (int i = 0; i < static_cast<int>(SPELL_CARD_ID::TOTAL); ++i) cards.emplace_back(static_cast<SPELL_CARD_ID>(i));
+    JOB_TYPE side = JOB_TYPE::PROTECTOR;
+    std::vector<double> slowest;
+    for (const CARD_ID card : cards) {
+        side = f_OtherSide(side);
+        slowest.push_back(0);
+        for (int frame = 0; frame < kFramesPerCard; ++frame) {
+            battle.trader().f_Public_Common_Heal(battle.trader()._totalHP());
+            const double time = milliseconds([&] {
+                const Vec3 place = battle.trader().node().position() + Vec3(0, 0, 8);
+                if (frame == 0) battle.screen().f_Public_Replay_Spawn(side, {card, 0}, place, true);
+                battle.step();
+                show(battle);
+            });
+            slowest.back() = std::max(slowest.back(), time);
+        }
+    }
+    std::ranges::sort(slowest);
+    report("The slowest frame after a card's first drop (median card)", slowest[slowest.size() / 2], "ms");
+    report("The slowest frame after a card's first drop (worst card)", slowest.back(), "ms");
 }
 
 }  // namespace

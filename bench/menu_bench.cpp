@@ -1,7 +1,7 @@
 // How quickly the main menu answers a tap, and how fast it draws.
 
 #include "budget.h"
-#include "platform/device/device.h"
+#include "meters.h"
 #include "support/journey.h"
 #include "support/local_master.h"
 #include "support/seasoned_player.h"
@@ -16,9 +16,8 @@ class MenuBench {
 public:
     MenuBench() {
         makeSeasonedPlayer(master_, player_);
-        // As a player starts the game: with the splash screen drawn.
         player_.restart();
-        while (!player_.visible("gui_mainmenu_house")) drawFrame();
+        watchTitleScreen(player_);
         drawFrame();
     }
 
@@ -27,7 +26,7 @@ public:
         player_.press(player_.reach(button));
         double slowest = milliseconds([this] {
             player_.release();
-            draw();
+            show(player_.world());
         });
         for (int frame = 0; frame < 20; ++frame) slowest = std::max(slowest, milliseconds([this] { drawFrame(); }));
         return slowest;
@@ -40,17 +39,18 @@ public:
                });
     }
 
+    /// The frame in which everything is drawn anew for another shape of screen.
+    double resize(Vec2 size) {
+        player_.world().setScreenSize(size);
+        return milliseconds([this] { drawFrame(); });
+    }
+
     void back() { player_.pressKey(platform::Key::Back); }
 
 private:
-    void draw() {
-        offscreenDevice().draw(player_.world());
-        offscreenDevice().finish();
-    }
-
     void drawFrame() {
         player_.step();
-        draw();
+        show(player_.world());
     }
 
     LocalMaster master_;
@@ -60,27 +60,29 @@ private:
 MEASUREMENT(MenuTabs) {
     MenuBench menu;
     for (const char* tab : {"battle", "troop", "shop", "house"}) {
-        reportAtMost(fmt::format("Menu: first change to the {} tab", tab), menu.tap(fmt::format("btn_{}", tab)),
+        reportAtMost(fmt::format("First change to the {} tab", tab), menu.tap(fmt::format("btn_{}", tab)),
                      kLongestTapMilliseconds, "ms");
-        reportAtLeast(fmt::format("Menu: drawing the {} tab", tab), menu.framesPerSecond(), kLeastFramesPerSecond,
+        reportAtLeast(fmt::format("Drawing the {} tab", tab), menu.framesPerSecond(), kLeastFramesPerSecond,
                       "frames/s");
     }
+    report("The frame that ends a resize of the window", menu.resize({486, 864}), "ms");
+    menu.resize({540, 960});
     menu.tap("btn_open_free_egg");
-    reportAtLeast("Menu: drawing an egg's opening", menu.framesPerSecond(), kLeastFramesPerSecond, "frames/s");
+    reportAtLeast("Drawing an egg's opening", menu.framesPerSecond(), kLeastFramesPerSecond, "frames/s");
 }
 
 MEASUREMENT(MenuDialogs) {
     MenuBench menu;
     for (const char* button :
          {"btn_setting", "btn_info", "btn_rank_info", "btn_leaderboard", "btn_achievement", "btn_egg_state1"}) {
-        reportAtMost(fmt::format("Menu: first opening of the dialog of {}", button), menu.tap(button),
+        reportAtMost(fmt::format("First opening of the dialog of {}", button), menu.tap(button),
                      kLongestTapMilliseconds, "ms");
         menu.back();
     }
     menu.tap("btn_troop");
     menu.tap("c001/btn_add_selected_card");
-    reportAtMost("Menu: first opening of a card's dialog", menu.tap("btn_troop_info"), kLongestTapMilliseconds, "ms");
-    reportAtLeast("Menu: drawing a dialog over a tab", menu.framesPerSecond(), kLeastFramesPerSecond, "frames/s");
+    reportAtMost("First opening of a card's dialog", menu.tap("btn_troop_info"), kLongestTapMilliseconds, "ms");
+    reportAtLeast("Drawing a dialog over a tab", menu.framesPerSecond(), kLeastFramesPerSecond, "frames/s");
 }
 
 }  // namespace

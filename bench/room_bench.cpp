@@ -1,12 +1,10 @@
 // What a room costs the machine that hosts it. The rooms are real processes of a real master; the players are puppets.
 
-#include <unistd.h>
-
-#include <fstream>
 #include <list>
 #include <thread>
 
 #include "budget.h"
+#include "meters.h"
 #include "support/game_test.h"
 #include "support/lossy_relay.h"
 #include "support/match_puppet.h"
@@ -26,7 +24,8 @@ constexpr CHAR_CARD_ID kTroops[] = {C001_BIG_CROOD, C002_MONKEY, C003_GOLEM, C00
 /// A puppet that goes through the room's gates by itself.
 class Contender {
 public:
-    Contender(const LocalMaster& master, JOB_TYPE side) : side_(side), account_(master), puppet(account_.search(side)) {}
+    Contender(const LocalMaster& master, JOB_TYPE side)
+        : side_(side), account_(master), puppet(account_.search(side)) {}
 
     void pump() {
         puppet.pump();
@@ -66,22 +65,6 @@ bool pumpUntil(std::list<Contender>& contenders, Steady::duration patience, cons
 
 double secondsSince(Steady::time_point start) {
     return std::chrono::duration<double>(Steady::now() - start).count();
-}
-
-double processorSeconds(pid_t process) {
-    clockid_t clock{};
-    timespec used{};
-    if (clock_getcpuclockid(process, &clock) == 0) clock_gettime(clock, &used);
-    return static_cast<double>(used.tv_sec) + static_cast<double>(used.tv_nsec) / 1e9;
-}
-
-double mebibytes(pid_t process, std::string_view kind) {
-    std::ifstream table(fmt::format("/proc/{}/smaps_rollup", process));
-    double kibibytes = 0;
-    for (std::string word; table >> word;) {
-        if (word == kind) table >> kibibytes;
-    }
-    return kibibytes / 1024;
 }
 
 MEASUREMENT(RoomStart) {
@@ -133,9 +116,10 @@ MEASUREMENT(RoomInBattle) {
 
     const int fighting = watcher.livingTroops(JOB_TYPE::PROTECTOR) + watcher.livingTroops(JOB_TYPE::ATTACKER);
     reportAtLeast("Room: troops fighting at the end of the measurement", fighting, 35, "");
-    reportAtMost("Room, 40 troops: share of one core", (processorSeconds(room) - processorBefore) / seconds * 100, 3, "%");
-    reportAtMost("Room, 40 troops: resident memory", mebibytes(room, "Rss:"), 28, "MiB");
-    reportAtMost("Room, 40 troops: private memory", mebibytes(room, "Private_Dirty:"), 12, "MiB");
+    reportAtMost("Room, 40 troops: share of one core", (processorSeconds(room) - processorBefore) / seconds * 100, 3,
+                 "%");
+    reportAtMost("Room, 40 troops: resident memory", mebibytes(room, "smaps_rollup", "Rss:"), 28, "MiB");
+    reportAtMost("Room, 40 troops: private memory", mebibytes(room, "smaps_rollup", "Private_Dirty:"), 12, "MiB");
     reportAtMost("Room, 40 troops: sent to each client",
                  static_cast<double>(watcher.bytesReceived() - bytesBefore) / seconds / 1000, 20, "kB/s");
 }

@@ -24,7 +24,8 @@ protected:
         game.assets().define("models/crate.json",
                              R"({"outline": 0.3, "parts": [{"box": 2, "at": [0, 1, 0], "color": "side"},
                                                            {"box": 1, "at": [0, 1, 0], "color": "#ffffff"}]})");
-        make(R"({"position": [0, 20, 0], "rotation": [90, 0, 0], "Camera": {"size": 8}, "Lighting": {"backdrop": "#000080"}})");
+        make(
+            R"({"position": [0, 20, 0], "rotation": [90, 0, 0], "Camera": {"size": 8}, "Lighting": {"backdrop": "#000080"}})");
         make(R"({"Model": {"model": "lawn"}})");
     }
 
@@ -57,6 +58,18 @@ TEST_F(DeviceTest, DrawsAModelInItsSidesColourWithAnOutlineOverDecalsAndGround) 
 TEST_F(DeviceTest, ASeeThroughModelShowsTheGroundButNotItsOwnInside) {
     make(R"({"Model": {"model": "crate", "material": "red", "opacity": 0.5}})");
     EXPECT_THAT(colourAt(50, 80), IsColour(0xf5 / 2, (0x40 + 255) / 2, 0x2f / 2));
+}
+
+TEST_F(DeviceTest, AModelShowsItsNearSideHoweverItIsTurnedOrMirrored) {
+    game.assets().define("models/die.json",
+                         R"({"outline": 0.3, "parts": [{"box": 2, "color": "#ff0000", "glow": 1}]})");
+    for (const char* placing : {R"("rotation": [180, 0, 0])", R"("rotation": [0, 90, 90], "scale": [3, 1, 1])",
+                                R"("scale": [-1, 1, 1])", R"("scale": [1, -1, 1])"}) {
+        const NodeRef die = make(fmt::format(R"({{"position": [0, 5, 0], {}, "Model": {{"model": "die"}}}})", placing));
+        EXPECT_THAT(colourAt(50, 80), IsColour(255, 0, 0)) << placing;
+        EXPECT_LT(colourAt(60, 80).g, 60) << "the outline, " << placing;
+        die->setActive(false);
+    }
 }
 
 TEST_F(DeviceTest, AFlashFadesWhetherOrNotFramesAreDrawn) {

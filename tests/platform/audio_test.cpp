@@ -51,6 +51,17 @@ TEST_F(AudioTest, ACrowdOfSoundsIsTurnedDownNotClipped) {
     EXPECT_NEAR(peakOf(output), 0.9f, 1e-3f);
 }
 
+TEST_F(AudioTest, ALongSoundIsHeardFromItsStartOnceItIsMade) {
+    world.assets().define("sounds/test_long.json", R"({"level": 0.6, "notes": [["test_tone", 0, 20, "A4"]]})");
+    const auto tune = world.assets().load<AudioClip>("test_long");
+    Mixer mixer(kSampleRate);
+    mixer.play(tune, 1, false);
+    std::vector<float> output(256);
+    do mixer.render(output);
+    while (peakOf(output) == 0);
+    EXPECT_TRUE(std::ranges::equal(output, std::span(tune->samples()).first(output.size())));
+}
+
 TEST_F(AudioTest, ASourcePausesResumesAndFallsSilentWithItsNode) {
     Mixer& mixer = world.provide<Mixer>(std::make_shared<Mixer>(kSampleRate));
     const auto isHeard = [&] {

@@ -26,11 +26,16 @@ int play(const duskwend::ClientOptions& options) {
     const platform::device::Loudspeaker loudspeaker(world);
     duskwend::startClient(world, options);
 
+    std::string shownScene;
     for (platform::FramePacer pacer(kFramesPerSecond); !world.hasQuit();) {
         const double seconds = pacer.waitForFrame();
         window.pump(world);
         world.step(seconds);
         window.draw(world);
+        if (shownScene != world.sceneName()) {
+            shownScene = world.sceneName();
+            platform::log::info("Scene {} is on the screen", shownScene);
+        }
     }
     return world.exitCode();
 }

@@ -3,6 +3,12 @@
 #include "platform/audio/synthesiser.h"
 
 namespace platform {
+namespace {
+
+/// Up to this length a sound takes a few milliseconds to make.
+constexpr float kShortSeconds = 1.2f;
+
+}  // namespace
 
 AudioClip AudioClip::load(Assets& assets, const std::string& name) {
     AudioClip clip;
@@ -11,9 +17,20 @@ AudioClip AudioClip::load(Assets& assets, const std::string& name) {
     return clip;
 }
 
+void AudioClip::prepare() const {
+    if (samples_.valid()) return;
+    const bool isShort = length() <= kShortSeconds;
+    samples_ = std::async(isShort ? std::launch::deferred : std::launch::async, synthesise, recipe_);
+    if (isShort) samples_.wait();
+}
+
+bool AudioClip::isReady() const {
+    return samples_.valid() && samples_.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+}
+
 const std::vector<float>& AudioClip::samples() const {
-    if (!samples_) samples_ = synthesise(recipe_);
-    return *samples_;
+    prepare();
+    return samples_.get();
 }
 
 }  // namespace platform

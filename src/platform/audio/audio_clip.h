@@ -1,6 +1,6 @@
 #pragma once
 
-#include <optional>
+#include <future>
 #include <string>
 #include <vector>
 
@@ -17,13 +17,19 @@ public:
     const std::string& name() const { return name_; }
     /// In seconds.
     float length() const { return recipe_.length; }
-    /// Mono, at kSampleRate.
+
+    /// Begins the synthesis, unless that has been done. A short sound is ready on return; a long one, which would
+    /// hold up several frames, is made on a thread of its own.
+    void prepare() const;
+    /// Any thread may ask once `prepare` has returned.
+    bool isReady() const;
+    /// Mono, at kSampleRate. Waits for them.
     const std::vector<float>& samples() const;
 
 private:
     std::string name_;
     Recipe recipe_;
-    mutable std::optional<std::vector<float>> samples_;
+    mutable std::shared_future<std::vector<float>> samples_;
 };
 
 }  // namespace platform

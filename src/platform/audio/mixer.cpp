@@ -13,8 +13,7 @@ constexpr float kLimiterRecovery = 1.0f / (0.25f * kSampleRate);
 }  // namespace
 
 Mixer::VoiceId Mixer::play(std::shared_ptr<const AudioClip> clip, float volume, bool loop, float rate) {
-    // Synthesised here, so that the audio thread neither does it nor waits for it.
-    clip->samples();
+    clip->prepare();
     const std::lock_guard lock(mutex_);
     std::erase_if(voices_, [](const Voice& voice) { return voice.finished; });
     voices_.push_back({++lastId_, std::move(clip), volume, loop, samplesPerFrame_ * rate});
@@ -43,6 +42,11 @@ void Mixer::render(std::span<float> output) {
 }
 
 void Mixer::add(Voice& voice, std::span<float> output) {
+    if (!voice.clip->isReady()) {
+        // It starts when it is ready. If it is silenced before then, there is nothing to fade out.
+        if (voice.paused || voice.stopping) voice.fade = 0;
+        return;
+    }
     const std::vector<float>& samples = voice.clip->samples();
     const auto length = static_cast<double>(samples.size());
     const float fadeStep = voice.paused || voice.stopping ? -kFadePerSample : kFadePerSample;

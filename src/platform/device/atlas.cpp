@@ -55,7 +55,7 @@ Atlas::Shelf& Atlas::shelfFor(int width, int height) {
 }
 
 void Atlas::addPage() {
-    pages_.emplace_back(Bitmap(kPageSize, kPageSize));
+    pages_.emplace_back(kPageSize, kPageSize);
 }
 
 void Atlas::reserve(std::size_t pages) {

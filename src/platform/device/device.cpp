@@ -1,10 +1,11 @@
 #include "platform/device/device.h"
 
 #include <chrono>
-#include <optional>
 
 #include "platform/device/interface_renderer.h"
+#include "platform/device/rehearsal.h"
 #include "platform/device/scene_renderer.h"
+#include "platform/device/smoothing.h"
 #include "platform/device/window.h"
 #include "platform/render/stage.h"
 #include "platform/scene/world.h"
@@ -12,45 +13,12 @@
 namespace platform::device {
 namespace {
 
-constexpr int kSamples = 4;
+using Steady = std::chrono::steady_clock;
+
 constexpr Vec3 kMarginColour{0.11f, 0.07f, 0.16f};
 
-/// Smooth edges cost a graphics card nothing and a software rasteriser half its speed. There they are given up for
-/// the rest of a scene once its frames have been too slow for a while.
-class Smoothing {
-public:
-    Smoothing() {
-        const std::string_view name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
-        inSoftware_ = name.starts_with("llvmpipe") || name.starts_with("softpipe");
-    }
-
-    bool isAffordable(const std::string& scene) {
-        if (scene != scene_) slowFrames_ = 0;
-        scene_ = scene;
-        return slowFrames_ < kPatience;
-    }
-
-    /// After a smoothed frame that was begun at `start`.
-    void judge(std::chrono::steady_clock::time_point start) {
-        if (!inSoftware_) return;
-        glFinish();
-        slowFrames_ =
-            std::chrono::steady_clock::now() - start > kBudget ? slowFrames_ + 1 : std::max(slowFrames_ - 1, 0);
-    }
-
-private:
-    static constexpr std::chrono::milliseconds kBudget{13};
-    static constexpr int kPatience = 10;
-
-    bool inSoftware_ = false;
-    int slowFrames_ = 0;
-    std::string scene_;
-};
-
-const gl::RenderTarget& sized(std::optional<gl::RenderTarget>& target, glm::ivec2 size, int samples) {
-    if (!target || glm::ivec2(target->width(), target->height()) != size) target.emplace(size.x, size.y, samples);
-    return *target;
-}
+/// A window whose size changed less long ago than this is taken to be still in the player's hand.
+constexpr std::chrono::milliseconds kResizePause{200};
 
 void paintMargins(const Window& window) {
     const glm::ivec2 whole = window.sizeInPixels();
@@ -72,20 +40,27 @@ struct Device::Parts {
     explicit Parts(const Options& options) : window(options) { window.share(scene); }
     ~Parts() { window.makeCurrent(); }
 
-    /// Leaves the smoothed picture bound. A window's own format may not be one that samples can be resolved into.
-    const gl::RenderTarget& drawSmoothly(const DrawList& list, glm::ivec2 size) {
-        sized(sampled, size, kSamples).bind();
-        scene.draw(list);
-        sampled->copyTo(sized(resolved, size, 1).framebuffer());
-        return *resolved;
+    /// Whether the window is being resized.
+    bool noteSize(glm::ivec2 size) {
+        const bool isFirst = lastSize == glm::ivec2(0);
+        if (std::exchange(lastSize, size) != size && !isFirst) resizingUntil = Steady::now() + kResizePause;
+        return Steady::now() < resizingUntil;
+    }
+
+    /// What this draws is never seen: the next frame begins by clearing it.
+    void workAhead(World& world) {
+        if (std::exchange(hasRehearsed, true)) return interface.workAhead(world);
+        smoothing.drawLive({}, lastSize, [&] { scene.draw(rehearsalScene()); });
     }
 
     Window window;
     SceneRenderer scene;
     InterfaceRenderer interface;
     Smoothing smoothing;
-    std::optional<gl::RenderTarget> sampled;
-    std::optional<gl::RenderTarget> resolved;
+    std::string lastScene;
+    glm::ivec2 lastSize{0};
+    Steady::time_point resizingUntil;
+    bool hasRehearsed = false;
 };
 
 Device::Device(const Options& options) : parts_(std::make_unique<Parts>(options)) {}
@@ -99,25 +74,31 @@ void Device::pump(World& world) {
 }
 
 void Device::draw(World& world) {
-    const auto start = std::chrono::steady_clock::now();
+    if (parts_->window.isHidden()) return;
+    const auto start = Steady::now();
     world.makeCurrent();
     parts_->window.makeCurrent();
     const glm::ivec2 size = parts_->window.pictureSize();
     const glm::ivec2 corner = parts_->window.pictureCorner();
+    const bool isResizing = parts_->noteSize(size);
+    const bool isNewScene = std::exchange(parts_->lastScene, world.sceneName()) != world.sceneName();
+    if (isNewScene || isResizing) parts_->smoothing.startOver();
+
     const DrawList list = world.service<Stage>().collect();
-    const bool smoothed = !list.models.empty() && parts_->smoothing.isAffordable(world.sceneName());
-    if (smoothed) {
-        parts_->drawSmoothly(list, size).copyTo(0, corner);
+    const bool hasModels = !list.models.empty();
+    if (hasModels) {
+        parts_->smoothing.drawLive(corner, size, [&] { parts_->scene.draw(list); });
     } else {
-        glBindFramebuffer(GL_FRAMEBUFFER, 0);
-        glViewport(corner.x, corner.y, size.x, size.y);
+        gl::bindWindow(corner, size);
         parts_->scene.draw(list);
     }
-    parts_->interface.draw(world);
+    parts_->interface.draw(world,
+                           isResizing ? InterfaceRenderer::Sprites::Stretched : InterfaceRenderer::Sprites::Sharp);
     paintMargins(parts_->window);
-    if (smoothed) parts_->smoothing.judge(start);
+    if (hasModels) parts_->smoothing.judge(start);
     parts_->window.present();
-    if (list.models.empty()) parts_->interface.workAhead(world);
+    // Not before there is something to look at meanwhile.
+    if (!hasModels && parts_->interface.showsAnything()) parts_->workAhead(world);
 }
 
 void Device::finish() {
@@ -128,7 +109,9 @@ void Device::finish() {
 Bitmap Device::snapshot(World& world) {
     world.makeCurrent();
     parts_->window.makeCurrent();
-    const gl::RenderTarget& target = parts_->drawSmoothly(world.service<Stage>().collect(), world.screenSize());
+    const DrawList list = world.service<Stage>().collect();
+    const gl::RenderTarget& target =
+        parts_->smoothing.drawSampled(world.screenSize(), [&] { parts_->scene.draw(list); });
     parts_->interface.draw(world);
     Bitmap picture = target.read();
     // Blending leaves any alpha behind, which a window ignores.

@@ -32,7 +32,7 @@ public:
 
     /// Hands the world the window's size and what has happened to it: pointer, keys, focus, minimising, closing.
     void pump(World& world);
-    /// Draws the 3D scene and the interface over it, and shows them.
+    /// Draws the 3D scene and the interface over it, and shows them. A minimised window costs nothing.
     void draw(World& world);
     /// Waits until all that was drawn is on the screen. Only measurements need this: the rasteriser works on behind
     /// the caller's back.

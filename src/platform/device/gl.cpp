@@ -97,10 +97,12 @@ void Program::set(const char* uniform, std::span<const Vec4> values) const {
     glUniform4fv(location(uniform), static_cast<GLsizei>(values.size()), glm::value_ptr(values.front()));
 }
 
-Texture::Texture(const Bitmap& bitmap)
-    : texture_(generate<glGenTextures, glDeleteTextures>()), width_(bitmap.width), height_(bitmap.height) {
+Texture::Texture(const Bitmap& bitmap) : Texture(bitmap.width, bitmap.height, bitmap.pixels.data()) {}
+
+Texture::Texture(int width, int height, const void* pixels)
+    : texture_(generate<glGenTextures, glDeleteTextures>()), width_(width), height_(height) {
     bind();
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width_, height_, 0, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.pixels.data());
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width_, height_, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
@@ -158,7 +160,12 @@ RenderTarget::RenderTarget(int width, int height, int samples)
     : width_(width), height_(height), framebuffer_(generate<glGenFramebuffers, glDeleteFramebuffers>()) {
     const TargetGuard guard;
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_.id());
-    colour_ = attachStorage(GL_COLOR_ATTACHMENT0, GL_RGBA8, width, height, samples);
+    if (samples > 1) {
+        colourSamples_ = attachStorage(GL_COLOR_ATTACHMENT0, GL_RGBA8, width, height, samples);
+    } else {
+        picture_.emplace(width, height);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, picture_->id(), 0);
+    }
     depth_ = attachStorage(GL_DEPTH_STENCIL_ATTACHMENT, GL_DEPTH24_STENCIL8, width, height, samples);
     if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
         throw Error("the graphics driver cannot draw into a picture of {}x{}", width, height);
@@ -190,6 +197,11 @@ Bitmap RenderTarget::read() const {
         std::swap_ranges(picture.at(0, y), picture.at(0, y) + rowBytes, picture.at(0, height_ - 1 - y));
     }
     return picture;
+}
+
+void bindWindow(glm::ivec2 corner, glm::ivec2 size) {
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(corner.x, corner.y, size.x, size.y);
 }
 
 TargetGuard::TargetGuard() {

@@ -6,6 +6,7 @@
 #include <GLES3/gl3.h>
 
 #include <initializer_list>
+#include <optional>
 #include <span>
 #include <string_view>
 #include <utility>
@@ -66,11 +67,14 @@ private:
 class Texture {
 public:
     explicit Texture(const Bitmap& bitmap);
+    /// Without pixels, what it holds is undefined until it is written.
+    Texture(int width, int height, const void* pixels = nullptr);
 
     /// Replaces the pixels whose top left corner is (`left`, `top`), as a growing atlas does.
     void update(const Bitmap& part, int left, int top);
     void bind() const;
 
+    GLuint id() const { return texture_.id(); }
     int width() const { return width_; }
     int height() const { return height_; }
 
@@ -122,6 +126,8 @@ public:
     void copyTo(GLuint framebuffer, glm::ivec2 corner = {}) const;
     /// A target with several samples has to be copied to a plain one first.
     Bitmap read() const;
+    /// What was drawn, with its bottom row at v = 0. Only a target of one sample has it.
+    const Texture& picture() const { return picture_.value(); }
 
     GLuint framebuffer() const { return framebuffer_.id(); }
     int width() const { return width_; }
@@ -130,10 +136,14 @@ public:
 private:
     int width_;
     int height_;
-    Object colour_;
+    std::optional<Texture> picture_;
+    Object colourSamples_;
     Object depth_;
     Object framebuffer_;
 };
+
+/// Makes a part of the window the place that is drawn to.
+void bindWindow(glm::ivec2 corner, glm::ivec2 size);
 
 /// Puts the bound framebuffer and the viewport back when it goes out of scope.
 class TargetGuard {

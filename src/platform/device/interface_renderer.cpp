@@ -36,9 +36,8 @@ private:
 };
 
 /// A node's own scale is usually a passing effect, not worth drawing its sprite anew for: only doublings count.
-float settledScale(float scale) {
-    const float screen = ui::Canvas::scaleFactor();
-    return screen * std::exp2(std::clamp(std::ceil(std::log2(scale / screen / 1.3f)), -1.0f, 2.0f));
+float settledZoom(float scale) {
+    return std::exp2(std::clamp(std::ceil(std::log2(scale / ui::Canvas::scaleFactor() / 1.3f)), -1.0f, 2.0f));
 }
 
 Paint paintOf(const ui::Graphic& graphic, Color color, const ui::Appearance& appearance) {
@@ -50,11 +49,11 @@ Paint paintOf(const ui::Graphic& graphic, Color color, const ui::Appearance& app
 
 /// Everything drawn so far for one scale of the screen.
 struct Pictures {
-    explicit Pictures(float screenScale) : scale(screenScale) {}
+    Pictures(float screenScale, Portraits& portraits) : scale(screenScale), sprites(atlas, portraits) {}
 
     float scale;
     Atlas atlas;
-    SpriteCache sprites{atlas};
+    SpriteCache sprites;
     GlyphCache glyphs{atlas};
 };
 
@@ -62,10 +61,10 @@ struct Pictures {
 
 class InterfaceRenderer::Painter {
 public:
-    void draw(World& world) {
+    void draw(World& world, Sprites sprites) {
         const float scale = ui::Canvas::scaleFactor();
-        if (!pictures_ || pictures_->scale != scale || pictures_->atlas.bytes() > kAtlasBudget)
-            pictures_.emplace(scale);
+        const bool isOutdated = pictures_ && pictures_->scale != scale && sprites == Sprites::Sharp;
+        if (!pictures_ || isOutdated || pictures_->atlas.bytes() > kAtlasBudget) pictures_.emplace(scale, portraits_);
 
         batch_.begin(world.screenSize());
         for (const auto& [node, appearance] : world.service<ui::Interface>().shownNodes()) {
@@ -78,10 +77,12 @@ public:
         batch_.draw();
     }
 
+    bool showsAnything() const { return !batch_.isEmpty(); }
+
     void workAhead(World& world) {
         if (!pictures_) return;
         pictures_->atlas.reserve(kUsualPages);
-        pictures_->sprites.prepareNextPortrait(world.assets());
+        portraits_.prepareNext(world.assets());
     }
 
 private:
@@ -104,7 +105,7 @@ private:
         Paint paint = paintOf(image, image.color(), appearance);
         AtlasRegion region;
         if (image.sprite()) {
-            const float scale = settledScale(place.scale()) * image.magnification();
+            const float scale = pictures_->scale * settledZoom(place.scale()) * image.magnification();
             const SpritePicture& picture = pictures_->sprites.picture(world().assets(), *image.sprite(), scale);
             if (!picture.region.texture) return;
             region = picture.region;
@@ -166,6 +167,7 @@ private:
     }
 
     QuadBatch batch_;
+    Portraits portraits_;
     std::optional<Pictures> pictures_;
 };
 
@@ -173,9 +175,13 @@ InterfaceRenderer::InterfaceRenderer() : painter_(std::make_unique<Painter>()) {
 
 InterfaceRenderer::~InterfaceRenderer() = default;
 
-void InterfaceRenderer::draw(World& world) {
+void InterfaceRenderer::draw(World& world, Sprites sprites) {
     world.makeCurrent();
-    painter_->draw(world);
+    painter_->draw(world, sprites);
+}
+
+bool InterfaceRenderer::showsAnything() const {
+    return painter_->showsAnything();
 }
 
 void InterfaceRenderer::workAhead(World& world) {

@@ -11,11 +11,17 @@ namespace platform::device {
 /// Draws a world's interface over whatever the bound framebuffer holds. It needs the Device's context.
 class InterfaceRenderer {
 public:
+    /// What becomes of the sprites when the screen's scale has changed. Drawing them all anew takes several frames'
+    /// time, too long to do at every step of a resize.
+    enum class Sprites { Sharp, Stretched };
+
     InterfaceRenderer();
     ~InterfaceRenderer();
 
     /// The framebuffer has the world's screen size. Leaves blending, depth test, culling and scissor test off.
-    void draw(World& world);
+    void draw(World& world, Sprites sprites = Sprites::Sharp);
+    /// Whether the last `draw` had anything to show.
+    bool showsAnything() const;
     /// After a frame that had time to spare: prepares a little of what later screens will show.
     void workAhead(World& world);
 

@@ -36,6 +36,7 @@ public:
     /// Corners are in pixels, in order round the quad.
     void add(const Corners& corners, const Corners& texturePoints, const Paint& paint, const ui::Box& clip);
     void draw();
+    bool isEmpty() const { return runs_.empty(); }
 
 private:
     enum class Shading { Any, Flat, Textured };

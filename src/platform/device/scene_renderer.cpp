@@ -19,23 +19,6 @@ gl::Program modelProgram(std::initializer_list<std::string_view> variants) {
     return {defines + std::string(shaders::kModelVertex), defines + std::string(shaders::kModelFragment)};
 }
 
-/// Neighbouring slices that are both in view go in one call.
-void drawSlicesInView(const gl::Buffer& buffer, std::span<const Mesh::Range> slices, const View& view,
-                      const Mat4& toWorld) {
-    std::size_t first = 0;
-    std::size_t count = 0;
-    for (const Mesh::Range& slice : slices) {
-        if (!view.sees(slice.bounds, toWorld)) continue;
-        if (first + count != slice.first) buffer.draw(std::exchange(first, slice.first), std::exchange(count, 0));
-        count += slice.count;
-    }
-    buffer.draw(first, count);
-}
-
-void drawRanges(const gl::Buffer& buffer, std::span<const Mesh::Range> ranges) {
-    for (const Mesh::Range& range : ranges) buffer.draw(range.first, range.count);
-}
-
 void setSolid(bool solid) {
     glDepthMask(solid);
     solid ? glDisable(GL_BLEND) : glEnable(GL_BLEND);
@@ -47,6 +30,61 @@ Vec3 towardsSun(const DrawList& list) {
 }
 
 }  // namespace
+
+class SceneRenderer::Pass {
+public:
+    Pass(SceneRenderer& renderer, const gl::Program& program, const DrawList& list, const ModelDraw& model)
+        : view_(list.view),
+          joints_(std::span(list.joints).subspan(model.firstJoint, model.mesh->joints.size())),
+          gaze_(Facing::gazeAt(joints_, view_.forward)),
+          mesh_(renderer.loaded(model.mesh)),
+          chosen_(renderer.chosen_) {
+        const Vec4& overlay = &program == &renderer.outline_ ? model.outlineColour : model.flash;
+        std::array<Vec4, kModelRows> rows{Vec4(model.side, model.outlineWidth), model.tint, overlay};
+        std::size_t count = shaders::kModelRowsBeforeJoints;
+        for (const Mat4& joint : joints_) {
+            const Mat4 byRows = glm::transpose(joint);
+            for (int row = 0; row < 3; ++row) rows[count++] = byRows[row];
+        }
+        program.use();
+        program.set("model", std::span<const Vec4>(rows).first(count));
+        glEnable(GL_CULL_FACE);
+        // Space is left-handed, so front faces run clockwise, unless the node mirrors them.
+        glFrontFace(glm::determinant(glm::mat3(joints_.front())) < 0 ? GL_CCW : GL_CW);
+    }
+
+    void draw(const Mesh::Range& range, Facing::Side side = Facing::Side::Front) {
+        chosen_.clear();
+        mesh_.facing.select(range, gaze_, side, chosen_);
+        drawChosen();
+    }
+
+    void drawInView(std::span<const Mesh::Range> slices) {
+        chosen_.clear();
+        for (const Mesh::Range& slice : slices) {
+            if (view_.sees(slice.bounds, joints_.front()))
+                mesh_.facing.select(slice, gaze_, Facing::Side::Front, chosen_);
+        }
+        drawChosen();
+    }
+
+    void drawWhole(std::span<const Mesh::Range> ranges) {
+        for (const Mesh::Range& range : ranges) draw(range);
+    }
+
+private:
+    void drawChosen() {
+        if (chosen_.empty()) return;
+        mesh_.buffer.setIndices(chosen_);
+        mesh_.buffer.draw(0, chosen_.size());
+    }
+
+    const View& view_;
+    std::span<const Mat4> joints_;
+    Facing::Gaze gaze_;
+    LoadedMesh& mesh_;
+    std::vector<std::uint32_t>& chosen_;
+};
 
 SceneRenderer::SceneRenderer()
     : scenery_(modelProgram({})),
@@ -86,6 +124,7 @@ void SceneRenderer::draw(const DrawList& list) {
     glDisable(GL_DEPTH_TEST);
     drawFlat(list.groundMarks);
     glEnable(GL_DEPTH_TEST);
+    glFlush();
     drawSolids(list, solids);
     for (const ModelDraw* model : translucent) drawTranslucent(list, *model);
     drawFlat(list.particles);
@@ -104,69 +143,59 @@ void SceneRenderer::setFrameUniforms(const DrawList& list) const {
     }
 }
 
-const gl::Buffer& SceneRenderer::bind(const gl::Program& program, const DrawList& list, const ModelDraw& model) {
-    const Vec4& overlay = &program == &outline_ ? model.outlineColour : model.flash;
-    std::array<Vec4, kModelRows> rows{Vec4(model.side, model.outlineWidth), model.tint, overlay};
-    std::size_t count = shaders::kModelRowsBeforeJoints;
-    for (const Mat4& joint : std::span(list.joints).subspan(model.firstJoint, model.mesh->joints.size())) {
-        const Mat4 byRows = glm::transpose(joint);
-        for (int row = 0; row < 3; ++row) rows[count++] = byRows[row];
-    }
-    program.use();
-    program.set("model", std::span<const Vec4>(rows).first(count));
-    glEnable(GL_CULL_FACE);
-    // Space is left-handed, so front faces run clockwise, unless the node mirrors them.
-    glFrontFace(glm::determinant(glm::mat3(list.joints[model.firstJoint])) < 0 ? GL_CCW : GL_CW);
-    return bufferOf(model.mesh);
-}
-
-const gl::Buffer& SceneRenderer::bufferOf(const std::shared_ptr<const Mesh>& mesh) {
-    if (const auto known = meshes_.find(mesh.get()); known != meshes_.end()) return known->second.buffer;
+SceneRenderer::LoadedMesh& SceneRenderer::loaded(const std::shared_ptr<const Mesh>& mesh) {
+    if (const auto known = meshes_.find(mesh.get()); known != meshes_.end()) return known->second;
     gl::Buffer buffer(sizeof(MeshVertex), {{3, GL_FLOAT, offsetof(MeshVertex, place)},
                                            {4, GL_BYTE, offsetof(MeshVertex, normal), true},
                                            {4, GL_BYTE, offsetof(MeshVertex, swell), true},
                                            {4, GL_UNSIGNED_BYTE, offsetof(MeshVertex, colour), true},
                                            {4, GL_UNSIGNED_BYTE, offsetof(MeshVertex, side), true}});
     buffer.setVertices(mesh->vertices, GL_STATIC_DRAW);
-    buffer.setIndices(mesh->indices, GL_STATIC_DRAW);
-    return meshes_.emplace(mesh.get(), LoadedMesh{mesh, std::move(buffer)}).first->second.buffer;
+    return meshes_.emplace(mesh.get(), LoadedMesh{mesh, std::move(buffer), Facing(*mesh)}).first->second;
 }
 
 void SceneRenderer::drawScenery(const DrawList& list, std::span<const ModelDraw* const> models) {
     setSolid(true);
-    for (const ModelDraw* model : models) {
-        drawSlicesInView(bind(scenery_, list, *model), model->mesh->solid, list.view, list.joints[model->firstJoint]);
-    }
+    for (const ModelDraw* model : models) Pass(*this, scenery_, list, *model).drawInView(model->mesh->solid);
     setSolid(false);
-    for (const ModelDraw* model : models) {
-        drawRanges(bind(sceneryWithWater_, list, *model), {&model->mesh->translucent, 1});
-    }
-    for (const ModelDraw* model : models) {
-        drawSlicesInView(bind(scenery_, list, *model), model->mesh->shadows, list.view, list.joints[model->firstJoint]);
+    for (const ModelDraw* model : models) drawTranslucentScenery(list, *model);
+    for (const ModelDraw* model : models) Pass(*this, scenery_, list, *model).drawInView(model->mesh->shadows);
+}
+
+/// Ripples are dear, so only the stretches of triangles that are water get them.
+void SceneRenderer::drawTranslucentScenery(const DrawList& list, const ModelDraw& model) {
+    const Mesh& mesh = *model.mesh;
+    const auto isWater = [&](std::size_t index) { return mesh.vertices[mesh.indices[index]].water > 0; };
+    const std::size_t end = mesh.translucent.first + mesh.translucent.count;
+    for (std::size_t first = mesh.translucent.first, next = first; first < end; first = next) {
+        while (next < end && isWater(next) == isWater(first)) next += 3;
+        Pass(*this, isWater(first) ? sceneryWithWater_ : scenery_, list, model).draw({first, next - first});
     }
 }
 
 void SceneRenderer::drawSolids(const DrawList& list, std::span<const ModelDraw* const> models) {
     setSolid(true);
-    for (const ModelDraw* model : models) drawRanges(bind(jointed_, list, *model), model->mesh->solid);
+    for (const ModelDraw* model : models) Pass(*this, jointed_, list, *model).drawWhole(model->mesh->solid);
+    glFlush();
     glCullFace(GL_FRONT);
     for (const ModelDraw* model : models) {
-        if (model->outlineWidth > 0) drawRanges(bind(outline_, list, *model), {&model->mesh->outlined, 1});
+        if (model->outlineWidth > 0)
+            Pass(*this, outline_, list, *model).draw(model->mesh->outlined, Facing::Side::Back);
     }
     glCullFace(GL_BACK);
 }
 
 void SceneRenderer::drawTranslucent(const DrawList& list, const ModelDraw& model) {
-    const gl::Buffer& buffer = bind(jointed_, list, model);
+    Pass pass(*this, jointed_, list, model);
     if (model.tint.a < 1) {
         setSolid(true);
         glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
-        drawRanges(buffer, model.mesh->solid);
+        pass.drawWhole(model.mesh->solid);
         glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     }
     setSolid(false);
-    if (model.tint.a < 1) drawRanges(buffer, model.mesh->solid);
-    drawRanges(buffer, {&model.mesh->translucent, 1});
+    if (model.tint.a < 1) pass.drawWhole(model.mesh->solid);
+    pass.draw(model.mesh->translucent);
 }
 
 void SceneRenderer::drawFlat(const FlatBatch& batch) {

@@ -5,11 +5,16 @@
 //
 // An outline is the model's back faces drawn once more, dark and swollen sideways. A model that is see-through as a
 // whole first writes only its depth, so that its own inner parts do not show through it.
+//
+// A software rasteriser places corners on the calling thread and fills pixels on all the others. So only triangles
+// that face the right way are sent, and each layer is handed over as soon as it is complete, to be filled while the
+// next is placed.
 
 #include <map>
 
 #include "platform/device/gl.h"
 #include "platform/render/draw_list.h"
+#include "platform/render/facing.h"
 
 namespace platform::device {
 
@@ -24,13 +29,17 @@ private:
     struct LoadedMesh {
         std::weak_ptr<const Mesh> source;
         gl::Buffer buffer;
+        Facing facing;
     };
 
+    /// A model that is ready to be drawn with one program. Triangles are chosen and then drawn together.
+    class Pass;
+
     void setFrameUniforms(const DrawList& list) const;
-    const gl::Buffer& bind(const gl::Program& program, const DrawList& list, const ModelDraw& model);
-    const gl::Buffer& bufferOf(const std::shared_ptr<const Mesh>& mesh);
+    LoadedMesh& loaded(const std::shared_ptr<const Mesh>& mesh);
 
     void drawScenery(const DrawList& list, std::span<const ModelDraw* const> models);
+    void drawTranslucentScenery(const DrawList& list, const ModelDraw& model);
     void drawSolids(const DrawList& list, std::span<const ModelDraw* const> models);
     void drawTranslucent(const DrawList& list, const ModelDraw& model);
     void drawFlat(const FlatBatch& batch);
@@ -42,6 +51,8 @@ private:
     gl::Program flat_;
     gl::Buffer flatBuffer_;
     std::map<const Mesh*, LoadedMesh> meshes_;
+    /// The indices of the pass under way, kept for their room.
+    std::vector<std::uint32_t> chosen_;
 };
 
 }  // namespace platform::device

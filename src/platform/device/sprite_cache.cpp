@@ -60,21 +60,16 @@ Bitmap reduced(const Bitmap& source, int width, int height) {
 
 }  // namespace
 
-const SpritePicture& SpriteCache::picture(Assets& assets, const ui::Sprite& sprite, float scale) {
-    Entry& entry = entries_[sprite.path];
-    const auto [found, isNew] = entry.byWidth.try_emplace(widthFor(entry, sprite, scale));
-    if (!isNew || entry.broken) return found->second;
-    try {
-        const Bitmap painted = paint(entry, assets, sprite, found->first);
-        found->second = {atlas_.add(painted), isOpaque(painted)};
-    } catch (const Error& error) {
-        entry.broken = true;
-        log::error("{}: {}", sprite.path, error.what());
+const Bitmap& Portraits::picture(Assets& assets, const std::string& path, int zoom) {
+    Entry& entry = entries_[path];
+    if (entry.zoom < zoom) {
+        entry = {renderPortrait(assets.readJson(path), zoom), zoom};
+        premultiply(entry.picture);
     }
-    return found->second;
+    return entry.picture;
 }
 
-void SpriteCache::prepareNextPortrait(Assets& assets) {
+void Portraits::prepareNext(Assets& assets) {
     if (!unprepared_) {
         unprepared_ = assets.list("sprites");
         std::erase_if(*unprepared_, [](const std::string& path) { return !path.ends_with(".json"); });
@@ -83,15 +78,24 @@ void SpriteCache::prepareNextPortrait(Assets& assets) {
     const std::string path = std::move(unprepared_->back());
     unprepared_->pop_back();
     try {
-        if (Entry& entry = entries_[path]; entry.portrait.empty()) render(entry, assets, path, 1);
+        picture(assets, path, 1);
     } catch (const Error&) {  // NOLINT(bugprone-empty-catch)
         // It is reported if it is ever shown.
     }
 }
 
-void SpriteCache::render(Entry& entry, Assets& assets, const std::string& path, int zoom) {
-    entry.portrait = renderPortrait(assets.readJson(path), zoom);
-    premultiply(entry.portrait);
+const SpritePicture& SpriteCache::picture(Assets& assets, const ui::Sprite& sprite, float scale) {
+    Entry& entry = entries_[sprite.path];
+    const auto [found, isNew] = entry.byWidth.try_emplace(widthFor(entry, sprite, scale));
+    if (!isNew || entry.broken) return found->second;
+    try {
+        const Bitmap painted = paint(assets, sprite, found->first);
+        found->second = {atlas_.add(painted), isOpaque(painted)};
+    } catch (const Error& error) {
+        entry.broken = true;
+        log::error("{}: {}", sprite.path, error.what());
+    }
+    return found->second;
 }
 
 int SpriteCache::widthFor(const Entry& entry, const ui::Sprite& sprite, float scale) {
@@ -105,7 +109,7 @@ int SpriteCache::widthFor(const Entry& entry, const ui::Sprite& sprite, float sc
     return pixels(std::exp2(steps / kStepsPerDoubling));
 }
 
-Bitmap SpriteCache::paint(Entry& entry, Assets& assets, const ui::Sprite& sprite, int width) {
+Bitmap SpriteCache::paint(Assets& assets, const ui::Sprite& sprite, int width) {
     const int height =
         std::max(static_cast<int>(std::lround(static_cast<float>(width) * sprite.size.y / sprite.size.x)), 1);
     if (!sprite.isPortrait()) {
@@ -114,8 +118,8 @@ Bitmap SpriteCache::paint(Entry& entry, Assets& assets, const ui::Sprite& sprite
         return drawing;
     }
     const int zoom = static_cast<float>(width) > sprite.size.x ? 2 : 1;
-    if (entry.portrait.width < static_cast<int>(sprite.size.x) * zoom) render(entry, assets, sprite.path, zoom);
-    return width < entry.portrait.width ? reduced(entry.portrait, width, height) : entry.portrait;
+    const Bitmap& portrait = portraits_.picture(assets, sprite.path, zoom);
+    return width < portrait.width ? reduced(portrait, width, height) : portrait;
 }
 
 }  // namespace platform::device

@@ -18,34 +18,48 @@ struct SpritePicture {
     bool opaque = false;
 };
 
+/// Portraits as they were rendered, with premultiplied alpha. Each size that is shown is reduced from them, so they
+/// outlast a change of the window's size.
+class Portraits {
+public:
+    /// At least `zoom` times the sprite's own size.
+    const Bitmap& picture(Assets& assets, const std::string& path, int zoom);
+
+    /// Renders one more of the content's portraits before anything asks for it. Each takes about a frame, which is
+    /// better spent on a title screen than when a screen opens with twenty of them.
+    void prepareNext(Assets& assets);
+
+private:
+    struct Entry {
+        Bitmap picture;
+        int zoom = 0;
+    };
+
+    /// The paths that `prepareNext` has yet to look at; unset before its first call.
+    std::optional<std::vector<std::string>> unprepared_;
+    std::unordered_map<std::string, Entry> entries_;
+};
+
 /// Draws sprites into the atlas on first use, with premultiplied alpha and at the size at which they are shown, so
 /// that they are sharp in any window.
 class SpriteCache {
 public:
-    explicit SpriteCache(Atlas& atlas) : atlas_(atlas) {}
+    SpriteCache(Atlas& atlas, Portraits& portraits) : atlas_(atlas), portraits_(portraits) {}
 
     /// `scale` is the number of pixels to a unit of the sprite. A broken sprite is logged once.
     const SpritePicture& picture(Assets& assets, const ui::Sprite& sprite, float scale);
 
-    /// Renders one more of the content's portraits before anything asks for it. Each takes about a frame, which is
-    /// better spent on a title screen than when a screen opens with twenty of them.
-    void prepareNextPortrait(Assets& assets);
-
 private:
     struct Entry {
         std::map<int, SpritePicture> byWidth;
-        /// A portrait as it was rendered, from which each size is reduced.
-        Bitmap portrait;
         bool broken = false;
     };
 
     static int widthFor(const Entry& entry, const ui::Sprite& sprite, float scale);
-    static Bitmap paint(Entry& entry, Assets& assets, const ui::Sprite& sprite, int width);
-    static void render(Entry& entry, Assets& assets, const std::string& path, int zoom);
+    Bitmap paint(Assets& assets, const ui::Sprite& sprite, int width);
 
     Atlas& atlas_;
-    /// The paths that `prepareNextPortrait` has yet to look at; unset before its first call.
-    std::optional<std::vector<std::string>> unprepared_;
+    Portraits& portraits_;
     std::unordered_map<std::string, Entry> entries_;
 };
 

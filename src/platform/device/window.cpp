@@ -122,6 +122,10 @@ glm::ivec2 Window::sizeInPixels() const {
     return glm::max(size, 1);
 }
 
+bool Window::isHidden() const {
+    return (SDL_GetWindowFlags(window_) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) != 0;
+}
+
 glm::ivec2 Window::pictureSize() const {
     const glm::ivec2 size = sizeInPixels();
     return {std::min(size.x, static_cast<int>(std::ceil(static_cast<float>(size.y) * kWidestPicture))), size.y};

@@ -23,6 +23,7 @@ public:
     /// The game is made for upright screens, so in a wider window it stands in the middle, between two margins.
     glm::ivec2 pictureSize() const;
     glm::ivec2 pictureCorner() const { return (sizeInPixels() - pictureSize()) / 2; }
+    bool isHidden() const;
     void pump(World& world);
     void present();
 
