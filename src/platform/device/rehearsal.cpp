@@ -10,7 +10,7 @@ std::shared_ptr<const Mesh> sampleMesh(bool isScenery) {
         for (const Vec3& place : {Vec3(0), Vec3(0, 0, 1), Vec3(1, 0, 0)}) {
             mesh->indices.push_back(static_cast<std::uint32_t>(mesh->vertices.size()));
             mesh->vertices.push_back({.place = place, .water = water});
-            mesh->bounds.add(place);
+            mesh->bounds.include(place);
         }
     }
     const Mesh::Range whole{0, mesh->indices.size(), mesh->bounds};

@@ -1,7 +1,8 @@
 #include "platform/render/facing.h"
 
 #include <algorithm>
-#include <glm/geometric.hpp>
+
+#include "platform/render/curves.h"
 
 namespace platform {
 namespace {
@@ -9,9 +10,7 @@ namespace {
 /// How far a face may be turned the wrong way and still be kept, as the sine of the angle.
 constexpr float kLeeway = 0.12f;
 
-Vec3 unitOrZero(const Vec3& vector) {
-    return vector / std::max(glm::length(vector), 1e-20f);
-}
+using curves::unitOrZero;
 
 }  // namespace
 
