@@ -8,6 +8,7 @@
 #include "endless_fight.h"
 #include "meters.h"
 #include "platform/audio/mixer.h"
+#include "platform/device/device.h"
 #include "support/journey.h"
 #include "support/local_master.h"
 
@@ -37,6 +38,7 @@ struct DrawnFrame {
     double milliseconds;
     /// Over all threads.
     double processorMilliseconds;
+    const char* edges;
 };
 
 DrawnFrame drawFight(int troops, int map) {
@@ -47,7 +49,8 @@ DrawnFrame drawFight(int troops, int map) {
     timeFrames(fight, kWarmUpFrames, show);
     const double before = processorSeconds(getpid());
     const double time = timeFrames(fight, kFrames, show);
-    return {time, (processorSeconds(getpid()) - before) * 1000 / kFrames};
+    return {time, (processorSeconds(getpid()) - before) * 1000 / kFrames,
+            offscreenDevice().smoothsEdges() ? "smooth edges" : "edges left hard"};
 }
 
 MEASUREMENT(HeadlessBattle) {
@@ -63,15 +66,16 @@ MEASUREMENT(HeadlessBattle) {
 
 MEASUREMENT(DrawnBattle) {
     for (int map = 1; map <= kMaps; ++map) {
-        reportAtLeast(fmt::format("Map {} at 540x960 with {} troops", map, kUsualArmy),
-                      1000 / drawFight(kUsualArmy, map).milliseconds, 60, "frames/s");
+        const DrawnFrame frame = drawFight(kUsualArmy, map);
+        reportAtLeast(fmt::format("Map {} at 540x960 with {} troops, {}", map, kUsualArmy, frame.edges),
+                      1000 / frame.milliseconds, 60, "frames/s");
     }
 }
 
 MEASUREMENT(DrawnCrowds) {
     for (const int troops : kArmySizes) {
         const DrawnFrame frame = drawFight(troops, 1);
-        report(fmt::format("A frame with {} fighting troops", troops), frame.milliseconds, "ms");
+        report(fmt::format("A frame with {} fighting troops, {}", troops, frame.edges), frame.milliseconds, "ms");
         report("  its processor time, over all threads", frame.processorMilliseconds, "ms");
     }
 }

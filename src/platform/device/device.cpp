@@ -106,6 +106,10 @@ void Device::finish() {
     glFinish();
 }
 
+bool Device::smoothsEdges() const {
+    return !parts_->smoothing.hasGivenUp();
+}
+
 Bitmap Device::snapshot(World& world) {
     world.makeCurrent();
     parts_->window.makeCurrent();

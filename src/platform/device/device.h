@@ -37,6 +37,8 @@ public:
     /// Waits until all that was drawn is on the screen. Only measurements need this: the rasteriser works on behind
     /// the caller's back.
     void finish();
+    /// False once the edges of this scene have been left hard to keep up the frame rate.
+    bool smoothsEdges() const;
 
     /// The same picture at the world's screen size, kept instead of shown.
     Bitmap snapshot(World& world);

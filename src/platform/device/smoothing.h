@@ -23,6 +23,7 @@ public:
     void drawLive(glm::ivec2 corner, glm::ivec2 size, const Scene& scene);
     /// After the whole of a frame that used `drawLive` and was begun at `start`.
     void judge(std::chrono::steady_clock::time_point start);
+    bool hasGivenUp() const;
     /// Forgets the slow frames so far.
     void startOver() { slowFrames_ = 0; }
 
@@ -30,7 +31,6 @@ public:
     const gl::RenderTarget& drawSampled(glm::ivec2 size, const Scene& scene);
 
 private:
-    bool hasGivenUp() const;
     void filterIntoWindow(glm::ivec2 corner, glm::ivec2 size);
 
     bool inSoftware_;
