@@ -41,8 +41,8 @@ public:
     void f_Growing(const char* icon, const char* title, std::string_view key, int offset = 0, float factor = 1) {
         const auto scaled = [&](int value) { return static_cast<int>(static_cast<float>(value) * factor); };
         const int now = f_Now(key).asInt();
-        f_Text(icon, title, fmt::to_string(scaled(now) + offset)).m_Gain =
-            fmt::to_string(scaled(f_Next(key).asInt() - now));
+        f_Text(icon, title, std::to_string(scaled(now) + offset)).m_Gain =
+            std::to_string(scaled(f_Next(key).asInt() - now));
     }
 
     std::vector<CARD_FIGURE> m_Figures;
@@ -79,7 +79,7 @@ void f_ListTroopFigures(cFigureList& list, const CARD_PROPERTIES_INFO& card) {
     } else if (id == C010_CONCA) {
         list.f_Fixed("icon_total_count", "Dead spliter count", "DSC").m_IsPlainTitle = true;
         // The battle takes one off this entry, and the player counts levels from 1.
-        list.f_Text("icon_minion_lv", "Concacon level", fmt::to_string(list.f_Now("CCCL").asInt())).m_IsPlainTitle =
+        list.f_Text("icon_minion_lv", "Concacon level", std::to_string(list.f_Now("CCCL").asInt())).m_IsPlainTitle =
             true;
     }
 }

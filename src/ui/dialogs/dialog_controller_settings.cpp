@@ -51,7 +51,7 @@ void cDialogController::f_Private_Fill(const DIALOG_DATA& dialog) {
         case LINK_FACEBOOK_ACCOUNT:
         case LINK_GOOGLE_ACCOUNT:
             f_SetValue(root, "bg/bg1/bg2/txt_name", args[1]._string());
-            f_SetValue(root, "bg/bg1/bg2/txt_level", fmt::to_string(args[2]._int() + 1LL));
+            f_SetValue(root, "bg/bg1/bg2/txt_level", std::to_string(args[2]._int() + 1LL));
             return f_SetValue(root, "bg/bg1/bg2/txt_trophy", args[3]._int());
         case LINK_DEVICE: return f_ShowAskDeviceButton(root);
         case LINK_DEVICE_GENERATE_CODE: return f_Private_DialogLinkCode(dialog);
