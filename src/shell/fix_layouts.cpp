@@ -7,7 +7,11 @@ namespace duskwend {
 using platform::ui::Rect;
 
 void cFixLayout::awake() {
-    if (Rect* rect = node().tryGet<Rect>()) rect->sizeChanged.connect(*this, [this] { f_Public_Fix(); });
+    Rect* rect = node().tryGet<Rect>();
+    if (!rect) return;
+    rect->sizeChanged.connect(*this, [this] {
+        if (isEnabled()) f_Public_Fix();
+    });
 }
 
 void cFixHorizonalLayoutGroup::f_Public_Fix() {

@@ -1,5 +1,7 @@
 #include "platform/render/model.h"
 
+#include <glm/gtc/matrix_transform.hpp>
+
 #include "platform/assets/named_file.h"
 #include "platform/core/error.h"
 #include "platform/render/draw_list.h"
@@ -9,7 +11,9 @@
 namespace platform {
 namespace {
 
-constexpr float kFlashSeconds = 0.18f;
+constexpr float kFlashSeconds = 0.22f;
+/// How far a fully opaque flash squashes the model.
+constexpr float kFlinch = 0.25f;
 /// How far a clip may carry a model beyond the room it takes at rest, as a multiple of that room.
 constexpr float kReach = 1.5f;
 /// Shown any larger, the shapes made for a battle would show their corners.
@@ -48,7 +52,9 @@ void Model::collect(DrawList& list) {
 
     const Mat4& toWorld = node().worldMatrix();
     const std::size_t root = list.joints.size();
-    pose_.apply(*mesh_, toWorld, list.joints);
+    const Color flash = flash_ * Color(1, 1, 1, std::max(0.0f, 1 - (list.time - flashedAt_) / kFlashSeconds));
+    const Vec3 flinch = 1.0f + Vec3(0.5f, -1, 0.5f) * flash.a * kFlinch;
+    pose_.apply(*mesh_, glm::scale(toWorld, flinch), list.joints);
     const Vec3 side = material().side;
     if (mesh_->shadowRadii.x > 0) {
         const Color shade = showsSide ? Color(side * side, kSideShadowOpacity) : kShadowColour;
@@ -57,8 +63,7 @@ void Model::collect(DrawList& list) {
 
     const float radius = glm::length(Vec3(toWorld * Vec4(mesh_->bounds.size(), 0))) / 2 * kReach;
     if (!mesh_->scenery && !list.view.sees(list.joints[root] * Vec4(mesh_->bounds.centre(), 1), radius)) return;
-    const float flashLeft = std::max(0.0f, 1 - (list.time - flashedAt_) / kFlashSeconds);
-    ModelDraw draw{mesh_, root, side, shown, flash_ * Color(1, 1, 1, flashLeft), mesh_->outlineWidth};
+    ModelDraw draw{mesh_, root, side, shown, flash, mesh_->outlineWidth};
     if (showsSide) {
         draw.outlineWidth *= kSideOutlineWidth;
         draw.outlineColour = Color(side * side * kSideOutlineBrightness, 1);

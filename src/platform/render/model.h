@@ -21,7 +21,7 @@ public:
     /// Throws an Error when there is no such model.
     void setModel(std::string name);
 
-    /// Lights the whole model up for an instant, as when it is hit.
+    /// Lights the whole model up and makes it flinch for an instant, as when it is hit.
     void flash(const Color& colour = {1, 1, 1, 0.6f});
 
     void collect(DrawList& list) override;

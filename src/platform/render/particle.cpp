@@ -114,7 +114,7 @@ FlatBatch::Frame ParticlePainter::frameOf(const Particle& particle, const Mat4& 
     const float cosine = std::cos(angle) * radius, sine = std::sin(angle) * radius;
     // Brought forward by its own size, so that the ground does not cut off its lower half. The view has no
     // perspective, so it stays at the same place on the screen.
-    const Vec3 centre = Vec3(toWorld * Vec4(particle.place, 1)) - view.forward * radius;
+    const Vec3 centre = Vec3(toWorld * Vec4(particle.place, 1)) - view.forward * (radius + emitter_.nearer);
     return {centre, right * cosine - up * sine, right * sine + up * cosine};
 }
 

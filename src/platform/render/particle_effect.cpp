@@ -26,6 +26,7 @@ void readLooks(Fields& fields, const Palette& palette, Emitter& emitter) {
     fields.read("model", emitter.model);
     fields.read("facing", emitter.facing);
     fields.read("onGround", emitter.onGround);
+    fields.read("nearer", emitter.nearer);
     fields.read("glow", emitter.glow);
     fields.read("scale", emitter.scale);
     readOverLife(fields, "size", emitter.sizes);

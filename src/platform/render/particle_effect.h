@@ -21,6 +21,8 @@ struct Emitter {
     /// The model looks at the camera.
     bool facing = false;
     bool onGround = false;
+    /// A shape is drawn this much nearer to the camera, clear of the body that it is born in.
+    float nearer = 0;
     float glow = 0;
 
     /// A burst has `count` particles, born over `duration`. A stream has `rate` a second, for `duration` or for ever.

@@ -144,9 +144,11 @@ Routine GS_MainMenu::f_Troop_Coroutine_FixHeight() {
     const NodeRef lockedTitle = content->find(k_LockedTitle);
     f_MoveLast(lockedTitle);
     f_MoveLast(m_Card_Locked_Parent_Transform);
-    content->get<cFixVerticalScrollView>()->f_Public_Fix();
-    // Drawn first, so that the popups of the last found cards cover it.
+    const Handle<cFixVerticalScrollView> stack = content->get<cFixVerticalScrollView>();
+    stack->f_Public_Fix();
+    // Drawn first, so that the popups of the last found cards cover it. A resize must not then stack it first too.
     lockedTitle->setSiblingIndex(0);
+    stack->setEnabled(false);
 
     cTutorialController& tutorial = *cTutorialController::Instance();
     if (!tutorial._isDoneAll()) tutorial.f_Public_Check_DummyTutorialEvent("dummy_tutorial_show_troop");

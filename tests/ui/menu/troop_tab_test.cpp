@@ -74,6 +74,14 @@ TEST_F(TroopTab, APopupLiesOverTheNextRowEvenAfterTwoRedrawsInOneFrame) {
     EXPECT_THAT(deck(), ElementsAre("c001"));
 }
 
+TEST_F(TroopTab, TheListKeepsItsOrderThroughAResize) {
+    open();
+    player.run(0.1);
+    world().setScreenSize({720, 960});
+    player.run(0.1);
+    EXPECT_LT(world().find("bg_card_not_found_title")->position().y, world().find("grid_card_found")->position().y);
+}
+
 TEST_F(TroopTab, AFullDeckWarnsAndStaysAsItIs) {
     open();
     for (const char* card : {"c002", "c001", "c003", "c004", "c005", "s002", "s001", "s005"}) use(card);
