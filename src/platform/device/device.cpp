@@ -1,5 +1,7 @@
 #include "platform/device/device.h"
 
+#include <malloc.h>
+
 #include <chrono>
 
 #include "platform/device/interface_renderer.h"
@@ -97,6 +99,8 @@ void Device::draw(World& world) {
     paintMargins(parts_->window);
     if (hasModels) parts_->smoothing.judge(start);
     parts_->window.present();
+    // The last scene's meshes and pictures leave holes in the heap, which would otherwise stay resident and add up.
+    if (isNewScene) malloc_trim(0);
     // Not before there is something to look at meanwhile.
     if (!hasModels && parts_->interface.showsAnything()) parts_->workAhead(world);
 }
