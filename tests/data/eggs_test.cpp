@@ -15,7 +15,9 @@ protected:
         for (const cUserSlotData& slot : slots.f_Public_GetAllEggs()) all.push_back(slot.m_SlotState);
         return all;
     }
-    float secondsLeft(int index) { return slots.f_Public_GetEggInfo(index)->m_TimeHandler.f_Public_GetRemainWaitingTime(); }
+    float secondsLeft(int index) {
+        return slots.f_Public_GetEggInfo(index)->m_TimeHandler.f_Public_GetRemainWaitingTime();
+    }
 
     cUserSlotDataManager& slots = data().m_UserSlotDataManager;
     cFreeEggManager& freeEgg = data().m_FreeEggManager;
@@ -24,7 +26,8 @@ protected:
 TEST_F(Eggs, AnEggWaitsUntilStartedAndThenHatchesInRealTime) {
     ASSERT_TRUE(slots.f_Public_InsertNewSlot(7, "key", 60, 1, 2));
     game.step(86400);
-    EXPECT_THAT(states(), ElementsAre(S1_NO_EGG, S2_EGG_IS_WAITING_TO_HATCH, S1_NO_EGG, S5_SLOT_FOR_SELL, S5_SLOT_FOR_SELL));
+    EXPECT_THAT(states(),
+                ElementsAre(S1_NO_EGG, S2_EGG_IS_WAITING_TO_HATCH, S1_NO_EGG, S5_SLOT_FOR_SELL, S5_SLOT_FOR_SELL));
 
     game.clock().setScale(0);
     slots.f_Public_GetEggInfo_UseEggKey("key")->f_Public_StartUnlockEgg();
@@ -79,17 +82,21 @@ TEST_F(Eggs, TheFreeEggIsDueAfterItsWaitOrWhenTheNextDayBegins) {
         int minutes;
         float secondsLeft;
     } cases[] = {
-        {true, 1, "2030-05-31 14:59:00", 240, 4 * kHour},  // counts from the answer
-        {false, 2, "2030-05-31 13:00:00", 240, 2 * kHour},  // counts from the opening
+        {true, 1, "2030-05-31 14:59:00", 240, 4 * kHour},      // counts from the answer
+        {false, 2, "2030-05-31 13:00:00", 240, 2 * kHour},     // counts from the opening
         {true, 1, "2030-05-31 15:00:00", 600, 9 * kHour + 1},  // would cross midnight
         {true, 4, "2030-05-31 09:00:00", 240, 9 * kHour + 1},  // the day's last
-        {false, 1, "not a date", 1, 9 * kHour + 1},  // as it was
+        {false, 1, "not a date", 1, 9 * kHour + 1},            // as it was
         {false, 4, "2030-05-30 23:30:00", 240, -1},
     };
     for (const auto& opening : cases) {
-        const auto schedule = opening.isJustOpened ? &cFreeEggManager::f_Public_OpenEgg : &cFreeEggManager::f_Public_ResetTime;
-        (freeEgg.*schedule)(opening.weight, opening.openedAt, opening.minutes);
-        EXPECT_NEAR(freeEgg.m_TimeHandler.f_Public_GetRemainWaitingTime(), opening.secondsLeft, 0.01) << opening.openedAt;
+        if (opening.isJustOpened) {
+            freeEgg.f_Public_OpenEgg(opening.weight, opening.openedAt, opening.minutes);
+        } else {
+            freeEgg.f_Public_ResetTime(opening.weight, opening.openedAt, opening.minutes);
+        }
+        EXPECT_NEAR(freeEgg.m_TimeHandler.f_Public_GetRemainWaitingTime(), opening.secondsLeft, 0.01)
+            << opening.openedAt;
     }
 }
 

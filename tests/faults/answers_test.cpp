@@ -4,6 +4,7 @@
 #include "faults/client_requests.h"
 #include "faults/monkey.h"
 #include "faults/rounds.h"
+#include "net/master/request_handler.h"
 #include "shell/main.h"
 
 namespace duskwend {
@@ -101,6 +102,14 @@ TEST(StrangeAnswers, AreShownAsWellAsTheyCanBe) {
     EXPECT_TRUE(monkey.game.shows(cDataManager::Instance()->m_DailyQuestManager.m_QuestDescription));
     answerWith(HTTP_CR_TRADE_SEARCH, {"map", 4});
     EXPECT_EQ(world().sceneName(), "action_phase_map01");
+}
+
+TEST(StrangeAnswers, ThatStrandAGuidedStepOfferANewLogin) {
+    Monkey monkey(1, Monkey::Account::New);
+    // As if the first upgrade had been paid for, and its answer lost.
+    cNetworkMasterServerRequestPackageHandler::Instance()->f_Public_ClientRequest_UpgradeCard(
+        CHAR_CARD_ID::C001_BIG_CROOD);
+    monkey.game.waitForDialog(DIALOG_TYPE::SESSION_EXPIRED);
 }
 
 }  // namespace

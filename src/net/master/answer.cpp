@@ -1,6 +1,7 @@
 #include "net/master/answer.h"
 
 #include "shell/log.h"
+#include "tutorial/tutorial_controller.h"
 #include "ui/card_views.h"
 #include "ui/menu/showing_menu.h"
 
@@ -19,6 +20,13 @@ void f_GainCards(const Json& gains, CARD_TYPE type) {
     }
 }
 
+/// A guided step asks only for what the account allows, and lets the player do nothing else. If that is refused, it has
+/// been done already and its answer was lost, and only a new login puts the step right.
+bool f_StrandsTutorial(RESPONSE_TYPE code) {
+    if (code != RESPONSE_TYPE::DATA_EMPTY && code != RESPONSE_TYPE::NOT_ENOUGH_GOLD_TO_BUY_CARD) return false;
+    return f_ShowingMenu() && cTutorialController::Instance()->_currentTutorialStep() < TUTORIAL_STEPS::DONE_FIRST_STEP;
+}
+
 }  // namespace
 
 cAnswer::cAnswer(std::string_view handlerName, const cRequestDataBase& request, const std::string& text)
@@ -31,7 +39,7 @@ cAnswer::cAnswer(std::string_view handlerName, const cRequestDataBase& request, 
 }
 
 void cAnswer::f_ApplyCodePolicy(std::string_view warning) const {
-    if (_code() == RESPONSE_TYPE::TOKEN_EXPIRED) {
+    if (_code() == RESPONSE_TYPE::TOKEN_EXPIRED || f_StrandsTutorial(_code())) {
         cDialogController::Instance()->f_Public_ShowDialog(DIALOG_TYPE::SESSION_EXPIRED);
     } else if (_code() == RESPONSE_TYPE::SYSTEM_IN_MAINTAIN) {
         if (const auto menu = f_ShowingMenu()) menu->f_Public_Maintain();
