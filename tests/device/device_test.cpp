@@ -99,6 +99,17 @@ TEST_F(DeviceTest, TheWindowsEventsReachTheWorld) {
     EXPECT_TRUE(game.hasQuit());
 }
 
+TEST(WideWindow, HoldsAnUprightPictureAndCountsThePointerFromItsEdge) {
+    duskwend::TestWorld game;
+    Device device({.width = 400, .height = 160, .offscreen = true});
+    SDL_Event press{.button = {.type = SDL_MOUSEBUTTONDOWN, .button = SDL_BUTTON_LEFT, .x = 200, .y = 10}};
+    SDL_PushEvent(&press);
+    device.pump(game);
+    game.step();
+    EXPECT_EQ(game.screenSize(), Vec2(120, 160));
+    EXPECT_EQ(game.input().pointerPosition(), Vec2(60, 150));
+}
+
 TEST_F(DeviceTest, ACaptureThatCannotBeWrittenSaysSo) {
     EXPECT_THROW(device.capture(game, "/dev/null/picture.png"), Error);
 }
