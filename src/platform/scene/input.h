@@ -28,7 +28,7 @@ struct InputEvent {
 /// them. There is one pointer: a finger or the mouse.
 class Input {
 public:
-    void push(InputEvent event) { queued_.push_back(std::move(event)); }
+    void push(InputEvent event);
 
     /// This frame's events, in order.
     const std::vector<InputEvent>& events() const { return events_; }
