@@ -27,7 +27,8 @@ void cAnimatorEventsTutorial::expose(Actions& actions) {
     actions.add("f_Public_Step_Out", [this] {
         if (!node().isDoomed()) f_Public_Step_Out();
     });
-    actions.add("f_Public_OutOfEnergy", [this](const Json& side) { f_Public_OutOfEnergy(static_cast<JOB_TYPE>(side.asInt())); });
+    actions.add("f_Public_OutOfEnergy",
+                [this](const Json& side) { f_Public_OutOfEnergy(static_cast<JOB_TYPE>(side.asInt())); });
 }
 
 }  // namespace duskwend

@@ -36,7 +36,10 @@ constexpr STEP_RULES k_StepRules[] = {
     {.m_Step = 15, .m_NeedsCardGrid = true},
     {.m_Step = 17, .m_NeedsCardGrid = true},
     {.m_Step = 18, .m_NeedsCardGrid = true},
-    {.m_Step = 21, .m_Seconds = 6, .m_Trigger = "trigger_tutorial_step22", .m_TraderMark = "tutorial_trader_focus_blue"},
+    {.m_Step = 21,
+     .m_Seconds = 6,
+     .m_Trigger = "trigger_tutorial_step22",
+     .m_TraderMark = "tutorial_trader_focus_blue"},
     {.m_Step = 22, .m_HoldsBattle = true},
     {.m_Step = 23, .m_Seconds = 4, .m_Trigger = "trigger_tutorial_step24"},
     {.m_Step = 24, .m_HoldsBattle = true},
@@ -131,7 +134,8 @@ bool cTutorialController::f_Private_Step_ShowTutorial(TUTORIAL_STEPS stepIndex) 
     m_TutorialGO->setName(name);
     f_Private_Step_ProcessUI(stepIndex);
     if (rules.m_Trigger) resources.f_Instantiate(rules.m_Trigger);
-    if (rules.m_Seconds > 0) after("f_Private_Step_EndOfStepAuto", rules.m_Seconds, [this] { f_Private_Step_EndOfStepAuto(); });
+    if (rules.m_Seconds > 0)
+        after("f_Private_Step_EndOfStepAuto", rules.m_Seconds, [this] { f_Private_Step_EndOfStepAuto(); });
 
     f_Private_FoundCard_Begin(stepIndex);
     f_Private_SubStep_Begin(stepIndex);

@@ -133,7 +133,8 @@ bool cTutorialController::f_Private_SubStep_Tha1BigCrood2Lure(CARD_ID cardID, Ve
     return f_Private_SubStep_Drop(7, cardID, spawnPosition, outPosition);
 }
 
-bool cTutorialController::f_Private_SubStep_Tha2BigCrood1Chunrider(CARD_ID cardID, Vec3 spawnPosition, Vec3& outPosition) {
+bool cTutorialController::f_Private_SubStep_Tha2BigCrood1Chunrider(CARD_ID cardID, Vec3 spawnPosition,
+                                                                   Vec3& outPosition) {
     return f_Private_SubStep_Drop(22, cardID, spawnPosition, outPosition);
 }
 
@@ -146,7 +147,8 @@ bool cTutorialController::f_Private_SubStep_Tha1Golem1Chunrider(CARD_ID cardID, 
 }
 
 /// An accepted drop moves the cues on whether or not the player can then pay for it.
-bool cTutorialController::f_Private_SubStep_Drop(int stepNumber, CARD_ID cardID, Vec3 spawnPosition, Vec3& outPosition) {
+bool cTutorialController::f_Private_SubStep_Drop(int stepNumber, CARD_ID cardID, Vec3 spawnPosition,
+                                                 Vec3& outPosition) {
     outPosition = spawnPosition;
     if (stepNumber != f_Private_StepNumber()) return false;
     if (f_IsFreePlay(stepNumber, m_SubStep)) return true;

@@ -31,7 +31,8 @@ TEST_F(BundledBotsTest, AThiefDropsOnTimeAndRobsAnUnguardedTrader) {
     const float start = battle.clock().now();
 
     ASSERT_TRUE(battle.runUntil([&] { return bool(battle.screen().f_Public_GameObject_GetCharacterFromList(1)); }, 20));
-    EXPECT_NEAR(battle.clock().now() - start, battle.assets().readJson("records/" + path)["commands"][0]["time"].asFloat(), 0.2);
+    EXPECT_NEAR(battle.clock().now() - start,
+                battle.assets().readJson("records/" + path)["commands"][0]["time"].asFloat(), 0.2);
     EXPECT_TRUE(battle.runUntil([&] { return battle.trader()._currentHP() == 0; }, 120));
 }
 

@@ -39,11 +39,13 @@ private:
 
     static bool isPassing(const cCharacterController& troop) {
         const CHARACTER_GENERAL_STATE state = troop._generalState();
-        if (state != MOVING_TO_ENEMY) return state != IDLE && state != PROTECTING_TRADER && state != MOVING_TO_PROTECT_TRADER;
+        if (state != MOVING_TO_ENEMY)
+            return state != IDLE && state != PROTECTING_TRADER && state != MOVING_TO_PROTECT_TRADER;
         if (!troop._enemy()) return true;
         const auto attackZone = troop.node().find("triggers/trigger_attack_zone")->get<platform::CapsuleCollider>();
         const Vec3 way = troop._enemy()->position() - troop.node().position();
-        return glm::length(Vec2(way.x, way.z)) < attackZone->radius() + f_Unit_MainZoneRadius(*troop._enemy()) + kNearlyInReach;
+        return glm::length(Vec2(way.x, way.z)) <
+               attackZone->radius() + f_Unit_MainZoneRadius(*troop._enemy()) + kNearlyInReach;
     }
 
     void look(const cCharacterController& troop, float now) {

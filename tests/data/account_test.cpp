@@ -16,8 +16,8 @@ TEST(Tables, RanksAndEggPricesChangeAtTheirThresholds) {
 
     ranks.f_Public_Parsing(Json::parse("[0,400,1000]"));
     prices.f_Public_Parsing(Json::parse(R"([{"RANK":400,"G1":10},{"RANK":1000,"G1":20},{"RANK":2000,"G1":30}])"));
-    for (const auto [points, rank, gems] :
-         std::vector<std::array<int, 3>>{{-1, 0, 10}, {399, 1, 10}, {400, 2, 20}, {999, 2, 20}, {1000, 3, 30}, {2000, 3, 30}}) {
+    for (const auto [points, rank, gems] : std::vector<std::array<int, 3>>{
+             {-1, 0, 10}, {399, 1, 10}, {400, 2, 20}, {999, 2, 20}, {1000, 3, 30}, {2000, 3, 30}}) {
         EXPECT_EQ(ranks.f_Public_CheckRank(points), rank) << points;
         EXPECT_EQ(prices.f_Public_GetBuyEggsData(points).m_Gem1, gems) << points;
     }
@@ -41,7 +41,8 @@ TEST(Tables, LevelsPastTheEndUseTheLastRow) {
 
 TEST(Tables, AchievementStagesAreGroupedFromEachLevelZero) {
     cAchievementManager achievements;
-    achievements.f_Public_Parsing(Json::parse(R"([{"level":0},{"level":1},{"level":2},{"level":0},{"level":1,"num":7}])"));
+    achievements.f_Public_Parsing(
+        Json::parse(R"([{"level":0},{"level":1},{"level":2},{"level":0},{"level":1,"num":7}])"));
     ASSERT_EQ(achievements.m_AchievementList.size(), 2u);
     EXPECT_EQ(achievements.m_AchievementList[0].m_LevelList.size(), 3u);
     EXPECT_EQ(achievements.m_AchievementList[1].m_LevelList.at(1).m_TotalCouting, 7);

@@ -29,7 +29,8 @@ TEST(CardId, ShortNamesGoBothWays) {
 
 TEST(Catalogue, ReadsTroopValuesOnlyForTroopsAndCountsReleasedCards) {
     cCardManager cards;
-    const Json table = Json::parse(R"([{"TN":"A","C":3,"R":2,"MS":1.5,"HPCV":4,"HPLVU":[10,20]},{"UL":1000},{"UL":999}])");
+    const Json table =
+        Json::parse(R"([{"TN":"A","C":3,"R":2,"MS":1.5,"HPCV":4,"HPLVU":[10,20]},{"UL":1000},{"UL":999}])");
     cards.f_Parsing(table, CARD_TYPE::CHAR);
     cards.f_Parsing(table, CARD_TYPE::SPELL);
 
@@ -88,7 +89,8 @@ TEST_F(Cards, DecksFollowTheCollectionsLevelsAndLoseWhatItLacks) {
     cards.m_UserCards.f_Public_Set_CardData({C006_DODO, 3, 9});
 
     cards.f_Public_Common_SyncSelectedCardDataWithUserCardData();
-    EXPECT_EQ(cards.f_Public_SelectedCards_GetSavingString(), R"([{"ID":5,"T":0,"LV":3,"RM":2},{"ID":1,"T":1,"LV":0,"RM":1}])");
+    EXPECT_EQ(cards.f_Public_SelectedCards_GetSavingString(),
+              R"([{"ID":5,"T":0,"LV":3,"RM":2},{"ID":1,"T":1,"LV":0,"RM":1}])");
     cards.f_Public_SelectedCards_ChangeDeckIndex(1);
     EXPECT_EQ(cards.f_Public_SelectedCards_GetSavingString(), "[]");
 }
@@ -124,11 +126,22 @@ TEST_F(Cards, TheBadgeCountsShownCardsWithEnoughCopiesAndARowToGoBy) {
 
 TEST_F(Cards, TheShippedCatalogueIsCompleteForEveryLevel) {
     const std::map<CARD_ID, std::vector<const char*>> ownKeys = {
-        {C004_CHUN_RIDER, {"RAD"}}, {C007_SHAMAN, {"RAD", "SDT", "SMC", "MML"}}, {C008_SOUSOU, {"RAD"}},
-        {C009_CHAMPION, {"CM"}}, {C010_CONCA, {"RAD", "DSC", "CCCL"}}, {C013_CAPTAIN_TURTLE, {"CS"}},
-        {C014_KONDRILL, {"GC"}}, {C015_BULBA, {"RAD", "CR"}}, {C016_EWE, {"HP"}}, {C017_POC_POM, {"RAD"}},
-        {SPELL_CARD_ID::S001_STONE_RAIN, {"RAD", "DMG"}}, {SPELL_CARD_ID::S002_METEOR, {"RAD", "DMG"}}, {SPELL_CARD_ID::S003_HEAL, {"RAD", "HP", "DUR", "DT"}},
-        {SPELL_CARD_ID::S004_ROOT, {"RAD", "DUR"}}, {SPELL_CARD_ID::S005_ILLUSION, {"RAD", "CNT", "DUR", "DT"}}, {SPELL_CARD_ID::S006_POISON, {"DMG"}},
+        {C004_CHUN_RIDER, {"RAD"}},
+        {C007_SHAMAN, {"RAD", "SDT", "SMC", "MML"}},
+        {C008_SOUSOU, {"RAD"}},
+        {C009_CHAMPION, {"CM"}},
+        {C010_CONCA, {"RAD", "DSC", "CCCL"}},
+        {C013_CAPTAIN_TURTLE, {"CS"}},
+        {C014_KONDRILL, {"GC"}},
+        {C015_BULBA, {"RAD", "CR"}},
+        {C016_EWE, {"HP"}},
+        {C017_POC_POM, {"RAD"}},
+        {SPELL_CARD_ID::S001_STONE_RAIN, {"RAD", "DMG"}},
+        {SPELL_CARD_ID::S002_METEOR, {"RAD", "DMG"}},
+        {SPELL_CARD_ID::S003_HEAL, {"RAD", "HP", "DUR", "DT"}},
+        {SPELL_CARD_ID::S004_ROOT, {"RAD", "DUR"}},
+        {SPELL_CARD_ID::S005_ILLUSION, {"RAD", "CNT", "DUR", "DT"}},
+        {SPELL_CARD_ID::S006_POISON, {"DMG"}},
     };
     std::map<int, int> releasedAtRank;
     ASSERT_EQ(cards.m_CardPropertiesInfoDictionary.size(), 25u);

@@ -67,7 +67,8 @@ TEST_F(Playing, ARefusedRequestChangesNothing) {
         {"/reward/bot/chest/req", botResult("quest", "{"), 203},
         {"/reward/bot/chest/req", botResult("achiev", R"([{"aid":"x","achiev":[[0,-1]]}])"), 203},
     };
-    for (const auto& [path, fields, code] : cases) EXPECT_EQ(codeOf(ask(player, path, fields)), code) << path << fields.encode();
+    for (const auto& [path, fields, code] : cases)
+        EXPECT_EQ(codeOf(ask(player, path, fields)), code) << path << fields.encode();
     EXPECT_EQ(stateOf(player), before);
 
     Player other = newPlayer("device-b");
@@ -133,7 +134,8 @@ TEST_F(Playing, EveryShopEggKeepsItsPreviewsPromiseAtEveryRank) {
 
             ByRarity<int> copies{};
             std::set<CardId> seen;
-            for (const auto& [list, kind] : {std::pair("card_char_plus", CardKind::Troop), {"card_spell_plus", CardKind::Spell}}) {
+            for (const auto& [list, kind] :
+                 {std::pair("card_char_plus", CardKind::Troop), {"card_spell_plus", CardKind::Spell}}) {
                 for (const Json& stack : loot[list].items()) {
                     const CardId card{kind, stack["id"].asInt()};
                     EXPECT_TRUE(seen.insert(card).second);
@@ -144,8 +146,8 @@ TEST_F(Playing, EveryShopEggKeepsItsPreviewsPromiseAtEveryRank) {
             }
             EXPECT_LE(seen.size(), 6u) << "the summary has eight places, two of them for gold and gems";
             EXPECT_EQ(copies[0] + copies[1] + copies[2] + copies[3], preview["total_card"].asInt());
-            EXPECT_THAT(copies, testing::ElementsAre(testing::_, preview["rare_min"].asInt(), preview["epic_min"].asInt(),
-                                                     preview["legend_min"].asInt()));
+            EXPECT_THAT(copies, testing::ElementsAre(testing::_, preview["rare_min"].asInt(),
+                                                     preview["epic_min"].asInt(), preview["legend_min"].asInt()));
             EXPECT_GE(loot["gold_plus"].asInt(), preview["gold_min"].asInt());
             EXPECT_LE(loot["gold_plus"].asInt(), preview["gold_max"].asInt());
         }
@@ -187,7 +189,8 @@ TEST_F(Playing, UpgradesCostTheTablesPricesAndRaiseTheAccountLevel) {
         EXPECT_EQ(answer["card"], Json::object({{"level", level + 1}, {"remain_card", copies}}));
 
         const auto passed = tables.experienceToNextLevel.begin() + answer["level"].asInt();
-        EXPECT_EQ(std::accumulate(tables.experienceToNextLevel.begin(), passed, answer["current_exp"].asInt()), experience);
+        EXPECT_EQ(std::accumulate(tables.experienceToNextLevel.begin(), passed, answer["current_exp"].asInt()),
+                  experience);
         EXPECT_LT(answer["current_exp"].asInt(), *passed);
     }
     EXPECT_EQ(codeOf(ask(player, "/card/upgrade", {{"cid", "0"}, {"type", "0"}})), 201);

@@ -32,7 +32,8 @@ TEST_F(Login, RefusesWhatItCannotTrust) {
         {{{"version", "0.9"}}, 900},
         {{{"did", "a-stranger-who-knows-the-alias"}, {"odid_flag", "1"}}, 1101},
     };
-    for (const auto& [changes, code] : cases) EXPECT_EQ(logIn(player, changes), Json::object({{"code", code}})) << changes.encode();
+    for (const auto& [changes, code] : cases)
+        EXPECT_EQ(logIn(player, changes), Json::object({{"code", code}})) << changes.encode();
 
     EXPECT_EQ(codeOf(ask(player, "/auth/req/time")), 200) << "a refused login must not end the session";
     EXPECT_EQ(codeOf(logIn(player, {{"version", "0.9"}, {"flag_version", "1"}})), 200);
@@ -103,7 +104,8 @@ TEST_F(Login, NoSecretIsStoredInTheClear) {
     const std::string code = ask(player, "/auth/device/link/generate")["key_code"].asString();
 
     std::stringstream stored;
-    for (const auto& file : std::filesystem::directory_iterator(config.dataFolder)) stored << std::ifstream(file.path()).rdbuf();
+    for (const auto& file : std::filesystem::directory_iterator(config.dataFolder))
+        stored << std::ifstream(file.path()).rdbuf();
     ASSERT_NE(stored.str().find(player.alias), std::string::npos);
     for (const std::string& secret : {player.device, player.token, code}) {
         EXPECT_EQ(stored.str().find(secret), std::string::npos) << secret;

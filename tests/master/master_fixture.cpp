@@ -26,7 +26,8 @@ MasterTest::MasterTest() : now(sixInTheMorning()) {
     config.skipTutorial = true;
     config.maxRooms = 0;
     for (const int map : {1, 2, 3}) {
-        for (const Side side : {Side::Trade, Side::Thief}) bots.push_back({map, side, 0, recordOf(map, static_cast<int>(side))});
+        for (const Side side : {Side::Trade, Side::Thief})
+            bots.push_back({map, side, 0, recordOf(map, static_cast<int>(side))});
     }
 }
 
@@ -37,7 +38,9 @@ MasterTest::~MasterTest() {
 }
 
 Master& MasterTest::master() {
-    if (!master_) master_.emplace(config, tables, bots, [this] { return now; }, 1);
+    if (!master_)
+        master_.emplace(
+            config, tables, bots, [this] { return now; }, 1);
     return *master_;
 }
 
@@ -58,8 +61,9 @@ Json MasterTest::report(const std::string& path, Form fields) {
 
 Form MasterTest::loginForm(const Player& player, const Form& changes) {
     // The proof was worked out with md5sum, for this reading and the constant above.
-    Form form{{"did", player.device}, {"version", "1.0.0"},       {"flag_version", "0"},
-              {"hkey", "a7b21d561ed6d647bef029086723e2b2"},    {"ctdate", "2025-05-09-02"}, {"odid_flag", "0"}};
+    Form form{{"did", player.device},      {"version", "1.0.0"},
+              {"flag_version", "0"},       {"hkey", "a7b21d561ed6d647bef029086723e2b2"},
+              {"ctdate", "2025-05-09-02"}, {"odid_flag", "0"}};
     if (!player.alias.empty()) form.set("aid", player.alias);
     for (const auto& [name, value] : changes) form.set(name, value);
     return form;
@@ -120,7 +124,8 @@ Form MasterTest::eggOf(const Json& answer) {
 }
 
 std::string MasterTest::recordOf(int map, int mark) {
-    return platform::base64Encode(platform::Bytes{1, 0, 2, 0, 0, static_cast<std::uint8_t>(map), static_cast<std::uint8_t>(mark)});
+    return platform::base64Encode(
+        platform::Bytes{1, 0, 2, 0, 0, static_cast<std::uint8_t>(map), static_cast<std::uint8_t>(mark)});
 }
 
 }  // namespace master

@@ -71,6 +71,8 @@ private:
 
 namespace platform {
 
-inline void PrintTo(const Json& json, std::ostream* stream) { *stream << json.dump(); }
+inline void PrintTo(const Json& json, std::ostream* stream) {
+    *stream << json.dump();
+}
 
 }  // namespace platform

@@ -10,15 +10,20 @@ namespace platform {
 namespace {
 
 TEST(Base64, MatchesTheStandardVectors) {
-    for (const auto& [plain, encoded] : std::map<std::string, std::string>{
-             {"", ""}, {"f", "Zg=="}, {"fo", "Zm8="}, {"foo", "Zm9v"}, {"foob", "Zm9vYg=="}, {{'\0', '\xff'}, "AP8="}}) {
+    for (const auto& [plain, encoded] : std::map<std::string, std::string>{{"", ""},
+                                                                           {"f", "Zg=="},
+                                                                           {"fo", "Zm8="},
+                                                                           {"foo", "Zm9v"},
+                                                                           {"foob", "Zm9vYg=="},
+                                                                           {{'\0', '\xff'}, "AP8="}}) {
         EXPECT_EQ(base64Encode(plain), encoded);
         EXPECT_EQ(textOf(base64Decode(encoded).value()), plain);
     }
 }
 
 TEST(Base64, RefusesWhatItWouldNotHaveWritten) {
-    for (const char* text : {"Zg", "Zg=", "Z===", "====", "Zh==", "Zg==Zm9v", "Zm9\n", "    Zm9v", "Zm9v    ", "Zm-_"}) {
+    for (const char* text :
+         {"Zg", "Zg=", "Z===", "====", "Zh==", "Zg==Zm9v", "Zm9\n", "    Zm9v", "Zm9v    ", "Zm-_"}) {
         EXPECT_FALSE(base64Decode(text)) << text;
     }
 }
@@ -51,8 +56,8 @@ TEST(DateTime, ReadsWhatItWritesAndNothingElse) {
     for (const char* text : {"2028-02-29 09:05:07", "2028-02-29T09:05:07.900Z"}) {
         EXPECT_EQ(formatDateTime(parseDateTime(text).value()), "2028-02-29 09:05:07");
     }
-    for (const char* text : {"", "none", "2027-02-29 09:05:07", "2028-02-29", "2028-02-29 25:00:00", "02/29/2028 09:05:07",
-                             "2028-02-29 09:05:07 PM"}) {
+    for (const char* text : {"", "none", "2027-02-29 09:05:07", "2028-02-29", "2028-02-29 25:00:00",
+                             "02/29/2028 09:05:07", "2028-02-29 09:05:07 PM"}) {
         EXPECT_FALSE(parseDateTime(text)) << text;
     }
 }

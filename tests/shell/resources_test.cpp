@@ -20,7 +20,8 @@ protected:
     void listTestTemplates() {
         game.assets().define("templates/test_rock.json", "{}");
         game.assets().define("templates/test_broken.json", "{");
-        game.assets().define("lists/templates.txt", "test_rock:templates/test_rock.json\ntest_broken:templates/test_broken.json");
+        game.assets().define("lists/templates.txt",
+                             "test_rock:templates/test_rock.json\ntest_broken:templates/test_broken.json");
         resources.OnInit();
     }
 
@@ -44,8 +45,9 @@ TEST_F(Resources, WhatCannotBeLoadedIsNullAndLogged) {
     EXPECT_FALSE(resources.f_LoadPrefab("test_broken"));
     EXPECT_FALSE(resources.f_LoadSprite("test_unlisted"));
     EXPECT_FALSE(resources.f_GetAudioClip("test_unlisted"));
-    EXPECT_THAT(logged.takeErrors(), ElementsAre("Khong tim thay Prefab name test_unlisted", HasSubstr("test_broken.json"),
-                                                 "Khong the load Sprite: test_unlisted"));
+    EXPECT_THAT(logged.takeErrors(),
+                ElementsAre("Khong tim thay Prefab name test_unlisted", HasSubstr("test_broken.json"),
+                            "Khong the load Sprite: test_unlisted"));
 }
 
 TEST_F(Resources, TexturesAreKeptUntilTheirLastUseAndClipsUntilTheirFirstUnload) {
@@ -73,7 +75,8 @@ TEST_F(Resources, PooledObjectsAreReusedAndOthersDestroyed) {
     const NodeRef extra = resources.f_Pool_Load("test_rock");
     const NodeRef impostor = game.createNode("test_rock@99");
     const NodeRef poolless = game.createNode("test_tree@1");
-    for (const NodeRef& object : {pooled, pooled, extra, impostor, poolless, NodeRef()}) resources.f_Pool_Disable_Or_Destroy(object);
+    for (const NodeRef& object : {pooled, pooled, extra, impostor, poolless, NodeRef()})
+        resources.f_Pool_Disable_Or_Destroy(object);
     game.step();
     EXPECT_FALSE(extra || impostor || poolless);
     EXPECT_FALSE(pooled->isActive());
@@ -96,9 +99,20 @@ TEST_F(Resources, PoolsRefillFiveObjectsAtATime) {
 }
 
 TEST_F(Resources, EveryEggHasItsIconAndItsName) {
-    for (const auto& [eggID, kind] : std::map<int, std::string>{
-             {-1, "blue"}, {0, "free"}, {3, "free"}, {4, "quest"}, {6, "quest"}, {7, "blue"}, {8, "green"}, {9, "brown"},
-             {10, "purple"}, {11, "red"}, {12, "blue"}, {11000, "quest"}, {11001, "blue"}, {100000, "quest"}}) {
+    for (const auto& [eggID, kind] : std::map<int, std::string>{{-1, "blue"},
+                                                                {0, "free"},
+                                                                {3, "free"},
+                                                                {4, "quest"},
+                                                                {6, "quest"},
+                                                                {7, "blue"},
+                                                                {8, "green"},
+                                                                {9, "brown"},
+                                                                {10, "purple"},
+                                                                {11, "red"},
+                                                                {12, "blue"},
+                                                                {11000, "quest"},
+                                                                {11001, "blue"},
+                                                                {100000, "quest"}}) {
         EXPECT_EQ(resources.f_LoadSprite(cConvertor::f_Convert_EggID_To_Prefabname(eggID))->name, "icon_egg_" + kind);
         EXPECT_NE(f_Localised(cConvertor::f_Convert_EggID_To_LanguageID(eggID)), "") << eggID;
     }

@@ -23,11 +23,14 @@ protected:
         return root;
     }
     /// A canvas with these children.
-    NodeRef screen(std::string_view children) { return make(fmt::format(R"({{"Canvas": {{}}, "children": {{{}}}}})", children)); }
+    NodeRef screen(std::string_view children) {
+        return make(fmt::format(R"({{"Canvas": {{}}, "children": {{{}}}}})", children));
+    }
 
     NodeRef form(std::string_view kind, std::string_view button) {
         return screen(fmt::format(R"("field": {{"extends": "text_field", "cInputTextController":
-            {{"m_InputTextType": "{0}", "m_TextAsset": "tables/bad_words.json"}}}}, "{1}": {{}}, "{1}_dummy": {{}})", kind, button));
+            {{"m_InputTextType": "{0}", "m_TextAsset": "tables/bad_words.json"}}}}, "{1}": {{}}, "{1}_dummy": {{}})",
+                                  kind, button));
     }
 };
 
@@ -63,8 +66,12 @@ TEST_F(Widgets, LabelsKeepTheirTextAndValueThroughALanguageChange) {
 TEST_F(Widgets, ANameLosesItsBadWordsAndOnlyThose) {
     const NodeRef root = form("NAME", "btn_use_new_name");
     const auto field = root->find("field")->get<platform::ui::TextInput>();
-    for (const auto& [typed, left] : std::vector<std::pair<std::string, std::string>>{
-             {"Big SHIT", "Big "}, {"ĐỊT", ""}, {"Cá Đĩa Đụng Lồng", "Cá Đĩa Đụng Lồng"}, {"shshitit", ""}, {"Scunthorpe", "Scunthorpe"}}) {
+    for (const auto& [typed, left] :
+         std::vector<std::pair<std::string, std::string>>{{"Big SHIT", "Big "},
+                                                          {"ĐỊT", ""},
+                                                          {"Cá Đĩa Đụng Lồng", "Cá Đĩa Đụng Lồng"},
+                                                          {"shshitit", ""},
+                                                          {"Scunthorpe", "Scunthorpe"}}) {
         field->setText(typed);
         EXPECT_EQ(field->text(), left);
         EXPECT_EQ(root->find("btn_use_new_name")->isActive(), !left.empty()) << typed;
@@ -98,8 +105,10 @@ TEST_F(Widgets, TheTabBarSharesOutAnyWidth) {
 }
 
 TEST_F(Widgets, AListStacksItsActiveChildren) {
-    const NodeRef list = screen(R"("list": {"Rect": {"anchor": "fill-top"}, "cFixVerticalScrollView": {"m_Top": 10, "m_Bottom": 5},
-        "children": {"row{i}": {"repeat": [0, 2], "Rect": {"anchor": "top", "pos": [7, 0], "size": 100}}}})")->find("list");
+    const NodeRef list =
+        screen(R"("list": {"Rect": {"anchor": "fill-top"}, "cFixVerticalScrollView": {"m_Top": 10, "m_Bottom": 5},
+        "children": {"row{i}": {"repeat": [0, 2], "Rect": {"anchor": "top", "pos": [7, 0], "size": 100}}}})")
+            ->find("list");
     EXPECT_EQ(Rect::of(*list).size().y, 315);
     f_SetActive(list, "row1", false);
     list->get<cFixVerticalScrollView>()->f_Public_Fix();

@@ -44,7 +44,8 @@ void relay(const std::stop_token& stop, int socket, int roomPort) {
             const bool isFromRoom = from.sin_port == room.sin_port;
             if (!isFromRoom) client = from;
             if (size > 0 && !isLost(random)) {
-                underWay.push_back({Steady::now() + LossyRelay::kDelay, isFromRoom ? client : room, {buffer, buffer + size}});
+                underWay.push_back(
+                    {Steady::now() + LossyRelay::kDelay, isFromRoom ? client : room, {buffer, buffer + size}});
             }
         }
         for (; !underWay.empty() && underWay.front().due <= Steady::now(); underWay.pop_front()) {

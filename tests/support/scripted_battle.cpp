@@ -36,7 +36,8 @@ public:
         pay(move->card);
         const Vec3 point = *f_Drop_SpawnPoint(move->card, move->ground);
         const bool isGroup = move->card == CHAR_CARD_ID::C014_KONDRILL;
-        for (const Vec3& place : isGroup ? screen().f_Public_Find_GroupPosition(move->card, point) : std::vector{point}) {
+        for (const Vec3& place :
+             isGroup ? screen().f_Public_Find_GroupPosition(move->card, point) : std::vector{point}) {
             spawn(move->card, place);
             drops.push_back({time, side_, move->card, place});
         }
@@ -58,7 +59,8 @@ private:
         screen().f_Public_Replay_Spawn(side_, {card, level_}, place, true);
         // That counts a troop as the opponent's, and paying has counted it already.
         if (!card._isTroop()) return;
-        screen().m_APCostSupporter.m_APCostData_Enemy.f_Public_Head_DecreaseHead(cAPCostData::f_Public_Head_CountOf(card));
+        screen().m_APCostSupporter.m_APCostData_Enemy.f_Public_Head_DecreaseHead(
+            cAPCostData::f_Public_Head_CountOf(card));
     }
 
     JOB_TYPE side_;

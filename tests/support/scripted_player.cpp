@@ -100,7 +100,8 @@ float ScriptedPlayer::worthOf(CARD_ID spell, Vec3 centre) const {
     const auto worthInside = [&](JOB_TYPE side, auto counts) {
         float worth = 0;
         for (const cCharacterController* troop : troopsOf(side)) {
-            if (distanceOverGround(troop->node().position(), centre) <= radius && counts(*troop)) worth += priceOf(*troop);
+            if (distanceOverGround(troop->node().position(), centre) <= radius && counts(*troop))
+                worth += priceOf(*troop);
         }
         return worth;
     };
@@ -148,8 +149,9 @@ std::optional<Move> ScriptedPlayer::chooseTroop(float energy) {
 /// Any troop of the deck, but one that can shoot upwards while enemy flyers are about.
 CARD_ID ScriptedPlayer::drawTroop() {
     std::vector<CARD_ID> choices = troops_;
-    const bool facesFlyers = std::ranges::any_of(
-        troopsOf(f_OtherSide(side_)), [](const cCharacterController* troop) { return troop->m_MoveZone == MOVE_ZONE::AIR; });
+    const bool facesFlyers = std::ranges::any_of(troopsOf(f_OtherSide(side_)), [](const cCharacterController* troop) {
+        return troop->m_MoveZone == MOVE_ZONE::AIR;
+    });
     if (facesFlyers && std::ranges::any_of(choices, hitsFlyers)) std::erase_if(choices, std::not_fn(hitsFlyers));
     return choices[random_.range(0, static_cast<int>(choices.size()))];
 }

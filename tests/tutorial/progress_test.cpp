@@ -17,7 +17,9 @@ class Progress : public ServicesTest {
 protected:
     static cTutorialController& tutorial() { return *cTutorialController::Instance(); }
     static int step() { return f_StepNumber(tutorial()._currentTutorialStep()); }
-    static void restore(int step, int wins) { tutorial().f_Public_SetSavedString(Json::object({{"STEP", step}, {"CRRID", wins}})); }
+    static void restore(int step, int wins) {
+        tutorial().f_Public_SetSavedString(Json::object({{"STEP", step}, {"CRRID", wins}}));
+    }
 
     static void goTo(int wanted, int wins) {
         restore(0, wins);

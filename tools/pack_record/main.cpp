@@ -39,7 +39,9 @@ CARD_ID readCard(const Json& value) {
 class Timetable {
 public:
     Timetable(Assets& assets, int map, int firstWayPoint) {
-        const auto readTemplate = [&](const std::string& name) { return assets.readJson(assets.locate("templates", name)); };
+        const auto readTemplate = [&](const std::string& name) {
+            return assets.readJson(assets.locate("templates", name));
+        };
         const Json trader = readTemplate("trader");
         speed_ = trader["cTraderController"]["m_MoveSpeed"].asFloat();
         reach_ = trader["children"]["triggers"]["children"]["trigger_main_zone"]["CapsuleCollider"]["radius"].asFloat();
@@ -71,7 +73,9 @@ private:
 
 /// A command takes the side and the card level that it does not give from the top of the source.
 DECODED_DATA readCommand(const Json& entry, const Json& source, const Timetable& timetable) {
-    const auto inherited = [&](std::string_view key) -> const Json& { return entry.has(key) ? entry[key] : source[key]; };
+    const auto inherited = [&](std::string_view key) -> const Json& {
+        return entry.has(key) ? entry[key] : source[key];
+    };
     DECODED_DATA command;
     command.m_TraderPosition = timetable.triggerAt(entry["time"].asFloat());
     command.m_JobType = readSide(inherited("side"));

@@ -22,8 +22,8 @@ struct Tier {
 
 /// Players meet map 1 at the first rank, map 2 at the second and map 3 from then on, at about these levels.
 constexpr Tier kTiers[] = {
-    {1, 1, 0}, {1, 1, 0}, {1, 1, 1}, {1, 1, 2}, {1, 1, 4},             //
-    {2, 2, 0}, {2, 2, 1}, {2, 2, 2}, {2, 2, 3}, {2, 2, 5},             //
+    {1, 1, 0}, {1, 1, 0}, {1, 1, 1}, {1, 1, 2}, {1, 1, 4},  //
+    {2, 2, 0}, {2, 2, 1}, {2, 2, 2}, {2, 2, 3}, {2, 2, 5},  //
     {3, 3, 1}, {3, 3, 3}, {3, 4, 4}, {3, 5, 6}, {3, 6, 8}, {3, 7, 10}, {3, 7, 12},
 };
 
@@ -31,7 +31,8 @@ void writeBot(const std::filesystem::path& folder, int number, const ScriptedBat
               const ScriptedBattle::Result& result, JOB_TYPE side) {
     const char* sideName = side == JOB_TYPE::PROTECTOR ? "trade" : "thief";
     auto file = fmt::output_file((folder / fmt::format("map{}_{}_{}.json", battle.map, sideName, number)).string());
-    file.print("// Written by duskwend-record-bots, from the battle with seed {} at rank {}.\n", battle.seed, battle.rank);
+    file.print("// Written by duskwend-record-bots, from the battle with seed {} at rank {}.\n", battle.seed,
+               battle.rank);
     file.print("{{\n  \"map\": {}, \"side\": \"{}\", \"level\": {}, \"card_level\": {},\n  \"commands\": [", battle.map,
                sideName, battle.level, battle.cardLevel());
     const char* separator = "";
@@ -55,7 +56,8 @@ void recordBots(const std::filesystem::path& folder) {
             result = battle.play();
         }
         const int number = ++botsOfMap[tier.map];
-        for (const JOB_TYPE side : {JOB_TYPE::PROTECTOR, JOB_TYPE::ATTACKER}) writeBot(folder, number, battle, result, side);
+        for (const JOB_TYPE side : {JOB_TYPE::PROTECTOR, JOB_TYPE::ATTACKER})
+            writeBot(folder, number, battle, result, side);
     }
 }
 

@@ -35,7 +35,8 @@ void cNetworkGameServerController::f_Public_ClientRequest_SpawnTrader() {
     log::info("{}   m_ClientRequestSpawnTrader = {}", __func__, ++m_ClientRequestSpawnTrader);
     if (m_ClientRequestSpawnTrader != k_PlayersInMatch) return;
     const int traderLevel = cDataManager::Instance()->_traderUserLevel();
-    for (const Handle<cPlayer>& player : f_Private_LivePlayers()) player->f_Public_ServerRequest_TraderLevel(traderLevel);
+    for (const Handle<cPlayer>& player : f_Private_LivePlayers())
+        player->f_Public_ServerRequest_TraderLevel(traderLevel);
     GS_ActionPhase::Instance()->m_RecordManager.f_Public_Encode_SetInfoHeader(traderLevel, m_MapID);
     startRoutine(f_Callback_WaitServerDoneToSpawnTrader());
 }
@@ -68,8 +69,9 @@ void cNetworkGameServerController::f_Public_GameServerRequest_ProcessEndGame(JOB
     const std::string& attacker = f_Public_GetPlayerData(JOB_TYPE::ATTACKER).m_AliasID;
     const std::string& protector = f_Public_GetPlayerData(JOB_TYPE::PROTECTOR).m_AliasID;
     cAPCountingSupporter& counters = screen.m_APCountingSupporter;
-    master->f_Public_GSRMS_QuestAndAchievement(counters.f_Public_GetQuestString(attacker, protector),
-                                               counters.f_Public_GetAchievementString(attacker, protector, winnerJobType));
+    master->f_Public_GSRMS_QuestAndAchievement(
+        counters.f_Public_GetQuestString(attacker, protector),
+        counters.f_Public_GetAchievementString(attacker, protector, winnerJobType));
 }
 
 void cNetworkGameServerController::f_Public_ContinueEndGame(JOB_TYPE winnerJobType, int chestID,

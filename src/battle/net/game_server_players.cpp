@@ -39,6 +39,4 @@ bool cNetworkGameServerController::f_Public_CheckJobDisconnectConnect(JOB_TYPE j
     });
 }
 
-
-
 }  // namespace duskwend

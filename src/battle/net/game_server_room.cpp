@@ -2,15 +2,15 @@
 
 #include "battle/net/game_server_controller.h"
 #include "battle/net/player.h"
+#include "battle/session/battle_context.h"
 #include "data/data_manager.h"
 #include "data/saved_form.h"
 #include "net/master/request_handler.h"
 #include "platform/core/error.h"
-#include "platform/core/settings.h"
-#include "shell/global_settings.h"
 #include "platform/core/parse_number.h"
-#include "battle/session/battle_context.h"
+#include "platform/core/settings.h"
 #include "platform/ui/utf8.h"
+#include "shell/global_settings.h"
 
 namespace duskwend {
 namespace {

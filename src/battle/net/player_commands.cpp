@@ -22,7 +22,6 @@ bool f_TakeTurn(float& nextTime, float interval) {
 
 }  // namespace
 
-
 void cPlayer::Cmd_PlayerTroop(const PLAYER_DATA& playerData) {
     if (m_IsAdmitted) return;
     m_IsAdmitted = cNetworkGameServerController::Instance()->f_Public_ClientRequest_Admit(*this, playerData);

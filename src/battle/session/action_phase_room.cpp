@@ -90,7 +90,8 @@ bool GS_ActionPhase::f_Private_Room_IsInDropZone(JOB_TYPE jobType, Vec3 position
 }
 
 void GS_ActionPhase::f_Public_Room_RecordSpawn(JOB_TYPE jobType, CARD_ID cardID, Vec3 position) {
-    f_Private_RecordSpawn({cardID, f_Battle_RoomDeck(jobType).f_Public_GetCardQuantityData(cardID).m_Level}, position, jobType);
+    f_Private_RecordSpawn({cardID, f_Battle_RoomDeck(jobType).f_Public_GetCardQuantityData(cardID).m_Level}, position,
+                          jobType);
 }
 
 void GS_ActionPhase::f_Private_Room_End(JOB_TYPE winnerJobType) {

@@ -2,12 +2,12 @@
 
 #include "battle/session/action_phase.h"
 #include "battle/session/battle_context.h"
+#include "battle/session/drop_rules.h"
 #include "battle/session/trader_controller.h"
 #include "battle/units/character_controller.h"
 #include "battle/units/unit.h"
 #include "battle/units/zones/invisible_zone_trigger.h"
 #include "platform/physics/physics.h"
-#include "battle/session/drop_rules.h"
 
 namespace duskwend {
 namespace {
@@ -83,9 +83,12 @@ std::vector<NodeRef> GS_ActionPhase::f_Public_Find_EnemyInRadius(JOB_TYPE charac
 std::vector<Vec3> GS_ActionPhase::f_Public_Find_SummonPosition(Vec3 charPosition, Vec3 charDirection, float radius,
                                                                int total, float fromAngle, float toAngle,
                                                                int totalDelta, LAYER_INDEX layer) const {
-    return f_Drop_DrawSpots({charPosition, radius * charDirection, fromAngle, toAngle, totalDelta}, total, [layer](Vec3 spot) {
-        return platform::physics().raycastDown(spot, k_SummonRayRaise, k_SummonRayLength, f_LayerMask(layer)).has_value();
-    });
+    return f_Drop_DrawSpots({charPosition, radius * charDirection, fromAngle, toAngle, totalDelta}, total,
+                            [layer](Vec3 spot) {
+                                return platform::physics()
+                                    .raycastDown(spot, k_SummonRayRaise, k_SummonRayLength, f_LayerMask(layer))
+                                    .has_value();
+                            });
 }
 
 std::vector<Vec3> GS_ActionPhase::f_Public_Find_GroupPosition(CARD_ID cardID, Vec3 position) const {

@@ -36,7 +36,8 @@ std::optional<Vec3> f_Drop_SpawnPoint(CARD_ID cardID, Vec3 groundPoint) {
 std::vector<Vec3> f_Drop_DrawSpots(const SPOT_RING& ring, int total, const std::function<bool(Vec3)>& isFit) {
     std::vector<float> angles;
     for (int step = 0; step < ring.m_Steps; ++step) {
-        const float turn = static_cast<float>(step) * (ring.m_ToAngle - ring.m_FromAngle) / static_cast<float>(ring.m_Steps);
+        const float turn =
+            static_cast<float>(step) * (ring.m_ToAngle - ring.m_FromAngle) / static_cast<float>(ring.m_Steps);
         angles.push_back(ring.m_FromAngle + turn);
     }
 

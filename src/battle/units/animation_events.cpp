@@ -35,7 +35,8 @@ void cAnimationEventTrigger::start() {
 }
 
 void cAnimationEventTrigger::expose(Actions& actions) {
-    actions.add("f_Public_AnimationEvent", [this](const Json& type) { f_Public_AnimationEvent(f_ReadEventType(type)); });
+    actions.add("f_Public_AnimationEvent",
+                [this](const Json& type) { f_Public_AnimationEvent(f_ReadEventType(type)); });
 }
 
 void cAnimationEventTrigger::f_Public_AnimationEvent(ANIMATOR_EVENT_TYPE eventType) {

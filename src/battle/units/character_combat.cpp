@@ -124,7 +124,8 @@ void cCharacterController::f_Public_Common_Kill() {
 void cCharacterController::f_Private_Die() {
     m_IsDead = true;
     node().find(k_AliveMarkName)->destroy();
-    for (const NodeRef& zone : {m_TriggerSeeZone, m_TriggerAttackZone, m_TriggerOutOfAttackZone}) zone->setActive(false);
+    for (const NodeRef& zone : {m_TriggerSeeZone, m_TriggerAttackZone, m_TriggerOutOfAttackZone})
+        zone->setActive(false);
     m_APHPSupporter->f_Public_DestroyHPBar();
     f_Private_ReleaseFieldCost();
     f_Protected_Common_ChangeGeneralState(DEAD);

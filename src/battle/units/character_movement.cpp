@@ -74,7 +74,8 @@ void cCharacterController::f_Protected_Virtual_Common_CalculateDirectionAndSpeed
     const Vec3 offsetFromTrader = m_CurrentPosition - m_TraderController->node().position();
     const Vec3 destination = m_TraderController->f_Public_GetNextPointOfTradePath() + offsetFromTrader;
     const LAYER_INDEX floor = m_MoveZone == MOVE_ZONE::AIR ? LAYER_INDEX::AIR : LAYER_INDEX::GROUND;
-    const auto hit = platform::physics().raycastDown(destination, k_EscortRayRaise, k_EscortRayLength, f_LayerMask(floor));
+    const auto hit =
+        platform::physics().raycastDown(destination, k_EscortRayRaise, k_EscortRayLength, f_LayerMask(floor));
     m_NavMeshAgent->setDestination(hit ? hit->point : destination);
     f_Protected_Virtual_Common_RecalculateSpeed(PROTECTING_TRADER);
 }

@@ -1,4 +1,5 @@
 #include "battle/session/action_phase.h"
+#include "battle/session/battle_context.h"
 #include "battle/session/trader_controller.h"
 #include "battle/units/character_controller.h"
 #include "battle/units/hp_supporter.h"
@@ -8,7 +9,6 @@
 #include "platform/render/camera.h"
 #include "shell/convertor.h"
 #include "tutorial/tutorial_controller.h"
-#include "battle/session/battle_context.h"
 
 namespace duskwend {
 namespace {

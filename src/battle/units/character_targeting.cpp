@@ -54,7 +54,9 @@ NodeRef cCharacterController::f_Protected_EnemyGO_FindNewCheckAndSet_ProcessAtta
 
 NodeRef cCharacterController::f_Protected_EnemyGO_FindNewCheckAndSet_ProcessCastSkill(bool isExceptTrader) {
     return f_Private_EnemyGO_FindNew(
-        [&](const UnitList& list, bool isFavored) { return f_Private_EnemyGO_Closest(list, isFavored, isExceptTrader); },
+        [&](const UnitList& list, bool isFavored) {
+            return f_Private_EnemyGO_Closest(list, isFavored, isExceptTrader);
+        },
         [&] { f_Protected_Virtual_Skill_ChangeToCastSkillState(); });
 }
 
@@ -76,7 +78,8 @@ bool cCharacterController::f_Private_EnemyGO_IsDrawnTo(NodeRef entityGO) const {
     if (f_Protected_Common_IsUnengaged()) return true;
     if (m_GeneralState != MOVING_TO_ENEMY) return false;
     if (!_hasEnemy()) return true;
-    if (entityGO == m_EnemyGO || f_Private_IsTargetLogic(TARGET_LOGIC_TYPE::MOVE_TO_ATTACK_TRADER_FROM_BUSH)) return false;
+    if (entityGO == m_EnemyGO || f_Private_IsTargetLogic(TARGET_LOGIC_TYPE::MOVE_TO_ATTACK_TRADER_FROM_BUSH))
+        return false;
 
     const bool isFavored = f_Public_Virtual_IsFavorTarget(entityGO);
     if (isFavored != f_Public_Virtual_IsFavorTarget(m_EnemyGO)) return isFavored;

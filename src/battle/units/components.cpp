@@ -32,7 +32,8 @@
 namespace duskwend {
 
 void registerUnitComponents(platform::ComponentTypes& types) {
-    types.add<cCharacterController, cCharacterProperties, cCharacterColliderTrigger, cAPHPSupporter, cAPSkinSupporter>();
+    types
+        .add<cCharacterController, cCharacterProperties, cCharacterColliderTrigger, cAPHPSupporter, cAPSkinSupporter>();
     types.add<cAnimationEventTrigger, cAnimatorEventTrigger, cAnimatorEventsCommon>();
 
     types.add<cWalkingRangeCharacterController, cFlyingRangeCharacterController>();

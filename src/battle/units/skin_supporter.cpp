@@ -1,7 +1,7 @@
 #include "battle/units/skin_supporter.h"
 
-#include "platform/render/model.h"
 #include "battle/session/battle_context.h"
+#include "platform/render/model.h"
 
 namespace duskwend {
 namespace {

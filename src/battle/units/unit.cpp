@@ -1,13 +1,13 @@
 #include "battle/units/unit.h"
 
 #include "battle/net/game_server_controller.h"
+#include "battle/session/action_phase.h"
+#include "battle/session/battle_context.h"
 #include "battle/session/trader_controller.h"
 #include "battle/units/character_controller.h"
 #include "platform/physics/collider.h"
 #include "shell/convertor.h"
 #include "shell/resource_controller.h"
-#include "battle/session/battle_context.h"
-#include "battle/session/action_phase.h"
 
 namespace duskwend {
 namespace {
@@ -98,12 +98,15 @@ CHARACTER_SETTINGS f_Unit_SummonSettings(JOB_TYPE side, int level) {
 }
 
 std::vector<Vec3> f_Unit_SummonSpotsAhead(Vec3 position, Vec3 forward, float radius, int total) {
-    return GS_ActionPhase::Instance()->f_Public_Find_SummonPosition(position, forward, radius, total, -k_SummonHalfAngle, k_SummonHalfAngle, k_SummonAngleSteps, LAYER_INDEX::GROUND);
+    return GS_ActionPhase::Instance()->f_Public_Find_SummonPosition(position, forward, radius, total,
+                                                                    -k_SummonHalfAngle, k_SummonHalfAngle,
+                                                                    k_SummonAngleSteps, LAYER_INDEX::GROUND);
 }
 
 NodeRef f_Unit_Spawn(CHAR_CARD_ID card, Vec3 position, const CHARACTER_SETTINGS& settings) {
     if (!f_Battle_IsOnline()) {
-        const NodeRef troop = cResourceController::Instance()->f_InstantiateAt(f_Battle_Card(card).m_PrefabName, position);
+        const NodeRef troop =
+            cResourceController::Instance()->f_InstantiateAt(f_Battle_Card(card).m_PrefabName, position);
         troop->get<cCharacterController>()->f_Public_Set_CharacterSettings(settings);
         return troop;
     }

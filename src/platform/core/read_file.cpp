@@ -10,7 +10,8 @@ std::string readFile(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);
     std::string content;
     char block[4096];
-    while (in.read(block, sizeof block) || in.gcount() > 0) content.append(block, static_cast<std::size_t>(in.gcount()));
+    while (in.read(block, sizeof block) || in.gcount() > 0)
+        content.append(block, static_cast<std::size_t>(in.gcount()));
     if (!in.eof()) throw Error("{} cannot be read", file.string());
     return content;
 }

@@ -6,9 +6,9 @@
 
 #include "platform/core/error.h"
 #include "platform/core/json.h"
+#include "platform/core/parse_number.h"
 #include "platform/core/read_file.h"
 #include "platform/core/user_folders.h"
-#include "platform/core/parse_number.h"
 
 namespace platform {
 namespace {
@@ -19,7 +19,8 @@ constexpr int kHighestPort = 65535;
 template <class Number>
 Number parseSetting(std::string_view key, std::string_view text, std::string_view expected) {
     const std::optional<Number> number = parseNumber<Number>(text);
-    if (!number || !std::isfinite(static_cast<double>(*number))) throw Error("the setting {} must be {}", key, expected);
+    if (!number || !std::isfinite(static_cast<double>(*number)))
+        throw Error("the setting {} must be {}", key, expected);
     return *number;
 }
 
@@ -58,7 +59,8 @@ std::string Settings::text(std::string_view key, std::string_view fallback) cons
 std::string Settings::requiredText(std::string_view key, std::size_t minimumLength) const {
     std::string value = text(key);
     if (value.empty()) throw Error("the setting {} is missing", key);
-    if (value.size() < minimumLength) throw Error("the setting {} must have at least {} characters", key, minimumLength);
+    if (value.size() < minimumLength)
+        throw Error("the setting {} must have at least {} characters", key, minimumLength);
     return value;
 }
 

@@ -29,7 +29,8 @@ public:
         curl_easy_setopt(easy_, CURLOPT_WRITEDATA, &text_);
         // A proxy named in the environment has no business with what is meant for this machine.
         if (isLoopback(request.url)) curl_easy_setopt(easy_, CURLOPT_PROXY, "");
-        if (request.method == Method::Post) curl_easy_setopt(easy_, CURLOPT_COPYPOSTFIELDS, request.form.encode().c_str());
+        if (request.method == Method::Post)
+            curl_easy_setopt(easy_, CURLOPT_COPYPOSTFIELDS, request.form.encode().c_str());
         curl_multi_add_handle(multi_, easy_);
     }
     Connection(const Connection&) = delete;

@@ -16,8 +16,8 @@ public:
     static constexpr std::size_t kMaxMessageBytes = 2048;
     /// A connection that is not admitted in this time gives up its place.
     static constexpr float kSecondsToBeAdmitted = 10;
-    /// A client may send so many packets and messages at once, and then so many a frame. The rest are thrown away unread,
-    /// so that a flood can neither starve the other clients nor fill the log.
+    /// A client may send so many packets and messages at once, and then so many a frame. The rest are thrown away
+    /// unread, so that a flood can neither starve the other clients nor fill the log.
     static constexpr int kBurstAllowance = 2000;
     static constexpr int kAllowanceAFrame = 8;
 

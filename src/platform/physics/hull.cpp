@@ -54,7 +54,8 @@ struct Simplex {
         if (glm::determinant(gram) <= kFlat * gram[0][0] * gram[1][1] * gram[2][2]) return std::nullopt;
 
         const Point weights = glm::inverse(gram) * right;
-        if (std::min({weights.x, weights.y, weights.z}) < 0 || weights.x + weights.y + weights.z > 1) return std::nullopt;
+        if (std::min({weights.x, weights.y, weights.z}) < 0 || weights.x + weights.y + weights.z > 1)
+            return std::nullopt;
         Point foot = points[0];
         for (int i = 0; i < edges; ++i) foot += edge(i) * weights[i];
         return foot;

@@ -20,7 +20,8 @@ bool isKey(std::string_view name) {
 Storage::Storage(const std::filesystem::path& profileFolder) : folder_(profileFolder / "storage") {
     std::error_code error;
     std::filesystem::create_directories(folder_, error);
-    const std::filesystem::directory_iterator files = error ? std::filesystem::directory_iterator() : std::filesystem::directory_iterator(folder_, error);
+    const std::filesystem::directory_iterator files =
+        error ? std::filesystem::directory_iterator() : std::filesystem::directory_iterator(folder_, error);
     if (error) throw Error("the profile folder {} cannot be used: {}", profileFolder.string(), error.message());
 
     for (const std::filesystem::directory_entry& file : files) {
@@ -58,7 +59,8 @@ bool Storage::flush() {
 
 std::error_code Storage::store(const std::string& key) const {
     if (folder_.empty()) return {};
-    if (const auto found = values_.find(key); found != values_.end()) return writeFileAtomically(folder_ / key, found->second);
+    if (const auto found = values_.find(key); found != values_.end())
+        return writeFileAtomically(folder_ / key, found->second);
     std::error_code error;
     std::filesystem::remove(folder_ / key, error);
     return error;

@@ -49,7 +49,8 @@ void GridLayout::arrange() {
     const float width = padding_.inside(rect().box()).size().x;
     const int columns = columns_ > 0 ? columns_ : std::max(static_cast<int>((width + spacing_.x) / pitch.x), 1);
     const int rows = (static_cast<int>(cells.size()) + columns - 1) / columns;
-    const Box block = placeBlock(glm::max(Vec2(std::min(columns, static_cast<int>(cells.size())), rows) * pitch - spacing_, 0.0f), 1);
+    const Box block =
+        placeBlock(glm::max(Vec2(std::min(columns, static_cast<int>(cells.size())), rows) * pitch - spacing_, 0.0f), 1);
 
     for (int i = 0; i < std::ssize(cells); ++i) {
         const Vec2 steps(i % columns, -(i / columns));

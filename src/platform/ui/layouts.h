@@ -13,7 +13,8 @@ public:
 
 protected:
     std::vector<Rect*> items() const;
-    /// The part of the rectangle that a block of this size takes. A fitting layout first takes its length along the axis.
+    /// The part of the rectangle that a block of this size takes. A fitting layout first takes its length along the
+    /// axis.
     Box placeBlock(Vec2 size, int axis);
 
     Insets padding_;

@@ -10,7 +10,9 @@ constexpr char32_t kReplacement = 0xFFFD;
 /// The first character that needs one, two or three continuation bytes.
 constexpr std::array<char32_t, 3> kFirstOfLength{0x80, 0x800, 0x10000};
 
-bool isContinuation(char byte) { return (byte & 0xC0) == 0x80; }
+bool isContinuation(char byte) {
+    return (byte & 0xC0) == 0x80;
+}
 
 char32_t takeCharacter(std::string_view& text) {
     const auto lead = static_cast<unsigned char>(text.front());

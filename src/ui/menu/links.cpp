@@ -1,7 +1,7 @@
 #include "ui/menu/links.h"
 
-#include "platform/core/settings.h"
 #include "platform/core/form.h"
+#include "platform/core/settings.h"
 #include "platform/services/device.h"
 #include "shell/prelude.h"
 

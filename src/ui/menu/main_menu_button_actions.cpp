@@ -11,8 +11,8 @@
 #include "shell/main.h"
 #include "shell/ui_helpers.h"
 #include "ui/dialogs/dialog_controller.h"
-#include "ui/menu/main_menu_buttons.h"
 #include "ui/menu/links.h"
+#include "ui/menu/main_menu_buttons.h"
 
 namespace duskwend {
 namespace {

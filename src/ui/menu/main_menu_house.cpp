@@ -29,7 +29,8 @@ float f_Elapsed(const cTimeHandler& timer) {
 /// The slot whose egg the egg dialog shows; null when the dialog is closed or the egg is gone.
 const cUserSlotData* f_PreviewedSlot(cDialogController& dialogs, cUserSlotDataManager& slots) {
     if (!dialogs.f_Public_CheckExistDialogType(DIALOG_TYPE::EGG_INFO)) return nullptr;
-    return slots.f_Public_GetEggInfo_UseEggKey(dialogs.f_Public_GetDialogArgumentsType(DIALOG_TYPE::EGG_INFO)[0]._string());
+    return slots.f_Public_GetEggInfo_UseEggKey(
+        dialogs.f_Public_GetDialogArgumentsType(DIALOG_TYPE::EGG_INFO)[0]._string());
 }
 
 }  // namespace

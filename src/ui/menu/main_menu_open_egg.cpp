@@ -63,9 +63,9 @@ NodeRef f_ShowPanel(NodeRef parent, std::string_view prefix, std::optional<KIND>
 
 void f_DrawCardReward(NodeRef panel, CARD_ID cardID) {
     const CARD_PROPERTIES_INFO& card = f_Catalogue(cardID);
-    f_SetText(panel, "txt_name",
-              cardID._isTroop() ? card.m_TroopName
-                                : cConvertor::f_Convert_SpellCardID_To_SpellName(cardID.m_CardIDNumber));
+    f_SetText(
+        panel, "txt_name",
+        cardID._isTroop() ? card.m_TroopName : cConvertor::f_Convert_SpellCardID_To_SpellName(cardID.m_CardIDNumber));
     f_SetTextID(panel, "txt_type", f_RarityLook(card.m_Rarity).m_TextID);
     f_DrawCardPicture(panel->find("card"), "frame", cardID);
     f_ShowRarityEffect(panel, card.m_Rarity);

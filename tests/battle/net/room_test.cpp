@@ -5,17 +5,17 @@
 
 #include "battle/net/game_server_controller.h"
 #include "battle/session/action_phase.h"
+#include "battle/session/battle_context.h"
 #include "battle/session/trader_controller.h"
 #include "battle/units/character_controller.h"
 #include "data/data_manager.h"
 #include "platform/assets/assets.h"
+#include "platform/net/server.h"
 #include "platform/services/device.h"
 #include "shell/main.h"
 #include "support/game_test.h"
 #include "support/match_puppet.h"
 #include "support/scripted_http.h"
-#include "battle/session/battle_context.h"
-#include "platform/net/server.h"
 
 namespace duskwend {
 namespace {
@@ -212,7 +212,8 @@ TEST_F(RoomTest, PassesOnNothingThatWouldSpoilTheOpponentsBattle) {
     join(cheat);
     const MatchPuppet& second = join(vandal);
 
-    EXPECT_EQ(cDataManager::Instance()->_traderUserLevel(), cDataManager::Instance()->m_UserAccountManager._highestLevel());
+    EXPECT_EQ(cDataManager::Instance()->_traderUserLevel(),
+              cDataManager::Instance()->m_UserAccountManager._highestLevel());
     vandal.m_AliasID = "b\uFFFD";
     vandal.m_PlayerName = "B" + std::string(23, 'o');
     EXPECT_THAT(second.heard<PLAYER_DATA>(cPlayer::kRpcRpc_SetPlayerData), ElementsAre(std::tuple(vandal)));

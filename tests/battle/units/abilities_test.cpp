@@ -58,7 +58,8 @@ TEST_F(AbilityTest, PoknPomRalliesNearbyFriendsOntoTheirTargetOnce) {
 }
 
 TEST_F(AbilityTest, ARallyWithoutATargetLeavesTheChoosyAlone) {
-    const Troop golem = spawn(kAttacker, C003_GOLEM, at(2, 0)), turtle = spawn(kAttacker, C013_CAPTAIN_TURTLE, at(-2, 0));
+    const Troop golem = spawn(kAttacker, C003_GOLEM, at(2, 0)),
+                turtle = spawn(kAttacker, C013_CAPTAIN_TURTLE, at(-2, 0));
     ASSERT_TRUE(becomes(spawn(kAttacker, C017_POC_POM, kClearing), State::CASTING_SKILL_2));
     EXPECT_EQ(golem->_generalState(), State::IDLE);
     EXPECT_EQ(turtle->_generalState(), State::IDLE);

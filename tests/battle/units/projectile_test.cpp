@@ -42,8 +42,10 @@ TEST_F(ProjectileTest, AHomingShotHitsOnlyItsTargetAndLeavesNothingBehind) {
 TEST_F(ProjectileTest, SplashHurtsTheEnemiesAroundItsTarget) {
     for (const CHAR_CARD_ID shooter : {C004_CHUN_RIDER, C007_SHAMAN, C010_CONCA}) {
         SCOPED_TRACE(CARD_ID(shooter)._name());
-        const Troop target = dummy(kProtector, at(0, 4), C001_BIG_CROOD), beside = dummy(kProtector, at(1.3f, 4), C001_BIG_CROOD);
-        const Troop away = dummy(kProtector, at(4, 4), C001_BIG_CROOD), ownSide = dummy(kAttacker, at(-1.3f, 4), C002_MONKEY);
+        const Troop target = dummy(kProtector, at(0, 4), C001_BIG_CROOD),
+                    beside = dummy(kProtector, at(1.3f, 4), C001_BIG_CROOD);
+        const Troop away = dummy(kProtector, at(4, 4), C001_BIG_CROOD),
+                    ownSide = dummy(kAttacker, at(-1.3f, 4), C002_MONKEY);
         spawn(kAttacker, shooter, kClearing);
 
         // Mummies get their own blows in.
@@ -68,10 +70,12 @@ TEST_F(ProjectileTest, ALobPeaksSixAboveItsStartAndDoesNotFollowItsTarget) {
     target->node().setPosition(at(6, 6));
 
     Vec3 peak{0};
-    ASSERT_TRUE(battle.runUntil([&] {
-        if (lob->node().position().y > peak.y) peak = lob->node().position();
-        return !lob->_isActive();
-    }, 2));
+    ASSERT_TRUE(battle.runUntil(
+        [&] {
+            if (lob->node().position().y > peak.y) peak = lob->node().position();
+            return !lob->_isActive();
+        },
+        2));
     EXPECT_LT(glm::distance(peak, at(0, 3) + Vec3(0, 7, 0)), 0.1f);
     EXPECT_EQ(wounds(target), 0);
 }
@@ -98,13 +102,16 @@ TEST_F(ProjectileTest, TheTargetTypeDecidesWhatAStraightShotStopsAt) {
         bool passesTheGround;
     };
     const Troop first = dummy(kProtector, at(0, 2)), second = dummy(kProtector, at(0, 5));
-    for (const Case& expected : {Case{"DESTROY_WHEN_COLLIDE_OBJECTS", 1, 0, false}, Case{"DESTROY_WHEN_COLLIDE_WALL", 0, 0, false},
-                                 Case{"DESTROY_WHEN_END_OF_TIME", 1, 1, true}}) {
+    for (const Case& expected :
+         {Case{"DESTROY_WHEN_COLLIDE_OBJECTS", 1, 0, false}, Case{"DESTROY_WHEN_COLLIDE_WALL", 0, 0, false},
+          Case{"DESTROY_WHEN_END_OF_TIME", 1, 1, true}}) {
         SCOPED_TRACE(expected.type);
         battle.assets().define("templates/" + expected.type + ".json", R"({"extends": "projectile",
-            "cStraightBulletMovement": {"m_Target_Type": ")" + expected.type + R"("},
+            "cStraightBulletMovement": {"m_Target_Type": ")" + expected.type +
+                                                                           R"("},
             "children": {"triggers/trigger_bullet_main_zone": {"SphereCollider": {"senses": ["body", "ground"]}}}})");
-        const auto shot = fire<cStraightBulletMovement>(expected.type, kClearing + Vec3(0, 2, 0), kNobody, Vec3(0, -1, 5));
+        const auto shot =
+            fire<cStraightBulletMovement>(expected.type, kClearing + Vec3(0, 2, 0), kNobody, Vec3(0, -1, 5));
         battle.run(2.5);
 
         EXPECT_EQ(wounds(first), expected.firstHits * kDamage);

@@ -14,7 +14,9 @@ using testing::SizeIs;
 
 class SpellTest : public ArenaTest {
 protected:
-    static int strengthOf(SPELL_CARD_ID spell, std::string_view key, int level = 0) { return card(spell)[key][level].asInt(); }
+    static int strengthOf(SPELL_CARD_ID spell, std::string_view key, int level = 0) {
+        return card(spell)[key][level].asInt();
+    }
     static int onTrader(int damage) {
         return static_cast<int>(static_cast<float>(damage) * cGlobalSettings::Instance()->m_SpellToTraderMultiple);
     }
@@ -78,7 +80,8 @@ TEST_F(SpellTest, StoneRainHitsOnceForEachEntryAndCountsThreeHitsForTheQuest) {
     }
     battle.run(1);
     EXPECT_EQ(wounds(dodger), 3 * strengthOf(S001_STONE_RAIN, "DMG"));
-    EXPECT_THAT(battle.screen().m_APCountingSupporter.f_Public_GetQuestStringOnlyOne("", kProtector), HasSubstr("[2,1]"));
+    EXPECT_THAT(battle.screen().m_APCountingSupporter.f_Public_GetQuestStringOnlyOne("", kProtector),
+                HasSubstr("[2,1]"));
 }
 
 TEST_F(SpellTest, AMeteorLandsFromAnyHeightAndWithoutGround) {
@@ -114,7 +117,8 @@ TEST_F(SpellTest, HealMendsItsOwnSideAndTheProtectorsMendsTheTrader) {
     const Troop protector = dummy(kProtector, {2.6f, 0, 0}), attacker = dummy(kAttacker, {-2.6f, 0, 0});
     for (const Troop& troop : {protector, attacker}) wound(troop, 2000);
     battle.trader().f_Common_TakeDamage({2000, {}});
-    const int left = 2000 - strengthOf(S003_HEAL, "HP") * card(S003_HEAL)["DUR"].asInt() / card(S003_HEAL)["DT"].asInt();
+    const int left =
+        2000 - strengthOf(S003_HEAL, "HP") * card(S003_HEAL)["DUR"].asInt() / card(S003_HEAL)["DT"].asInt();
 
     cast(kAttacker, S003_HEAL, Vec3(0));
     battle.run(7);
@@ -163,7 +167,8 @@ TEST_F(SpellTest, IllusionCallsWavesOfSmallTroops) {
     battle.run(9);
     EXPECT_THAT(troopsOf(kAttacker), SizeIs(2 * wave));
     for (const Troop& troop : troopsOf(kAttacker)) {
-        EXPECT_THAT(troop->_cardID()._charCardID(), testing::AnyOf(C001_BIG_CROOD, C002_MONKEY, C005_SPEAR_LADY, C006_DODO));
+        EXPECT_THAT(troop->_cardID()._charCardID(),
+                    testing::AnyOf(C001_BIG_CROOD, C002_MONKEY, C005_SPEAR_LADY, C006_DODO));
         EXPECT_TRUE(troop->_characterSettings().m_IsSummonCharacter);
     }
 }

@@ -140,7 +140,8 @@ TEST_F(TroopTest, TheProtectOrderTurnsAGuardOnWhoeverIsAtTheTrader) {
 
 TEST_F(TroopTest, HighGroundMakesThreeHitsInTenMiss) {
     const Troop onHill = dummy(kProtector, {-9, 1.5f, 19});
-    const Troop below = dummy(kAttacker, {0, 0, 19}, C002_MONKEY), beside = dummy(kAttacker, {-9, 1.5f, 22}, C002_MONKEY);
+    const Troop below = dummy(kAttacker, {0, 0, 19}, C002_MONKEY),
+                beside = dummy(kAttacker, {-9, 1.5f, 22}, C002_MONKEY);
     const auto landed = [&](CARD_ID source, Troop owner) {
         onHill->f_Public_Common_Heal(9999);
         for (int i = 0; i < 300; ++i) onHill->f_Public_Common_TakeDamage({1, {source, 0}}, owner->node());
@@ -151,7 +152,8 @@ TEST_F(TroopTest, HighGroundMakesThreeHitsInTenMiss) {
     EXPECT_NEAR(landed(C002_MONKEY, below), 210, 25);
     EXPECT_TRUE(battle.find("effect_2d_miss"));
     EXPECT_EQ(landed(C002_MONKEY, beside), 300);
-    for (const CARD_ID sure : {CARD_ID(C004_CHUN_RIDER), CARD_ID(C008_SOUSOU), CARD_ID(SPELL_CARD_ID::S001_STONE_RAIN)}) {
+    for (const CARD_ID sure :
+         {CARD_ID(C004_CHUN_RIDER), CARD_ID(C008_SOUSOU), CARD_ID(SPELL_CARD_ID::S001_STONE_RAIN)}) {
         EXPECT_EQ(landed(sure, below), 300) << sure._name();
     }
     battle.run(2);
@@ -162,7 +164,8 @@ TEST_F(TroopTest, ADeadTroopFreesItsCostAndIsClearedAway) {
     cAPCostData& account = battle.screen().m_APCostSupporter.f_Public_GetAPCostData(kProtector);
     const UnitList before = topLevelNodes();
     account.f_Public_PayForTroop(C014_KONDRILL, f_Battle_Card(C014_KONDRILL).m_Cost);
-    const std::vector<Troop> group{spawn(kProtector, C014_KONDRILL, at(0, 0)), spawn(kProtector, C014_KONDRILL, at(2, 0)),
+    const std::vector<Troop> group{spawn(kProtector, C014_KONDRILL, at(0, 0)),
+                                   spawn(kProtector, C014_KONDRILL, at(2, 0)),
                                    spawn(kProtector, C014_KONDRILL, at(4, 0))};
     const Troop summoned = f_Unit_Troop(f_Unit_Spawn(C001_BIG_CROOD, at(6, 0), f_Unit_SummonSettings(kProtector, 0)));
     battle.run(1);
@@ -185,7 +188,9 @@ TEST_F(TroopTest, ADeadTroopFreesItsCostAndIsClearedAway) {
 
 TEST_F(TroopTest, WearsItsSidesColourAndShowsItsHealthOnceHurt) {
     const Troop own = dummy(kProtector, {4, 0, 0}), enemy = dummy(kAttacker, kClearing);
-    const auto materialOf = [](Troop troop) { return troop->node().find("model")->get<platform::Model>()->material().name; };
+    const auto materialOf = [](Troop troop) {
+        return troop->node().find("model")->get<platform::Model>()->material().name;
+    };
     const auto barOf = [](Troop troop) { return troop->node().get<cAPHPSupporter>()->_bar(); };
     EXPECT_EQ(materialOf(own), "blue");
     EXPECT_EQ(materialOf(enemy), "red");

@@ -47,7 +47,8 @@ TEST_F(AmbushTest, OnlyDroppedAttackersHideAndCountForTheQuest) {
 
     EXPECT_TRUE(hidden->_isInvisible());
     EXPECT_FALSE(inTheOpen->_isInvisible() || protector->_isInvisible() || summoned->_isInvisible());
-    EXPECT_THAT(battle.screen().m_APCountingSupporter.f_Public_GetQuestStringOnlyOne("", kAttacker), HasSubstr("[9,1]"));
+    EXPECT_THAT(battle.screen().m_APCountingSupporter.f_Public_GetQuestStringOnlyOne("", kAttacker),
+                HasSubstr("[9,1]"));
     EXPECT_EQ(modelOf(hidden)->material().name, "blue_invisible");
     EXPECT_TRUE(isBushMarked());
 

@@ -16,7 +16,9 @@ constexpr CARD_ID kGolem = CHAR_CARD_ID::C003_GOLEM;
 constexpr const char* kReward = R"({"code":200,"gold":640,"ruby":55,"gold_plus":140,"chtid":7,
     "card_char_plus":[{"id":0,"num":4},{"id":99,"num":1},{"id":2,"num":2}],"card_spell_plus":[{"id":1,"num":1}]})";
 
-cUserSlotData& slot(int number) { return *cDataManager::Instance()->m_UserSlotDataManager.f_Public_GetEggInfo(number - 1); }
+cUserSlotData& slot(int number) {
+    return *cDataManager::Instance()->m_UserSlotDataManager.f_Public_GetEggInfo(number - 1);
+}
 
 struct RecordingGamesService : platform::GamesService {
     void signOut() override { calls.emplace_back("sign out"); }
@@ -29,7 +31,8 @@ struct RecordingGamesService : platform::GamesService {
 
 TEST_F(Answers, ALoginReplacesThePlayersStateWithTheServers) {
     data().m_CardManager.m_UserCards.f_Public_AddCard(kGolem, 5, 1);
-    for (const CARD_ID card : {kBigCrood, kGolem}) data().m_CardManager._selectedCharCards().f_Public_AddCard(card, 1, 0);
+    for (const CARD_ID card : {kBigCrood, kGolem})
+        data().m_CardManager._selectedCharCards().f_Public_AddCard(card, 1, 0);
     logIn(Json::parse(R"({"status_name": 1, "card_spell": [{"id": 50, "level": 1, "remain_card": 1}],
         "daily_chest": {"free_weight": 2, "open_time": "2031-07-04 07:00:00", "next_time": 240},
         "chest_reward": [{"chtid": 8, "chtkey": "k", "duration": 60, "slot": 3, "status": 1, "date_unlock": "2031-07-04 08:30:00"}],
@@ -40,7 +43,8 @@ TEST_F(Answers, ALoginReplacesThePlayersStateWithTheServers) {
     EXPECT_EQ(std::tuple(data()._totalGold(), data()._totalGem(), data()._totalRankPoints()), std::tuple(500, 60, 120));
     EXPECT_EQ(data().m_UserAccountManager._currentEXP(), 7);
     EXPECT_EQ(data().m_CardManager.m_UserCards.f_Public_GetTotalCardType(), 2);
-    EXPECT_THAT(data().m_CardManager._selectedCharCards().f_Public_GetAllCards(), testing::ElementsAre(testing::Field(&CARD_TOTAL_DATA::m_Level, 2)));
+    EXPECT_THAT(data().m_CardManager._selectedCharCards().f_Public_GetAllCards(),
+                testing::ElementsAre(testing::Field(&CARD_TOTAL_DATA::m_Level, 2)));
     EXPECT_NEAR(data().m_FreeEggManager.m_TimeHandler.f_Public_GetRemainWaitingTime(), 7200, 1);
     EXPECT_NEAR(slot(3).m_TimeHandler.f_Public_GetRemainWaitingTime(), 1801, 1);
     EXPECT_EQ(data().m_DailyQuestManager.m_QuestActionCountCurrent, 2);
@@ -68,7 +72,8 @@ TEST_F(Answers, OnlyASuccessWithATokenRenewsTheSession) {
     EXPECT_EQ(topDialog(), NO_DIALOG);
 
     handler().f_Public_ClientRequest_ReloginToMasterServer();
-    answer("/auth/relogin", loginAnswer(Json::parse(R"({"token_id":"new","gold":1,"card_char":[{"id":2,"level":4,"remain_card":9}]})")));
+    answer("/auth/relogin",
+           loginAnswer(Json::parse(R"({"token_id":"new","gold":1,"card_char":[{"id":2,"level":4,"remain_card":9}]})")));
     EXPECT_EQ(connector()._accessToken(), "new");
     EXPECT_EQ(owned(kGolem).m_Level, 4);
     EXPECT_EQ(data()._totalGold(), 500);
@@ -95,7 +100,8 @@ TEST_F(Answers, ABattlesEggGoesIntoItsSlotUnlessItWasLostOrAllAreFull) {
     const std::tuple<const char*, int, USER_SLOT_STATE> cases[] = {
         {R"({"code":200,"win_type":"lose","trophy_score":105,"chtid":7,"chtkey":"no","slot":1})", 105, S1_NO_EGG},
         {R"({"code":2305,"trophy_score":135,"chtid":7,"chtkey":"no","slot":1})", 135, S1_NO_EGG},
-        {R"({"code":200,"win_type":"win","trophy_score":165,"chtid":8,"chtkey":"won","slot":1,"duration":2.5})", 165, S2_EGG_IS_WAITING_TO_HATCH},
+        {R"({"code":200,"win_type":"win","trophy_score":165,"chtid":8,"chtkey":"won","slot":1,"duration":2.5})", 165,
+         S2_EGG_IS_WAITING_TO_HATCH},
     };
     for (const auto& [text, trophies, state] : cases) {
         handler().f_Public_ClientRequest_RequestChestRewardWhenPlayingWithBot("key", true, "[]", "[]");
@@ -111,7 +117,9 @@ TEST_F(Answers, ABattlesEggGoesIntoItsSlotUnlessItWasLostOrAllAreFull) {
 TEST_F(Answers, AFreeEggThatIsNotDueSetsTheCountdownRight) {
     logIn();
     handler().f_Public_ClientRequest_OpenEggFree();
-    answer("/chest/daily", R"({"code":2304,"datetime":"2031-07-04 12:00:00","free_weight":1,"open_time":"2031-07-04 09:00:00","next_time":240})");
+    answer(
+        "/chest/daily",
+        R"({"code":2304,"datetime":"2031-07-04 12:00:00","free_weight":1,"open_time":"2031-07-04 09:00:00","next_time":240})");
     EXPECT_NEAR(data().m_FreeEggManager.m_TimeHandler.f_Public_GetRemainWaitingTime(), 3600, 1);
     EXPECT_EQ(data()._totalGold(), 500);
 }
@@ -169,11 +177,13 @@ TEST_F(Answers, ALinkedDeviceRestartsAsTheOtherAccount) {
 
 TEST_F(Answers, TheGamesServiceIsToldEachStepOfProgressOnce) {
     auto& service = game.provide<platform::GamesService>(std::make_shared<RecordingGamesService>());
-    for (const char* id : {"0", "1", "2"}) game.service<platform::Settings>().set(fmt::format("games_achievement_{}", id), fmt::format("a{}", id));
+    for (const char* id : {"0", "1", "2"})
+        game.service<platform::Settings>().set(fmt::format("games_achievement_{}", id), fmt::format("a{}", id));
     logIn();
     const auto fetch = [&](int wins) {
         handler().f_Public_ClientRequest_GetAchievementsList(false);
-        answer("/achievement/list", fmt::format(R"({{"code":200,"data":[[0,{},0,5],[1,300,3,250],[2,0,0,50],[7,9,0,9]]}})", wins));
+        answer("/achievement/list",
+               fmt::format(R"({{"code":200,"data":[[0,{},0,5],[1,300,3,250],[2,0,0,50],[7,9,0,9]]}})", wins));
     };
     fetch(3);
     EXPECT_EQ(data().m_NotificationManager._countClaimAchievement(), 1);

@@ -29,12 +29,18 @@ protected:
     void answer(std::string_view path, std::string text);
     void fail(std::string_view path);
 
-    static cNetworkMasterServerRequestPackageHandler& handler() { return *cNetworkMasterServerRequestPackageHandler::Instance(); }
-    static cNetworkMasterServerRequestConnector& connector() { return *cNetworkMasterServerRequestConnector::Instance(); }
+    static cNetworkMasterServerRequestPackageHandler& handler() {
+        return *cNetworkMasterServerRequestPackageHandler::Instance();
+    }
+    static cNetworkMasterServerRequestConnector& connector() {
+        return *cNetworkMasterServerRequestConnector::Instance();
+    }
     static cDataManager& data() { return *cDataManager::Instance(); }
     static cDialogController& dialogs() { return *cDialogController::Instance(); }
     static DIALOG_TYPE topDialog() { return dialogs().f_Public_GetLastDialogType(); }
-    static CARD_TOTAL_DATA owned(CARD_ID card) { return data().m_CardManager.m_UserCards.f_Public_GetCardQuantityData(card); }
+    static CARD_TOTAL_DATA owned(CARD_ID card) {
+        return data().m_CardManager.m_UserCards.f_Public_GetCardQuantityData(card);
+    }
     std::string storedSave() { return game.service<platform::Storage>().get(cDataManager::k_SaveKey).value_or(""); }
     /// Whether saving now would change nothing.
     bool isSaved();

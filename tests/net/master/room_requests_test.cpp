@@ -23,13 +23,16 @@ TEST_F(RoomRequests, GoToTheInternalPortWithThePasswordWhichIsNeverLogged) {
     std::vector<std::string> sent;
     for (const auto& request : http.sent()) sent.push_back(request.url + ' ' + request.form.encode());
     EXPECT_THAT(sent, testing::ElementsAre(
-        "http://127.0.0.1:1088/inter/room/reset/connect?rid=0 pwd=secret&roomid=r1",
-        "http://127.0.0.1:1088/inter/record/reqbot?rid=1 pwd=secret&aid=host&bottype=trade&roomid=r1",
-        "http://127.0.0.1:1088/inter/record/save?rid=2 pwd=secret&winner=thief&mapid=2&rankid=7&rec=A%2B%3D%3D&roomid=&pt_cost=1&at_cost=2&pt_hdcount=3&at_hdcount=4&pt_ftroop=5&at_ftroop=6",
-        "http://127.0.0.1:1088/inter/quest/update?rid=3 pwd=secret&quest=q&achiev=a",
-        "http://127.0.0.1:1088/inter/reward/chest/request?rid=4 pwd=secret&winner=trade&mapid=2&roomid=r1&th_dconnect=1&td_dconnect=0",
-        "http://127.0.0.1:1088/inter/count/search?rid=5 ",
-        "http://10.0.0.5:1088/inter/room/remove?rid=6 pwd=secret&roomid=r1"));
+                          "http://127.0.0.1:1088/inter/room/reset/connect?rid=0 pwd=secret&roomid=r1",
+                          "http://127.0.0.1:1088/inter/record/reqbot?rid=1 pwd=secret&aid=host&bottype=trade&roomid=r1",
+                          "http://127.0.0.1:1088/inter/record/save?rid=2 "
+                          "pwd=secret&winner=thief&mapid=2&rankid=7&rec=A%2B%3D%3D&roomid=&pt_cost=1&at_cost=2&pt_"
+                          "hdcount=3&at_hdcount=4&pt_ftroop=5&at_ftroop=6",
+                          "http://127.0.0.1:1088/inter/quest/update?rid=3 pwd=secret&quest=q&achiev=a",
+                          "http://127.0.0.1:1088/inter/reward/chest/request?rid=4 "
+                          "pwd=secret&winner=trade&mapid=2&roomid=r1&th_dconnect=1&td_dconnect=0",
+                          "http://127.0.0.1:1088/inter/count/search?rid=5 ",
+                          "http://10.0.0.5:1088/inter/room/remove?rid=6 pwd=secret&roomid=r1"));
     EXPECT_FALSE(logged.contains("secret"));
 }
 

@@ -159,9 +159,11 @@ void cBaseBulletMovement::f_Protected_BulletHitEffect(NodeRef hitGO) {
     if (m_ExplosivePrefabArray.empty()) return;
     const Vec3 position = f_Private_CheckHitPosition(hitGO) + k_ExplosionLift;
     for (const std::string& prefabName : m_ExplosivePrefabArray) {
-        startRoutine(f_Protected_CoolDown_ActiveGameObject(cResourceController::Instance()->f_InstantiateAt(prefabName, position)));
+        startRoutine(f_Protected_CoolDown_ActiveGameObject(
+            cResourceController::Instance()->f_InstantiateAt(prefabName, position)));
     }
-    for (const std::string& soundName : m_ExplosiveSoundArray) cSoundController::Instance()->f_Public_PlaySound(soundName);
+    for (const std::string& soundName : m_ExplosiveSoundArray)
+        cSoundController::Instance()->f_Public_PlaySound(soundName);
 }
 
 Vec3 cBaseBulletMovement::f_Private_CheckHitPosition(NodeRef hitGO) const {

@@ -62,8 +62,9 @@ void cTargetBulletMovement::f_Protected_Moving() {
     f_Private_Steer();
     const float way = m_Speed * world().clock().delta();
     // However long the frame, the projectile does not leap over its target.
-    m_CurrentPosition = m_TargetGO ? platform::moveTowards(m_CurrentPosition, m_TargetGO->position() + m_DeltaPosition, way)
-                                   : m_CurrentPosition + m_Direction * way;
+    m_CurrentPosition = m_TargetGO
+                            ? platform::moveTowards(m_CurrentPosition, m_TargetGO->position() + m_DeltaPosition, way)
+                            : m_CurrentPosition + m_Direction * way;
     node().setPosition(m_CurrentPosition);
 }
 

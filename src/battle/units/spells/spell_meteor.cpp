@@ -37,7 +37,8 @@ void cSpellMeteor::OnInit() {
 }
 
 void cSpellMeteor::f_Private_FindGroundPosition() {
-    const auto ground = platform::physics().raycastDown(m_Position, 0, k_GroundRayLength, f_LayerMask(LAYER_INDEX::GROUND));
+    const auto ground =
+        platform::physics().raycastDown(m_Position, 0, k_GroundRayLength, f_LayerMask(LAYER_INDEX::GROUND));
     m_GroundPosition = ground ? ground->point : m_Position - k_Lift;
 }
 

@@ -7,7 +7,6 @@ constexpr const char* k_Digestion = "f_Private_Callback_DelayCastSkill";
 /// The victim comes back on an arc in front of her.
 constexpr float k_SummonRadius = 3;
 
-
 }  // namespace
 
 void cBulbaController::OnInit(short charIndex, Handle<cTraderController> traderCtrl) {
@@ -91,8 +90,8 @@ void cBulbaController::f_Private_Callback_DelayCastSkill() {
 }
 
 void cBulbaController::f_Private_Summon() {
-    const std::vector<Vec3> spots = f_Unit_SummonSpotsAhead(
-        m_FallPosition.value_or(m_CurrentPosition), node().forward(), k_SummonRadius, 1);
+    const std::vector<Vec3> spots =
+        f_Unit_SummonSpotsAhead(m_FallPosition.value_or(m_CurrentPosition), node().forward(), k_SummonRadius, 1);
     f_Unit_Spawn(m_EnemyCardID._charCardID(), spots.front(), m_EnemyCharacterSettings);
 }
 

@@ -22,7 +22,7 @@ public:
 class cBulbaController final : public cWalkingRangeCharacterController, public cSplashShooter {
 public:
     int _convertRate() const { return m_ConvertRate; }
-    
+
     void OnInit(short charIndex, Handle<cTraderController> traderCtrl) override;
 
 private:

@@ -18,7 +18,7 @@ public:
 class cChampionController final : public cCharacterController {
 public:
     float _criticalMultiple() const { return m_CriticalMultiple; }
-    
+
     void OnInit(short charIndex, Handle<cTraderController> traderCtrl) override;
 
 private:

@@ -23,7 +23,8 @@ void cChunRiderController::f_Behaviour_Attack() {
     const short targetIndex = f_Unit_Index(m_EnemyGO);
 
     if (f_Protected_IsLocalBattle()) {
-        const auto bullet = cResourceController::Instance()->f_InstantiateAt(k_BulletName, launchPoint)->get<cChunRiderBullet>();
+        const auto bullet =
+            cResourceController::Instance()->f_InstantiateAt(k_BulletName, launchPoint)->get<cChunRiderBullet>();
         bullet->node().lookAt(m_EnemyGO->position() + platform::kUp);
         bullet->f_Public_Setting_PlayingMode(m_PlayingMode);
         bullet->f_Public_Setting_Args(f_Protected_BulletTag(), node(), damageInfo, m_CardProperties, targetIndex);

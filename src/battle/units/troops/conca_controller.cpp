@@ -19,7 +19,8 @@ void cConcaController::OnInit(short charIndex, Handle<cTraderController> traderC
 
 void cConcaController::f_Protected_Virtual_Common_ProcessDead() {
     const std::vector<Vec3> ring = GS_ActionPhase::Instance()->f_Public_Find_SummonPosition(
-        m_CurrentPosition, node().forward(), k_SplitRadius, m_DeadSplitCount, 0, 360, m_DeadSplitCount, LAYER_INDEX::AIR);
+        m_CurrentPosition, node().forward(), k_SplitRadius, m_DeadSplitCount, 0, 360, m_DeadSplitCount,
+        LAYER_INDEX::AIR);
     const CHARACTER_SETTINGS settings = f_Unit_SummonSettings(_characterJobType(), m_ConcaConLevel);
     for (const Vec3& position : ring) f_Unit_Spawn(CHAR_CARD_ID::C012_CONCACON, position, settings);
     cFlyingRangeCharacterController::f_Protected_Virtual_Common_ProcessDead();

@@ -24,7 +24,7 @@ class cConcaController final : public cFlyingRangeCharacterController, public cS
 public:
     int _deadSplitCount() const { return m_DeadSplitCount; }
     int _concaConLevel() const { return m_ConcaConLevel; }
-    
+
     void OnInit(short charIndex, Handle<cTraderController> traderCtrl) override;
 
 private:

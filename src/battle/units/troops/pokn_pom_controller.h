@@ -18,7 +18,7 @@ public:
 class cPoknPomController final : public cCharacterController {
 public:
     float _AOESkillRadius() const { return m_AOESkillRadius; }
-    
+
     void OnInit(short charIndex, Handle<cTraderController> traderCtrl) override;
 
 private:

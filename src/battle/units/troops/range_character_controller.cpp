@@ -18,7 +18,8 @@ void cRangeCharacterController::f_Behaviour_Attack() {
     const short targetIndex = f_Unit_Index(m_EnemyGO);
 
     if (f_Protected_IsLocalBattle()) {
-        const auto bullet = cResourceController::Instance()->f_InstantiateAt(m_BulletName, launchPoint)->get<cTargetBulletMovement>();
+        const auto bullet =
+            cResourceController::Instance()->f_InstantiateAt(m_BulletName, launchPoint)->get<cTargetBulletMovement>();
         bullet->f_Public_Setting_PlayingMode(m_PlayingMode);
         bullet->f_Public_Setting_Args(f_Protected_BulletTag(), node(), damageInfo, m_CardProperties, targetIndex,
                                       _charIndex());

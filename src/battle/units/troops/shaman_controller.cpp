@@ -7,7 +7,6 @@ constexpr std::size_t k_EnoughMummies = 4;
 /// Mummies rise on an arc in front of the Shaman.
 constexpr float k_SummonRadius = 2;
 
-
 }  // namespace
 
 void cShamanController::OnInit(short charIndex, Handle<cTraderController> traderCtrl) {
@@ -32,8 +31,8 @@ void cShamanController::f_Protected_Virtual_Skill_ChangeToCastSkillState() {
 }
 
 void cShamanController::f_Protected_Virtual_Skill_ProcessSkillEvent() {
-    const std::vector<Vec3> graves = f_Unit_SummonSpotsAhead(
-        m_CurrentPosition, node().forward(), k_SummonRadius, m_SummonTotal);
+    const std::vector<Vec3> graves =
+        f_Unit_SummonSpotsAhead(m_CurrentPosition, node().forward(), k_SummonRadius, m_SummonTotal);
     const CHARACTER_SETTINGS settings = f_Unit_SummonSettings(_characterJobType(), m_MummyLevel);
     for (const Vec3& position : graves) {
         const NodeRef mummy = f_Unit_Spawn(CHAR_CARD_ID::C011_MUMMY, position, settings);

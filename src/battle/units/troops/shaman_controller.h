@@ -27,7 +27,7 @@ class cShamanController final : public cWalkingRangeCharacterController, public 
 public:
     int _mummyLevel() const { return m_MummyLevel; }
     int _summonTotal() const { return m_SummonTotal; }
-    
+
     void OnInit(short charIndex, Handle<cTraderController> traderCtrl) override;
 
 private:

@@ -18,7 +18,7 @@ public:
 class cSouSouController final : public cCharacterController {
 public:
     float _AOERadius() const { return m_AOERadius; }
-    
+
     void OnInit(short charIndex, Handle<cTraderController> traderCtrl) override;
 
 private:

@@ -1,7 +1,7 @@
 #include "battle/units/zones/invisible_zone_trigger.h"
 
-#include "battle/units/character_controller.h"
 #include "battle/session/battle_context.h"
+#include "battle/units/character_controller.h"
 
 namespace duskwend {
 namespace {
