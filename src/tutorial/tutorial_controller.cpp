@@ -71,6 +71,8 @@ constexpr MENU_HAND k_MenuHands[] = {
     {14, 31, &GS_MainMenu::m_GUIBottomMenu, "dummy/dummy_troop/btn_troop/dummy_off", 0, 50},
     {19, 33, &GS_MainMenu::m_GUIBottomMenu, "dummy/dummy_battle/btn_battle/dummy_off", 0, 50},
     {11, 28, &GS_MainMenu::m_GUIHouse, "bg_eggs/egg0", 10, 120},
+    // Until the egg's dialog opens and the hand moves into it; after a failed preview it asks for the egg again.
+    {12, 29, &GS_MainMenu::m_GUIHouse, "bg_eggs/egg0", 10, 120},
     {13, 30, &GS_MainMenu::m_GUIHouse, "bg_eggs/egg0", 10, 120},
 };
 

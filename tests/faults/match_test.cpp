@@ -203,7 +203,7 @@ public:
         if (!toRoom_) return;
         while (const auto event = toRoom_->poll()) {
             room_ = event->connection;
-            for (const net::Message& message : net::splitPacket(event->packet)) pass(message);
+            for (const net::Message& message : net::splitPacket(event->packet, faults_)) pass(message);
         }
         if (room_ != net::ConnectionId::None) {
             for (const Bytes& packet : std::exchange(forRoom_, {})) toRoom_->send(room_, packet);
@@ -238,6 +238,7 @@ private:
     std::unique_ptr<Transport> toRoom_;
     net::ConnectionId client_{}, room_{};
     std::vector<Bytes> forRoom_;
+    net::FaultLog faults_;
     std::vector<net::Message> earlier_;
 };
 

@@ -33,7 +33,7 @@ void MatchPuppet::pump() {
             sendPacket(frame(MessageType::Greeting, greeting));
         }
         wasDropped_ = event->kind == Transport::Event::Kind::Closed;
-        for (const Message& message : splitPacket(event->packet)) note(message);
+        for (const Message& message : splitPacket(event->packet, faults_)) note(message);
     }
 }
 

@@ -73,6 +73,7 @@ private:
     std::uint32_t digest_;
     std::vector<std::string> templateNames_;
     std::unique_ptr<platform::net::Transport> transport_;
+    platform::net::FaultLog faults_;
     platform::net::ConnectionId connection_{};
     std::uint32_t playerId_ = 0;
     bool wasDropped_ = false;

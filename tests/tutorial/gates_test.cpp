@@ -73,7 +73,9 @@ TEST_F(MenuGates, OnlyTheAwaitedButtonPassesAndOnlyOnce) {
 
     EXPECT_TRUE(press("btn_egg_state1"));
     game.step();
-    EXPECT_FALSE(game.find("tutorial_hand_ui"));
+    EXPECT_EQ(step(), 12);
+    // It moves into the egg's dialog when that opens, and stays on the egg if it never does.
+    EXPECT_EQ(game.find("tutorial_hand_ui")->parent()->name(), "egg0");
 }
 
 TEST_F(MenuGates, TheTopDialogDecides) {

@@ -74,6 +74,7 @@ NodeRef GS_ActionPhase::f_Public_Find_TraderInRadius(Vec3 position, float radius
 std::vector<NodeRef> GS_ActionPhase::f_Public_Find_EnemyInRadius(JOB_TYPE characterType, Vec3 position, float radius,
                                                                  bool withMainZoneRadius) const {
     std::vector<NodeRef> found;
+    if (characterType != JOB_TYPE::PROTECTOR && characterType != JOB_TYPE::ATTACKER) return found;
     for (const NodeRef& troop : f_Public_GameObject_GetSideList(characterType)) {
         if (troop && f_IsInRadius(*troop, position, radius, withMainZoneRadius)) found.push_back(troop);
     }

@@ -6,6 +6,7 @@
 #include "data/data_manager.h"
 #include "platform/render/camera.h"
 #include "platform/render/model.h"
+#include "platform/ui/rect.h"
 #include "platform/ui/slider.h"
 #include "platform/ui/text.h"
 #include "shell/resource_controller.h"
@@ -108,7 +109,8 @@ void cTraderController::f_Private_UI_ShowHP() {
 }
 
 void cTraderController::f_Private_UI_MoveHPBar() {
-    if (!m_HPBarGO) return;
+    // Before the canvas is laid out its rectangle has no size, and a screen point would be meaningless.
+    if (!m_HPBarGO || m_HPBarGO->get<platform::ui::Rect>()->size() == Vec2(0)) return;
     m_HPBGGO->setPosition(Vec3(Vec2(m_MainCamera->worldToScreen(m_CurrentPosition + m_HPDeltaPosition)), 0));
     const float startZ = m_TradePathList.front().z;
     m_RoadSlider->setValue((m_CurrentPosition.z - startZ) / (m_TradePathList.back().z - startZ));

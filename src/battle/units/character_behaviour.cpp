@@ -96,7 +96,12 @@ void cCharacterController::f_Behaviour_EnemyInSeeZone(NodeRef entityGO) {
 void cCharacterController::f_Behaviour_EnemyInAttackZone(NodeRef entityGO) {
     const bool hasCaughtUp = m_GeneralState == MOVING_TO_ENEMY && entityGO == _enemy();
     if (!hasCaughtUp && !f_Private_EnemyGO_IsDrawnTo(entityGO)) return;
-    if (f_Protected_EnemyGO_CheckAndSet_AliveGO(entityGO)) f_Protected_Common_ChangeGeneralState(ATTACKING_1);
+    if (f_Protected_EnemyGO_CheckAndSet_AliveGO(entityGO)) {
+        f_Protected_Common_ChangeGeneralState(ATTACKING_1);
+    } else if (!_hasEnemy()) {
+        // A fallen trader still stands in the zone: a troop that lost its target over it finds its next task.
+        f_Protected_Virtual_Common_ChangeStateWhenNoEnemy();
+    }
 }
 
 void cCharacterController::f_Behaviour_EnemyDeadWhenMovingTo() {

@@ -97,6 +97,8 @@ void Handler::f_CallBack_CR_OpenEggDailyQuest(const cRequestDataBase& requestDat
 
 void Handler::f_CallBack_CR_OpenChestCampaign(const cRequestDataBase& requestData, const std::string& result) {
     const cAnswer answer(__func__, requestData, result);
+    // Too few wins: one was counted here that the master never paid, and a new login takes the master's count.
+    if (answer._code() == CHEAT_REQUEST_EGG_REWARD_ON_TUTORIAL) return f_ShowMenuDialog(DIALOG_TYPE::SESSION_EXPIRED);
     const bool wasOpenedBefore = answer._code() == CHEAT_OPEN_FINAL_EGG_ON_TUTORIAL;
     if (!wasOpenedBefore && !answer.f_Accept()) return;
 

@@ -16,7 +16,8 @@ void Client::receive() {
     while (!isClosed_ && !isLoading() && !inbox_.empty()) {
         const Message message = std::move(inbox_.front());
         inbox_.pop_front();
-        readMessage(message, [&](Reader& body) { handle(message.type, body); });
+        readMessage(
+            message, [&](Reader& body) { handle(message.type, body); }, faults_);
     }
     // What the server said before it went still counts.
     if (isLost_ && !isClosed_ && !isLoading()) {
@@ -36,7 +37,7 @@ void Client::take(const Transport::Event& event) {
             break;
         }
         case Transport::Event::Kind::Received:
-            for (Message& message : splitPacket(event.packet)) inbox_.push_back(std::move(message));
+            for (Message& message : splitPacket(event.packet, faults_)) inbox_.push_back(std::move(message));
             break;
         case Transport::Event::Kind::Closed: isLost_ = true;
     }

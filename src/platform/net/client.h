@@ -41,6 +41,7 @@ private:
     bool isClosed_ = false;
     std::deque<Message> inbox_;
     Outbox outbox_;
+    FaultLog faults_;
     std::map<std::uint32_t, Handle<Identity>> objects_;
     std::optional<SceneLoad> sceneLoad_;
 };

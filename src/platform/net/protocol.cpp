@@ -24,7 +24,7 @@ Bytes frameCall(const Call& call, std::uint32_t objectId, const Writer& argument
     return frame(call.kind == Call::Kind::Command ? MessageType::Command : MessageType::ClientCall, body);
 }
 
-std::vector<Message> splitPacket(std::span<const std::uint8_t> packet) {
+std::vector<Message> splitPacket(std::span<const std::uint8_t> packet, FaultLog& faults) {
     std::vector<Message> messages;
     try {
         for (Reader reader(packet); !reader.atEnd();) {
@@ -34,18 +34,18 @@ std::vector<Message> splitPacket(std::span<const std::uint8_t> packet) {
             messages.push_back({type, Bytes(body.begin(), body.end())});
         }
     } catch (const BadMessage& fault) {
-        log::warning("Dropped the rest of a packet: {}", fault.what());
+        faults.warning("Dropped the rest of a packet: {}", fault.what());
     }
     return messages;
 }
 
-void readMessage(const Message& message, const std::function<void(Reader&)>& read) {
+void readMessage(const Message& message, const std::function<void(Reader&)>& read, FaultLog& faults) {
     const int type = static_cast<int>(message.type);
     try {
         Reader reader(message.body);
         read(reader);
     } catch (const BadMessage& fault) {
-        log::warning("Dropped a message of type {}: {}", type, fault.what());
+        faults.warning("Dropped a message of type {}: {}", type, fault.what());
     } catch (const std::exception& failure) {
         log::error("Handling a message of type {}: {}", type, failure.what());
     }

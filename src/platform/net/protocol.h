@@ -2,6 +2,8 @@
 
 #include <functional>
 
+#include "platform/core/log.h"
+
 #include "platform/net/call.h"
 #include "platform/net/transport.h"
 
@@ -29,11 +31,27 @@ struct Message {
 /// The message with its header.
 Bytes frame(MessageType type, const Writer& body);
 Bytes frameCall(const Call& call, std::uint32_t objectId, const Writer& arguments);
+/// How many of one peer's faults are logged. A hostile peer could otherwise write a line for every message it sends.
+class FaultLog {
+public:
+    static constexpr int kLines = 20;
+
+    /// Logs a fault, or says once that no more will be.
+    template <typename... Args>
+    void warning(fmt::format_string<Args...> format, Args&&... args) {
+        if (count_ < kLines) log::warning(format, std::forward<Args>(args)...);
+        if (++count_ == kLines) log::warning("This peer keeps sending faulty messages; the rest are dropped unlogged");
+    }
+
+private:
+    int count_ = 0;
+};
+
 /// The whole messages of a packet; a broken rest is dropped with a log line.
-std::vector<Message> splitPacket(std::span<const std::uint8_t> packet);
+std::vector<Message> splitPacket(std::span<const std::uint8_t> packet, FaultLog& faults);
 
 /// Hands a message's body to `read`. A message that it finds bad is dropped with a log line.
-void readMessage(const Message& message, const std::function<void(Reader&)>& read);
+void readMessage(const Message& message, const std::function<void(Reader&)>& read, FaultLog& faults);
 /// Runs the call of that id on whichever of the object's behaviours has it.
 void receiveCall(Call::Kind kind, std::uint32_t callId, Identity& object, Reader& arguments);
 

@@ -40,9 +40,10 @@ void Server::take(const Transport::Event& event) {
         case Transport::Event::Kind::Closed: connection.isOver = true; break;
         case Transport::Event::Kind::Received:
             if (!connection.spendAllowance()) break;
-            for (const Message& message : splitPacket(event.packet)) {
+            for (const Message& message : splitPacket(event.packet, connection.faults)) {
                 if (connection.isOver || !transport_ || !connection.spendAllowance()) break;
-                readMessage(message, [&](Reader& body) { handle(event.connection, message, body); });
+                readMessage(
+                    message, [&](Reader& body) { handle(event.connection, message, body); }, connection.faults);
             }
     }
 }

@@ -45,6 +45,7 @@ private:
         bool isOver = false;
         int allowance = kBurstAllowance;
         bool hasFlooded = false;
+        FaultLog faults;
         Outbox outbox;
 
         bool spendAllowance();

@@ -360,11 +360,16 @@ TEST_F(RoomTest, AFloodNeitherFillsTheLogNorHoldsUpTheOpponent) {
     bob->sendPacket(platform::net::Bytes(4 * 5000));  // Empty messages of no known type.
     ann->drop(C001_BIG_CROOD, besideTrader());
     ASSERT_TRUE(exchangeUntil([&] { return !ann->spawns("c001").empty(); }));
-    exchange();
+    // What the allowance still reads of a flood that goes on is faulty too.
+    for (int packet = 0; packet < 40; ++packet) {
+        bob->sendPacket(platform::net::Bytes(4 * 50));
+        exchange();
+    }
 
     const auto warnings = logged.take(platform::log::Level::Warning);
     EXPECT_THAT(warnings, testing::Contains(HasSubstr("sends too much")));
-    EXPECT_LE(std::ssize(warnings), platform::net::Server::kBurstAllowance);
+    EXPECT_THAT(warnings, testing::Contains(HasSubstr("the rest are dropped unlogged")));
+    EXPECT_LE(std::ssize(warnings), platform::net::FaultLog::kLines + 2);
 }
 
 TEST_F(RoomTest, TheEndGoesFromRecordToQuestsToRewardToBothPlayers) {

@@ -190,7 +190,9 @@ TEST_F(Tutorial, AStrayDragTheBackKeyAndAFailedPreviewAreNoDeadEnds) {
     master.restart();
     player.pressKey(platform::Key::Back);
     player.waitForDialog(NO_DIALOG);
-    player.tap("btn_egg_state1");
+    const NodeRef fingertip = player.visible("fingertip");
+    ASSERT_TRUE(fingertip) << "after a failed preview the hand points at the egg again";
+    player.tapAt(Vec2(fingertip->position()));
     player.waitForDialog(EGG_INFO);
 
     for (const auto& [step, dialog] : {std::pair(12, EGG_INFO), {16, CARD_INFO}, {29, EGG_INFO}}) {

@@ -222,6 +222,7 @@ TEST_F(Answers, DialogsOpenInTheMenuAndNowhereElse) {
         {[] { handler().f_Public_ClientRequest_BuyEgg(1); }, 3001, NOT_ENOUGH_GEM_TO_BUY_EGG},
         {rankEgg, 2320, RANK_REWARD_ALREADY_TOOK},
         {rankEgg, 2321, RANK_REWARD_NOT_ENOUGH},
+        {[] { handler().f_Public_ClientRequest_OpenChestCampaign(); }, 2311, SESSION_EXPIRED},
         {[] { handler().f_Public_ClientRequest_TopRank(); }, 200, LEADER_BOARD},
         {[] { handler().f_Public_ClientRequest_GetAchievementsList(true); }, 200, ACHIEVEMENTS},
         {[] { handler().f_Public_ClientRequest_ChangeName("Eep", false); }, 1003, CHANGE_NAME_ALREADY},
