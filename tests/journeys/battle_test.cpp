@@ -155,25 +155,60 @@ TEST_F(Battle, EveryMapLooksItsBestInMidFightOnEveryScreen) {
 }
 
 TEST_F(Battle, TheSameSeedAndInputsGiveTheSameBattle) {
-    const auto play = [] {
+    struct Drag {
+        long frame;
+        Vec2 from, to;
+    };
+    const auto frameOf = [](Journey& player) { return player.world().clock().frame(); };
+    // The trader's health and every troop's place.
+    const auto look = [](std::vector<float>& trace) {
+        trace.push_back(screen().m_TraderController->_percentHP());
+        for (const JOB_TYPE side : {PROTECTOR, ATTACKER}) {
+            for (const NodeRef& troop : screen().f_Public_GameObject_GetSideList(side)) {
+                trace.insert(trace.end(), {troop->position().x, troop->position().z});
+            }
+        }
+    };
+    const auto play = [&](const std::function<void(Journey&)>& moves) {
         Journey player({.debugBattle = 1, .seed = 7});
         waitForTrader(player);
-        changeBattle(player, {.mode = PLAY_IN_MODE::REPLAY_ON_CLIENT, .map = 1, .record = wavesOf(ATTACKER)});
-        std::vector<float> trace;
-        playUntil(player, [&] {
-            trace.push_back(screen().m_TraderController->_percentHP());
-            for (const JOB_TYPE side : {PROTECTOR, ATTACKER}) {
-                for (const NodeRef& troop : screen().f_Public_GameObject_GetSideList(side)) {
-                    trace.insert(trace.end(), {troop->position().x, troop->position().z});
+        changeBattle(player, {.mode = PLAY_IN_MODE::BATTLE_WITH_BOT_ON_CLIENT, .map = 1, .record = wavesOf(ATTACKER)});
+        moves(player);
+    };
+
+    std::vector<Drag> drags;
+    std::vector<long> lookedAt;
+    std::vector<float> first, second;
+    play([&](Journey& player) {
+        const auto noteDrag = [&](Vec2 from, Vec2 to) { drags.push_back({frameOf(player), from, to}); };
+        playUntil(
+            player,
+            [&] {
+                lookedAt.push_back(frameOf(player));
+                look(first);
+                return false;
+            },
+            noteDrag);
+    });
+    ASSERT_GT(drags.size(), 3u);
+    EXPECT_GT(first.size(), 1000u);
+
+    // The same drags at the same frames, looked at on the same frames.
+    play([&](Journey& player) {
+        auto drag = drags.begin();
+        for (const long frame : lookedAt) {
+            while (frameOf(player) < frame) {
+                if (drag != drags.end() && drag->frame == frameOf(player)) {
+                    player.drag(drag->from, drag->to);
+                    ++drag;
+                } else {
+                    player.step();
                 }
             }
-            return false;
-        });
-        return trace;
-    };
-    const std::vector<float> first = play();
-    EXPECT_GT(first.size(), 1000u);
-    EXPECT_TRUE(first == play());
+            look(second);
+        }
+    });
+    EXPECT_TRUE(first == second);
 }
 
 /// From the main menu into a battle against one of the local master's bots.

@@ -21,14 +21,17 @@ void waitForTrader(Journey& player) {
     });
 }
 
-void playUntil(Journey& player, const std::function<bool()>& isEnough) {
+void playUntil(Journey& player, const std::function<bool()>& isEnough,
+               const std::function<void(Vec2 from, Vec2 to)>& onDrag) {
     const Handle<GS_ActionPhase> screen = GS_ActionPhase::Instance();
     std::vector<CARD_ID> deck;
     for (const CARD_TOTAL_DATA& card : f_Battle_Deck().f_Public_GetAllCards()) deck.push_back(card.m_CardID);
     ScriptedPlayer mind(f_Battle_PlayerSide(), deck, 1);
     while (screen->m_TraderController->_detailState() == cTraderController::DETAIL_STATE::MOVE && !isEnough()) {
         if (const std::optional<Move> move = mind.choose(screen->m_APCostSupporter.m_APCostData_Player)) {
-            player.drag(player.reach(move->card._name()), onScreen(move->ground));
+            const Vec2 from = player.reach(move->card._name()), to = onScreen(move->ground);
+            if (onDrag) onDrag(from, to);
+            player.drag(from, to);
         }
         player.run(0.2);
     }

@@ -14,7 +14,9 @@ Vec2 onScreen(Vec3 ground);
 
 void waitForTrader(Journey& player);
 
-/// Drags the scripted player's cards onto the field until the condition holds or the battle is decided.
-void playUntil(Journey& player, const std::function<bool()>& isEnough);
+/// Drags the scripted player's cards onto the field until the condition holds or the battle is decided, telling
+/// `onDrag` where each drag goes just before it begins.
+void playUntil(Journey& player, const std::function<bool()>& isEnough,
+               const std::function<void(Vec2 from, Vec2 to)>& onDrag = {});
 
 }  // namespace duskwend
