@@ -129,13 +129,19 @@ TEST_F(MirrorTest, IsRecordedUnlessItWasSummoned) {
     f_Unit_Troop(summoned)->f_Public_Set_CharacterSettings(f_Unit_SummonSettings(kAttacker, 0));
     host->spawn(summoned);
     spawnOnline(kAttacker, C001_BIG_CROOD, kClearing);
+    const NodeRef rage = host->instantiateSpawnable("s007", at(0, 5));
+    rage->get<cSpellBase>()->f_Public_Cast(kProtector, {SPELL_CARD_ID::S007_RAGE, 0});
+    host->spawn(rage);
+    ASSERT_TRUE(runUntil([&] { return bool(client.find("s007_rage")); }));
 
     client.makeCurrent();
     cRecordManager& recorder = client.screen().m_RecordManager;
     recorder.f_Public_Encode_SetInfoHeader(0, 0);
-    cRecordReader record(recorder.f_Public_Encode_GetStringData());
-    EXPECT_EQ(record.f_Public_Next().value().m_Cmd_SpawnBytesData.m_CardLevelData.m_CardID, C001_BIG_CROOD);
-    EXPECT_FALSE(record.f_Public_Next());
+    using Drop = std::pair<std::string, JOB_TYPE>;
+    std::vector<Drop> drops;
+    for (cRecordReader record(recorder.f_Public_Encode_GetStringData()); const auto drop = record.f_Public_Next();)
+        drops.emplace_back(drop->m_Cmd_SpawnBytesData.m_CardLevelData.m_CardID._name(), drop->m_JobType);
+    EXPECT_THAT(drops, testing::ElementsAre(Drop{"c001", kAttacker}, Drop{"s007", kProtector}));
 }
 
 TEST_F(MirrorTest, GoesThroughEveryStateOfACharge) {
