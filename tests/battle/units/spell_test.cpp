@@ -1,3 +1,5 @@
+#include <set>
+
 #include "battle/units/arena.h"
 #include "data/data_manager.h"
 #include "platform/physics/collider.h"
@@ -160,8 +162,22 @@ TEST_F(SpellTest, RageQuickensTheWholeAttackCycle) {
 }
 
 TEST_F(SpellTest, IllusionCallsWavesOfSmallTroops) {
-    cast(kAttacker, S005_ILLUSION, kClearing);
+    const NodeRef illusion = cast(kAttacker, S005_ILLUSION, kClearing);
     const int wave = card(S005_ILLUSION)["CNT"].asInt();
+    battle.runUntil([&] { return !troopsOf(kAttacker).empty(); }, 1);
+    // Each troop of a wave stands on its own spoke of a ring about the spell, or at its centre when off the ground.
+    const Vec3 ahead = illusion->forward();
+    std::optional<float> ring;
+    std::set<int> spokes;
+    for (const Troop& troop : troopsOf(kAttacker)) {
+        const Vec3 out = (troop->node().position() - kClearing) * Vec3(1, 0, 1);
+        if (glm::length(out) < 0.01f) continue;
+        EXPECT_NEAR(glm::length(out), ring.value_or(glm::length(out)), 0.01f);
+        ring = glm::length(out);
+        const float turn = glm::degrees(std::atan2(ahead.z * out.x - ahead.x * out.z, glm::dot(ahead, out)));
+        EXPECT_NEAR(turn, 36 * std::round(turn / 36), 0.5f);
+        EXPECT_TRUE(spokes.insert((static_cast<int>(std::round(turn / 36)) + 10) % 10).second) << "a shared spoke";
+    }
     battle.run(1);
     EXPECT_THAT(troopsOf(kAttacker), SizeIs(wave));
     battle.run(9);
