@@ -62,7 +62,8 @@ private:
     };
     struct Group {
         std::string name;
-        std::vector<Member> members;
+        std::vector<Member> members;  ///< From west to east, during the contacts.
+        float widestRadius = 0;
     };
     struct Report {
         Collider::Contact volume, contact;

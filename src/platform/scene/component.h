@@ -53,8 +53,9 @@ public:
     virtual void awake() {}
     virtual void onEnable() {}
     virtual void start() {}
-    virtual void fixedUpdate() {}
-    virtual void update() {}
+    /// A component that has no work in these rounds does not override them, and after one call is left out of them.
+    virtual void fixedUpdate() { hasNoFixedUpdate_ = true; }
+    virtual void update() { hasNoUpdate_ = true; }
     virtual void onDisable() {}
     virtual void onDestroy() {}
 
@@ -80,6 +81,8 @@ private:
     bool live_ = false;
     bool started_ = false;
     bool retired_ = false;
+    bool hasNoFixedUpdate_ = false;
+    bool hasNoUpdate_ = false;
 };
 
 void reportFailure(const Component& component, const std::exception& failure);

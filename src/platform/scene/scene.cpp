@@ -39,17 +39,23 @@ void Scene::runStarts() {
     for (std::size_t i = 0; i < unstarted_.size(); ++i) {
         Component* component = unstarted_[i].get();
         if (!component || !component->live_ || std::exchange(component->started_, true)) continue;
-        started_.emplace_back(component);
+        fixedUpdating_.emplace_back(component);
+        updating_.emplace_back(component);
         guarded(*component, [&] { component->start(); });
     }
     unstarted_.clear();
 }
 
-void Scene::runLive(void (Component::*callback)()) {
-    for (const Handle<Component>& handle : started_) {
+void Scene::runRound(Round& round, void (Component::*callback)(), bool Component::*hasNoWork) {
+    // Nothing joins a round while it runs: what this round makes starts afterwards.
+    bool isThinning = false;
+    for (const Handle<Component>& handle : round) {
         Component* component = handle.get();
         if (component && component->live_) guarded(*component, [&] { (component->*callback)(); });
+        isThinning = isThinning || (component && component->*hasNoWork);
     }
+    if (isThinning)
+        std::erase_if(round, [&](const Handle<Component>& handle) { return handle && (*handle).*hasNoWork; });
 }
 
 void Scene::runDestruction() {
@@ -74,7 +80,8 @@ void Scene::runDestruction() {
         node->retireComponents();
         node->detach();
     }
-    std::erase(started_, nullptr);
+    std::erase(fixedUpdating_, nullptr);
+    std::erase(updating_, nullptr);
 }
 
 void Scene::clear(bool includingKept) {

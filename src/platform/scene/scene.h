@@ -25,8 +25,9 @@ public:
     NodeRef find(std::string_view path) const;
 
     void runStarts();
-    /// Calls a method of every started, live component, in the order in which they started.
-    void runLive(void (Component::*callback)());
+    /// Call every started, live component that has such work, in the order in which they started.
+    void runFixedUpdates() { runRound(fixedUpdating_, &Component::fixedUpdate, &Component::hasNoFixedUpdate_); }
+    void runUpdates() { runRound(updating_, &Component::update, &Component::hasNoUpdate_); }
     void runDestruction();
     /// Destroys the top-level nodes now: all of them, or those that are not kept across scenes.
     void clear(bool includingKept);
@@ -35,9 +36,14 @@ private:
     friend class Component;
     friend class Node;
 
+    using Round = std::vector<Handle<Component>>;
+
+    void runRound(Round& round, void (Component::*callback)(), bool Component::*hasNoWork);
+
     std::unique_ptr<Node> root_;
     std::vector<Handle<Component>> unstarted_;
-    std::vector<Handle<Component>> started_;
+    Round fixedUpdating_;
+    Round updating_;
     std::vector<NodeRef> doomedNodes_;
     std::vector<Handle<Component>> doomedComponents_;
 };

@@ -62,11 +62,11 @@ void World::step(double seconds) {
     run(Phase::Input);
     scene_.runStarts();
     while (clock_.nextFixedStep()) {
-        scene_.runLive(&Component::fixedUpdate);
+        scene_.runFixedUpdates();
         run(Phase::Contacts);
         scene_.runStarts();
     }
-    scene_.runLive(&Component::update);
+    scene_.runUpdates();
     scheduler_->runDue();
     scene_.runStarts();
     run(Phase::Agents);
