@@ -6,7 +6,6 @@
 
 #include "data/data_manager.h"
 #include "net/master/request_connector.h"
-#include "net/master/request_handler.h"
 #include "platform/services/device.h"
 #include "shell/main.h"
 #include "support/journey.h"
@@ -198,16 +197,25 @@ TEST_F(Login, AKilledMasterKeepsWhatItHadAnsweredAndTheSessionGoesOn) {
     Journey player(master);
     player.waitForState(GAME_STATE::MAIN_MENU);
     master.execute("UPDATE accounts SET gems = 100000");
+    player.restart();
+    player.waitForState(GAME_STATE::MAIN_MENU);
     const std::vector<int> atFirst = belongingsOf(player);
 
+    // Each egg is bought in the shop, and the master dies as soon as the client has taken its answer in.
+    player.tap("btn_shop");
+    const int price = std::stoi(player.textOf("btn_info_buy_egg0/txt_value"));
     for (int purchase = 0; purchase < 10; ++purchase) {
         const int gold = cDataManager::Instance()->_totalGold();
-        cNetworkMasterServerRequestPackageHandler::Instance()->f_Public_ClientRequest_BuyEgg(1);
+        player.tap("btn_info_buy_egg0/btn_info_buy_egg0");
+        player.tap("btn_buy_egg0");
         player.waitUntil("the purchase", [&] { return cDataManager::Instance()->_totalGold() > gold; });
         master.restart();
+        player.waitFor("gui_open_egg/step0");
+        while (player.visible("btn_openegg_tap")) player.tap("btn_openegg_tap");
     }
     const std::vector<int> acknowledged = belongingsOf(player);
     EXPECT_NE(acknowledged, atFirst);
+    EXPECT_EQ(acknowledged[1], atFirst[1] - 10 * price) << "the gems: each answered egg is paid for";
 
     player.restart();
     player.waitForState(GAME_STATE::MAIN_MENU);

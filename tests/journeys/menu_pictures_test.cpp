@@ -1,5 +1,6 @@
-// Every tab and overlay of the menu as a player sees it, in both languages and on other shapes of screen. Saving a
-// picture fails on any text that is clipped or untranslated.
+// Every tab and overlay of the menu as a player sees it, in both languages and on other shapes of screen, and the
+// dialogs that show what the master keeps, as it answers them. Saving a picture fails on any text that is clipped or
+// untranslated.
 
 #include "support/journey.h"
 #include "support/local_master.h"
@@ -7,6 +8,8 @@
 
 namespace duskwend {
 namespace {
+
+using enum DIALOG_TYPE;
 
 struct Look {
     const char* name;
@@ -57,12 +60,60 @@ protected:
         player.tap("btn_openegg_tap");
     }
 
+    /// The dialogs that are filled from the master's answers, on the house tab and the army tab and in the settings.
+    void showTheMastersData() {
+        const auto dialog = [&](std::string_view what, DIALOG_TYPE type) {
+            player.waitForDialog(type);
+            player.picture(fmt::format("real_{}_{}", what, GetParam().name));
+        };
+        player.tap("btn_leaderboard");
+        dialog("leader_board", LEADER_BOARD);
+        EXPECT_TRUE(player.shows("Nguyễn Thị Phương Thảo"));
+        player.tap("btn_close_dialog");
+        player.tap("btn_achievement");
+        dialog("achievements", ACHIEVEMENTS);
+        player.tap("btn_close_dialog");
+        player.tap("btn_rank_info");
+        dialog("rank", RANK_INFO);
+        player.tap("btn_close_rank");
+        player.tap("btn_info");
+        dialog("player_profile", USER_PROFILE);
+        player.tap("btn_close_dialog");
+        player.tap("egg0/btn_egg_state2");
+        dialog("egg_info_hatching", EGG_INFO);
+        player.tap("btn_close_dialog");
+        player.tap("egg2/btn_egg_state1");
+        dialog("egg_info", EGG_INFO);
+        player.tap("btn_close_dialog");
+
+        player.tap("btn_troop");
+        player.tap("c001/btn_add_selected_card");
+        player.tap("btn_troop_info");
+        dialog("card_info", CARD_INFO);
+        player.tap("btn_cardinfo_upgrade");
+        dialog("card_upgrade", CARD_UPGRADE_SCREEN);
+        player.tap("btn_cardinfo_upgrade_tap");
+        dialog("card_info_upgraded", CARD_INFO);
+        player.tap("btn_close_dialog");
+
+        player.tap("btn_setting");
+        player.tap("btn_link_device");
+        player.tap("btn_link_device_ask_device");
+        player.tap("btn_link_device_ask_another");
+        dialog("link_device_code", LINK_DEVICE_GENERATE_CODE);
+        while (player.visible("btn_close_dialog")) player.tap("btn_close_dialog");
+    }
+
     LocalMaster master;
     Journey player{master, {.size = GetParam().size}};
 };
 
 TEST_P(MenuPictures, ShowEveryTabAndOverlay) {
     makeSeasonedPlayer(master, player);
+    // Rivals on the leader board, whose names are long.
+    master.execute(R"(INSERT INTO accounts (alias, name, level, trophies) VALUES
+        ('rival1', 'Nguyễn Thị Phương Thảo', 9, 2480), ('rival2', 'Ugg the Unbreakable', 8, 1960),
+        ('rival3', 'Trần Quốc Khánh', 6, 1210), ('rival4', 'Mara', 4, 610), ('rival5', 'Bò Rừng', 2, 90))");
     if (GetParam().inVietnamese) {
         player.tap("btn_setting");
         player.tap("btn_language");
@@ -96,6 +147,7 @@ TEST_P(MenuPictures, ShowEveryTabAndOverlay) {
     player.waitFor("step0");
     while (player.visible("btn_openegg_tap")) player.tap("btn_openegg_tap");
     picture("house_waiting", 2);
+    showTheMastersData();
 
     player.tap("btn_battle");
     picture("battle");
