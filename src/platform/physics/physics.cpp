@@ -1,7 +1,6 @@
 #include "platform/physics/physics.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "platform/scene/world.h"
 
@@ -67,16 +66,7 @@ void Physics::run(Phase phase) {
 
     for (Group& group : groups_) group.members.clear();
     for (Collider* collider : colliders_) {
-        if (collider->group_.empty()) continue;
-        // A volume that has left the map touches nothing, and would spoil the order below.
-        const Member member(*collider);
-        if (std::isfinite(member.x)) groups_[collider->groupIndex_].members.push_back(member);
-    }
-    // Sorted along x, a volume looks only at the strip of members that its reach and the widest of them allow.
-    for (Group& group : groups_) {
-        std::ranges::sort(group.members, {}, &Member::x);
-        group.widestRadius = 0;
-        for (const Member& member : group.members) group.widestRadius = std::max(group.widestRadius, member.radius);
+        if (!collider->group_.empty()) groups_[collider->groupIndex_].members.emplace_back(*collider);
     }
 
     // Everything is found before anything is told, because the listeners move, switch and make colliders.
@@ -91,16 +81,13 @@ void Physics::sense(Collider& volume) {
     const Member own(volume);
     touching_.clear();
     for (const std::size_t index : volume.sensedIndices_) {
-        const Group& group = groups_[index];
-        const float reach = own.radius + group.widestRadius;
-        const auto west = std::ranges::lower_bound(group.members, own.x - reach, {}, &Member::x);
-        for (auto member = west; member != group.members.end() && member->x <= own.x + reach; ++member) {
-            if (!own.mayTouch(*member) || member->collider == &volume) continue;
-            const bool isCertain = own.isExact && member->isExact;
-            if (isCertain || own.solid->overlaps(*member->solid)) touching_.push_back(member->collider);
+        for (const Member& member : groups_[index].members) {
+            if (!own.mayTouch(member) || member.collider == &volume) continue;
+            const bool isCertain = own.isExact && member.isExact;
+            if (isCertain || own.solid->overlaps(*member.solid)) touching_.push_back(member.collider);
         }
     }
-    std::ranges::sort(touching_, {}, &Collider::serial_);
+    if (volume.sensedIndices_.size() > 1) std::ranges::sort(touching_, {}, &Collider::serial_);
 
     std::vector<Collider::Contact>& contacts = volume.contacts_;
     if (std::ranges::equal(touching_, contacts, {}, &Collider::serial_, &Collider::Contact::serial)) return;

@@ -62,8 +62,7 @@ private:
     };
     struct Group {
         std::string name;
-        std::vector<Member> members;  ///< From west to east, during the contacts.
-        float widestRadius = 0;
+        std::vector<Member> members;
     };
     struct Report {
         Collider::Contact volume, contact;
