@@ -4,6 +4,8 @@
 #include "battle/net/player.h"
 #include "battle/session/action_phase.h"
 #include "battle/session/trader_controller.h"
+#include "battle/units/character_controller.h"
+#include "battle/units/unit.h"
 #include "data/data_manager.h"
 #include "net/master/request_handler.h"
 
@@ -14,6 +16,20 @@ constexpr int k_PlayersInMatch = 2;
 /// The players read each other's names on the start panel meanwhile.
 constexpr float k_SecondsBeforeTrader = 2.5f;
 constexpr const char* k_TraderName = "trader";
+
+/// Each troop still standing, as " c001#12=340": its card, the number that its mirrors know it by too, and its HP.
+std::string f_StandingTroops(const GS_ActionPhase& screen) {
+    std::string troops;
+    for (const JOB_TYPE side : {JOB_TYPE::PROTECTOR, JOB_TYPE::ATTACKER}) {
+        for (const NodeRef& unit : screen.f_Public_GameObject_GetSideList(side)) {
+            const cCharacterController* troop = f_Unit_Troop(unit);
+            if (!troop || troop->_isDead()) continue;
+            fmt::format_to(std::back_inserter(troops), " {}#{}={}", troop->_cardID()._name(), troop->_charIndex(),
+                           troop->_properties().m_CurrentHP);
+        }
+    }
+    return troops;
+}
 
 }  // namespace
 
@@ -78,6 +94,8 @@ void cNetworkGameServerController::f_Public_ContinueEndGame(JOB_TYPE winnerJobTy
                                                             const std::string& chestKey, int duration, int slot,
                                                             int winnerRankPoint, int winnerScore, int loserRankPoint,
                                                             int loserScore) {
+    // The room's battle has gone on while the master was asked, and the players leave it here.
+    if (const auto screen = GS_ActionPhase::Instance()) log::info("Units at the end:{}", f_StandingTroops(*screen));
     for (const Handle<cPlayer>& player : f_Private_LivePlayers()) {
         player->f_Public_ServerRequest_EndGame(winnerJobType, chestID, chestKey, duration, slot, winnerRankPoint,
                                                winnerScore, loserRankPoint, loserScore);

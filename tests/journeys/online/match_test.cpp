@@ -4,6 +4,7 @@
 #include <csignal>
 #include <random>
 #include <set>
+#include <sstream>
 
 #include "bad_line.h"
 #include "battle/session/action_phase.h"
@@ -91,11 +92,13 @@ public:
                                    [&](const std::string& name) { return name.starts_with(card); });
     }
 
-    /// The HP of every unit that is still there, by its number in the battle.
-    std::map<int, int> health() {
-        std::map<int, int> all{{0, battle().m_TraderController->_currentHP()}};
+    int traderHP() { return battle().m_TraderController->_currentHP(); }
+    /// The HP of each troop still standing, by its card and its number in the battle: "c001#12".
+    std::map<std::string, int> troops() {
+        std::map<std::string, int> all;
         for (const auto& troop : world().scene().root().getAllBelow<cCharacterController>()) {
-            if (!troop->_isDead()) all[troop->_charIndex()] = troop->_properties().m_CurrentHP;
+            if (troop->_isDead()) continue;
+            all[fmt::format("{}#{}", troop->_cardID()._name(), troop->_charIndex())] = troop->_properties().m_CurrentHP;
         }
         return all;
     }
@@ -160,6 +163,23 @@ protected:
     std::optional<Player> protector, attacker;
 };
 
+/// The troops that the room says are standing as the result goes out, named as `Player::troops` names them.
+std::map<std::string, int> troopsAtTheEnd(const std::string& log) {
+    constexpr std::string_view kLine = "Units at the end:";
+    const std::size_t start = log.find(kLine);
+    if (start == std::string::npos) {
+        ADD_FAILURE() << "The room has not said which units stand at the end";
+        return {};
+    }
+    std::istringstream words(log.substr(start + kLine.size(), log.find('\n', start) - start - kLine.size()));
+    std::map<std::string, int> troops;
+    for (std::string word; words >> word;) {
+        const std::size_t equals = word.find('=');
+        troops[word.substr(0, equals)] = std::stoi(word.substr(equals + 1));
+    }
+    return troops;
+}
+
 struct Match {
     const char* name;
     JOB_TYPE winner;
@@ -197,13 +217,21 @@ TEST_P(PlayedOut, EndsAlikeOnBothScreensAndInTheRoom) {
     for (const Deck& deck : {match.protectors, match.attackers}) {
         for (const std::string& card : deck) EXPECT_TRUE(winner.hasMirrored(card) && loser.hasMirrored(card)) << card;
     }
-    const int traderHP = winner.health()[0];
-    EXPECT_EQ(loser.health()[0], traderHP);
+    const int traderHP = winner.traderHP();
+    EXPECT_EQ(loser.traderHP(), traderHP);
     EXPECT_THAT(master->log(), HasSubstr(fmt::format("the {} has won, and the trader has {} HP",
                                                      attackerWins ? "attacker" : "protector", traderHP)));
-    // While a trader falls, each screen runs on for its own while.
-    if (!attackerWins) {
-        EXPECT_EQ(winner.health(), loser.health());
+    // A troop tells its mirrors of its HP ten times a second, so where a fight goes on around an arrived trader the
+    // screens may be a blow behind the room; but none of the room's troops is missing there.
+    const std::map<std::string, int> standing = troopsAtTheEnd(master->log());
+    const std::map<std::string, int> shown = winner.troops();
+    EXPECT_THAT(standing, testing::Not(IsEmpty()));
+    EXPECT_EQ(loser.troops(), shown);
+    if (attackerWins) {
+        EXPECT_EQ(shown, standing);
+    } else {
+        for (const auto& [troop, hp] : standing)
+            EXPECT_TRUE(shown.contains(troop)) << troop << " is not on the screens";
     }
     EXPECT_TRUE(winner.hasEgg());
     EXPECT_FALSE(loser.hasEgg());
@@ -223,7 +251,8 @@ TEST_P(PlayedOut, EndsAlikeOnBothScreensAndInTheRoom) {
     EXPECT_EQ(loser.trophiesAtMaster(), lost);
 }
 
-// Between them, the two that are fought to the end of the road use every card.
+// Between them, the two that are fought to the end of the road use every card. While a trader falls, each screen stays
+// on for its own while and the room's battle goes on, so there the troops are still apart and unhurt by each other.
 const Match kMatches[] = {
     {"arrives",
      PROTECTOR,
