@@ -94,8 +94,17 @@ void cNetworkGameServerController::f_Public_ContinueEndGame(JOB_TYPE winnerJobTy
                                                             const std::string& chestKey, int duration, int slot,
                                                             int winnerRankPoint, int winnerScore, int loserRankPoint,
                                                             int loserScore) {
-    // The room's battle has gone on while the master was asked, and the players leave it here.
-    if (const auto screen = GS_ActionPhase::Instance()) log::info("Units at the end:{}", f_StandingTroops(*screen));
+    // The room's battle has gone on while the master was asked, and the players leave it here: the last blows reach
+    // their screens ahead of the result.
+    if (const auto screen = GS_ActionPhase::Instance()) {
+        log::info("Units at the end:{}", f_StandingTroops(*screen));
+        for (const JOB_TYPE side : {JOB_TYPE::PROTECTOR, JOB_TYPE::ATTACKER}) {
+            for (const NodeRef& unit : screen->f_Public_GameObject_GetSideList(side)) {
+                if (cCharacterController* troop = f_Unit_Troop(unit)) troop->f_Public_Sync_Now();
+            }
+        }
+        postAllChanges();
+    }
     for (const Handle<cPlayer>& player : f_Private_LivePlayers()) {
         player->f_Public_ServerRequest_EndGame(winnerJobType, chestID, chestKey, duration, slot, winnerRankPoint,
                                                winnerScore, loserRankPoint, loserScore);

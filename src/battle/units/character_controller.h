@@ -99,6 +99,8 @@ public:
     void start() override;
     void update() override;
     void f_Public_Set_CharacterSettings(const CHARACTER_SETTINGS& settings);
+    /// In the room: the troop as it is now is what its mirrors hear next, without waiting for the next interval.
+    void f_Public_Sync_Now();
     void f_Public_Set_RecordManager(cRecordManager* recordManager) { m_RecordManager = recordManager; }
     void f_Public_Set_PlayingMode(PLAY_IN_MODE playingMode);
     virtual void OnInit(short charIndex, Handle<cTraderController> traderCtrl);

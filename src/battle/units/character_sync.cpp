@@ -62,6 +62,10 @@ void cCharacterController::fixedUpdate() {
 
 // In the room
 
+void cCharacterController::f_Public_Sync_Now() {
+    if (isServer()) setSynced(m_SyncVars, f_Private_Sync_Snapshot(), k_SyncVarsBit);
+}
+
 void cCharacterController::f_Private_Sync_Begin() {
     m_SyncNetworkInterval = sendInterval();
     if (isServer()) m_SyncVars = f_Private_Sync_Snapshot();

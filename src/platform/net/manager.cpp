@@ -49,6 +49,10 @@ void Manager::changeScene(const std::string& name) {
     runningServer().changeScene(name);
 }
 
+void Manager::postAllChanges() {
+    runningServer().postAllChanges();
+}
+
 NodeRef Manager::instantiateSpawnable(std::string_view namePrefix, std::optional<Vec3> position) {
     for (std::size_t i = 0; i < spawnable_.size(); ++i) {
         if (spawnable_[i].starts_with(namePrefix)) return instantiate(i + 1, position);

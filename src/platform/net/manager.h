@@ -38,6 +38,8 @@ public:
     NodeRef instantiateSpawnable(std::string_view namePrefix, std::optional<Vec3> position = std::nullopt);
     /// Gives every ready client a copy of a node from `instantiateSpawnable`. Destroying the node removes the copies.
     void spawn(const NodeRef& node);
+    /// Sends every change of state that waits for its interval ahead of whatever is sent next.
+    void postAllChanges();
 
     // Client
 

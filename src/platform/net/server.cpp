@@ -114,11 +114,15 @@ void Server::close() {
     transport_.reset();
 }
 
-void Server::postChanges(const Spawned& object) {
+void Server::postAllChanges() {
+    for (const auto& [id, object] : objects_) postChanges(object, true);
+}
+
+void Server::postChanges(const Spawned& object, bool isUrgent) {
     const float now = world().clock().unscaledNow();
     for (std::size_t number = 0; number < object.behaviours.size(); ++number) {
         Behaviour* behaviour = object.behaviours[number].get();
-        if (!behaviour || behaviour->dirtyBits_ == 0 || now < behaviour->nextSendTime_) continue;
+        if (!behaviour || behaviour->dirtyBits_ == 0 || (now < behaviour->nextSendTime_ && !isUrgent)) continue;
 
         Writer body;
         body.write(object.identity->id());

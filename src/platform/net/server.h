@@ -25,6 +25,8 @@ public:
 
     void receive();
     void send();
+    /// Queues every change that waits, whatever its interval, so that what is said next finds every copy up to date.
+    void postAllChanges();
     void close();
 
     void admit(ConnectionId id);
@@ -59,7 +61,7 @@ private:
     void handle(ConnectionId id, const Message& message, Reader& body);
     void greet(ConnectionId id, Reader& body);
     void endConnections();
-    void postChanges(const Spawned& object);
+    void postChanges(const Spawned& object, bool isUrgent = false);
     void postSpawn(const Identity& object, ConnectionId id);
     bool sees(ConnectionId id, const Identity& object) const;
 

@@ -221,18 +221,11 @@ TEST_P(PlayedOut, EndsAlikeOnBothScreensAndInTheRoom) {
     EXPECT_EQ(loser.traderHP(), traderHP);
     EXPECT_THAT(master->log(), HasSubstr(fmt::format("the {} has won, and the trader has {} HP",
                                                      attackerWins ? "attacker" : "protector", traderHP)));
-    // A troop tells its mirrors of its HP ten times a second, so where a fight goes on around an arrived trader the
-    // screens may be a blow behind the room; but none of the room's troops is missing there.
+    // Also where a fight goes on around an arrived trader, whose last blows fall between two of a troop's updates.
     const std::map<std::string, int> standing = troopsAtTheEnd(master->log());
-    const std::map<std::string, int> shown = winner.troops();
     EXPECT_THAT(standing, testing::Not(IsEmpty()));
-    EXPECT_EQ(loser.troops(), shown);
-    if (attackerWins) {
-        EXPECT_EQ(shown, standing);
-    } else {
-        for (const auto& [troop, hp] : standing)
-            EXPECT_TRUE(shown.contains(troop)) << troop << " is not on the screens";
-    }
+    EXPECT_EQ(winner.troops(), standing);
+    EXPECT_EQ(loser.troops(), standing);
     EXPECT_TRUE(winner.hasEgg());
     EXPECT_FALSE(loser.hasEgg());
     expectRoomToEnd(winner);
