@@ -40,7 +40,7 @@ std::vector<const Collider*> Physics::collidersOn(LayerMask layers) const {
     return found;
 }
 
-Physics::Member::Member(Collider& owner) : solid(&owner.solid()), collider(&owner) {
+Physics::Member::Member(Collider& owner) : solid(&owner.solid()), collider(&owner), serial(owner.serial_) {
     if (solid->hulls().empty()) return;  // Terrain scaled to nothing.
     const Hull& hull = solid->hulls().front();
     const Vec3 &from = hull.points[0], &to = hull.points[hull.count - 1];
@@ -84,23 +84,23 @@ void Physics::sense(Collider& volume) {
         for (const Member& member : groups_[index].members) {
             if (!own.mayTouch(member) || member.collider == &volume) continue;
             const bool isCertain = own.isExact && member.isExact;
-            if (isCertain || own.solid->overlaps(*member.solid)) touching_.push_back(member.collider);
+            if (isCertain || own.solid->overlaps(*member.solid)) touching_.push_back(&member);
         }
     }
-    if (volume.sensedIndices_.size() > 1) std::ranges::sort(touching_, {}, &Collider::serial_);
+    if (volume.sensedIndices_.size() > 1) std::ranges::sort(touching_, {}, &Member::serial);
 
     std::vector<Collider::Contact>& contacts = volume.contacts_;
-    if (std::ranges::equal(touching_, contacts, {}, &Collider::serial_, &Collider::Contact::serial)) return;
+    if (std::ranges::equal(touching_, contacts, {}, &Member::serial, &Collider::Contact::serial)) return;
 
     const Collider::Contact self{volume.serial_, volume};
     for (const Collider::Contact& contact : contacts) {
-        if (!std::ranges::binary_search(touching_, contact.serial, {}, &Collider::serial_)) {
+        if (!std::ranges::binary_search(touching_, contact.serial, {}, &Member::serial)) {
             reports_.push_back({self, contact, false});
         }
     }
-    for (Collider* other : touching_) {
-        if (!std::ranges::binary_search(contacts, other->serial_, {}, &Collider::Contact::serial)) {
-            reports_.push_back({self, {other->serial_, other}, true});
+    for (const Member* other : touching_) {
+        if (!std::ranges::binary_search(contacts, other->serial, {}, &Collider::Contact::serial)) {
+            reports_.push_back({self, {other->serial, *other->collider}, true});
         }
     }
 }

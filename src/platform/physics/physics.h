@@ -59,6 +59,7 @@ private:
         bool isExact = false;
         const Solid* solid;
         Collider* collider;
+        std::uint64_t serial;  ///< The collider's, kept at hand: reading it there would cost a trip to memory.
     };
     struct Group {
         std::string name;
@@ -80,7 +81,7 @@ private:
     std::uint64_t lastSerial_ = 0;
 
     // Working space, kept between steps to spare the allocations.
-    std::vector<Collider*> touching_;
+    std::vector<const Member*> touching_;
     std::vector<Report> reports_;
 };
 
