@@ -88,14 +88,19 @@ void Device::draw(World& world) {
 
     const DrawList list = world.service<Stage>().collect();
     const bool hasModels = !list.models.empty();
+    const auto gatherInterface = [&] {
+        parts_->interface.gather(
+            world, isResizing ? InterfaceRenderer::Sprites::Stretched : InterfaceRenderer::Sprites::Sharp);
+    };
     if (hasModels) {
-        parts_->smoothing.drawLive(corner, size, [&] { parts_->scene.draw(list); });
+        parts_->smoothing.drawLive(
+            corner, size, [&] { parts_->scene.draw(list); }, gatherInterface);
     } else {
         gl::bindWindow(corner, size);
         parts_->scene.draw(list);
+        gatherInterface();
     }
-    parts_->interface.draw(world,
-                           isResizing ? InterfaceRenderer::Sprites::Stretched : InterfaceRenderer::Sprites::Sharp);
+    parts_->interface.draw();
     paintMargins(parts_->window);
     if (hasModels) parts_->smoothing.judge(start);
     parts_->window.present();
@@ -120,7 +125,8 @@ Bitmap Device::snapshot(World& world) {
     const DrawList list = world.service<Stage>().collect();
     const gl::RenderTarget& target =
         parts_->smoothing.drawSampled(world.screenSize(), [&] { parts_->scene.draw(list); });
-    parts_->interface.draw(world);
+    parts_->interface.gather(world);
+    parts_->interface.draw();
     Bitmap picture = target.read();
     // Blending leaves any alpha behind, which a window ignores.
     for (std::size_t alpha = 3; alpha < picture.pixels.size(); alpha += Bitmap::kChannels) picture.pixels[alpha] = 255;

@@ -61,7 +61,7 @@ struct Pictures {
 
 class InterfaceRenderer::Painter {
 public:
-    void draw(World& world, Sprites sprites) {
+    void gather(World& world, Sprites sprites) {
         const float scale = ui::Canvas::scaleFactor();
         const bool isOutdated = pictures_ && pictures_->scale != scale && sprites == Sprites::Sharp;
         if (!pictures_ || isOutdated || pictures_->atlas.bytes() > kAtlasBudget) pictures_.emplace(scale, portraits_);
@@ -74,8 +74,9 @@ public:
                 if (graphic && graphic->isLive() && graphic->color().a >= kFaintest) add(*graphic, appearance);
             }
         }
-        batch_.draw();
     }
+
+    void draw() { batch_.draw(); }
 
     bool showsAnything() const { return !batch_.isEmpty(); }
 
@@ -175,9 +176,13 @@ InterfaceRenderer::InterfaceRenderer() : painter_(std::make_unique<Painter>()) {
 
 InterfaceRenderer::~InterfaceRenderer() = default;
 
-void InterfaceRenderer::draw(World& world, Sprites sprites) {
+void InterfaceRenderer::gather(World& world, Sprites sprites) {
     world.makeCurrent();
-    painter_->draw(world, sprites);
+    painter_->gather(world, sprites);
+}
+
+void InterfaceRenderer::draw() {
+    painter_->draw();
 }
 
 bool InterfaceRenderer::showsAnything() const {

@@ -18,9 +18,12 @@ public:
     InterfaceRenderer();
     ~InterfaceRenderer();
 
-    /// The framebuffer has the world's screen size. Leaves blending, depth test, culling and scissor test off.
-    void draw(World& world, Sprites sprites = Sprites::Sharp);
-    /// Whether the last `draw` had anything to show.
+    /// Puts a world's interface together, and paints what new sprites and letters it needs.
+    void gather(World& world, Sprites sprites = Sprites::Sharp);
+    /// Draws what was gathered last. The framebuffer has the world's screen size. Leaves blending, depth test, culling
+    /// and scissor test off.
+    void draw();
+    /// Whether the last `gather` found anything to show.
     bool showsAnything() const;
     /// After a frame that had time to spare: prepares a little of what later screens will show.
     void workAhead(World& world);

@@ -6,12 +6,16 @@
 #include <array>
 #include <cstddef>
 
+#include <glm/gtc/matrix_transform.hpp>
+
 #include "platform/device/scene_shaders.h"
 
 namespace platform::device {
 namespace {
 
 constexpr int kModelRows = shaders::kModelRowsBeforeJoints + Mesh::kMaxJoints * 3;
+/// How many times wider and higher than the picture the viewport is. A power of two scales positions exactly.
+constexpr int kMargin = 4;
 
 gl::Program modelProgram(std::initializer_list<std::string_view> variants) {
     std::string defines = fmt::format("#define MODEL_ROWS {}\n", kModelRows);
@@ -93,7 +97,9 @@ SceneRenderer::SceneRenderer()
       outline_(modelProgram({"JOINTED", "OUTLINE"})),
       flat_(shaders::kFlatVertex, shaders::kFlatFragment),
       flatBuffer_(sizeof(FlatBatch::Vertex), {{3, GL_FLOAT, offsetof(FlatBatch::Vertex, place)},
-                                              {4, GL_UNSIGNED_BYTE, offsetof(FlatBatch::Vertex, colour), true}}) {}
+                                              {4, GL_UNSIGNED_BYTE, offsetof(FlatBatch::Vertex, colour), true}}) {
+    glGetIntegerv(GL_MAX_VIEWPORT_DIMS, &largestViewport_.x);
+}
 
 void SceneRenderer::draw(const DrawList& list) {
     std::erase_if(meshes_, [](const auto& entry) { return entry.second.source.expired(); });
@@ -118,7 +124,18 @@ void SceneRenderer::draw(const DrawList& list) {
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    setFrameUniforms(list);
+
+    // The picture stays where it was, and what falls around it is cut off.
+    glm::ivec4 picture;
+    glGetIntegerv(GL_VIEWPORT, &picture.x);
+    const glm::ivec2 corner(picture.x, picture.y);
+    const glm::ivec2 size(picture.z, picture.w);
+    const int margin = glm::all(glm::lessThanEqual(size * kMargin, largestViewport_)) ? kMargin : 1;
+    const glm::ivec2 wideCorner = corner + size / 2 - size * margin / 2;
+    glViewport(wideCorner.x, wideCorner.y, size.x * margin, size.y * margin);
+    glScissor(corner.x, corner.y, size.x, size.y);
+    glEnable(GL_SCISSOR_TEST);
+    setFrameUniforms(list, static_cast<float>(margin));
 
     drawScenery(list, scenery);
     glDisable(GL_DEPTH_TEST);
@@ -129,13 +146,17 @@ void SceneRenderer::draw(const DrawList& list) {
     for (const ModelDraw* model : translucent) drawTranslucent(list, *model);
     drawFlat(list.particles);
     glDisable(GL_DEPTH_TEST);
+    glDisable(GL_SCISSOR_TEST);
+    glViewport(corner.x, corner.y, size.x, size.y);
 }
 
-void SceneRenderer::setFrameUniforms(const DrawList& list) const {
+/// The view is shrunk into the middle of a viewport `margin` times as large, and the outlines keep their width.
+void SceneRenderer::setFrameUniforms(const DrawList& list, float margin) const {
+    const Mat4 worldToClip = glm::scale(Mat4(1), Vec3(Vec2(1 / margin), 1)) * list.view.worldToClip();
     for (const gl::Program* program : {&scenery_, &sceneryWithWater_, &jointed_, &outline_, &flat_}) {
         program->use();
-        program->set("worldToClip", list.view.worldToClip());
-        program->set("halfSize", list.view.halfSize);
+        program->set("worldToClip", worldToClip);
+        program->set("halfSize", list.view.halfSize * margin);
         program->set("toSun", towardsSun(list));
         program->set("sun", list.light.sun);
         program->set("ambient", list.light.ambient);

@@ -8,7 +8,9 @@
 //
 // A software rasteriser places corners on the calling thread and fills pixels on all the others. So only triangles
 // that face the right way are sent, and each layer is handed over as soon as it is complete, to be filled while the
-// next is placed.
+// next is placed. It also cuts every triangle that crosses the edge of the viewport, and sends all triangles of a draw
+// that has one such the slow way, so the scene is drawn into a viewport four times as wide and as high as the picture,
+// of which only the picture is kept: hardly any triangle then reaches the edge.
 
 #include <map>
 
@@ -35,7 +37,7 @@ private:
     /// A model that is ready to be drawn with one program. Triangles are chosen and then drawn together.
     class Pass;
 
-    void setFrameUniforms(const DrawList& list) const;
+    void setFrameUniforms(const DrawList& list, float margin) const;
     LoadedMesh& loaded(const std::shared_ptr<const Mesh>& mesh);
 
     void drawScenery(const DrawList& list, std::span<const ModelDraw* const> models);
@@ -51,6 +53,7 @@ private:
     gl::Program flat_;
     gl::Buffer flatBuffer_;
     std::map<const Mesh*, LoadedMesh> meshes_;
+    glm::ivec2 largestViewport_{0};
     /// The indices of the pass under way, kept for their room.
     std::vector<std::uint32_t> chosen_;
 };

@@ -65,11 +65,17 @@ bool Smoothing::hasGivenUp() const {
     return slowFrames_ >= kPatience;
 }
 
-void Smoothing::drawLive(glm::ivec2 corner, glm::ivec2 size, const Scene& scene) {
-    if (!inSoftware_) return drawSampled(size, scene).copyTo(0, corner);
+void Smoothing::drawLive(glm::ivec2 corner, glm::ivec2 size, const Scene& scene, const Scene& meanwhile) {
+    if (!inSoftware_) {
+        drawSampled(size, scene);
+        if (meanwhile) meanwhile();
+        return plain_->copyTo(0, corner);
+    }
     // Also without the filter: in the window's own format every shader would have to be compiled once more.
     sized(plain_, size, 1).bind();
     scene();
+    glFlush();
+    if (meanwhile) meanwhile();
     hasGivenUp() ? plain_->copyTo(0, corner) : filterIntoWindow(corner, size);
 }
 
@@ -95,8 +101,6 @@ void Smoothing::filterIntoWindow(glm::ivec2 corner, glm::ivec2 size) {
     filter_.use();
     filter_.set("pixelSize", 1.0f / Vec2(size));
     wholeScreen_.draw(0, 3);
-    // The pixels are filled while the interface is put together.
-    glFlush();
 }
 
 }  // namespace platform::device

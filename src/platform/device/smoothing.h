@@ -20,7 +20,9 @@ public:
     Smoothing();
 
     /// Draws into a part of the window as smoothly as this machine can afford, and directs further drawing there.
-    void drawLive(glm::ivec2 corner, glm::ivec2 size, const Scene& scene);
+    /// `meanwhile` is work for the processor alone, done while a software rasteriser fills the scene's pixels: they
+    /// are waited for before they can be shown.
+    void drawLive(glm::ivec2 corner, glm::ivec2 size, const Scene& scene, const Scene& meanwhile = {});
     /// After the whole of a frame that used `drawLive` and was begun at `start`.
     void judge(std::chrono::steady_clock::time_point start);
     bool hasGivenUp() const;
