@@ -198,6 +198,7 @@ private:
     void f_Private_Card_Select(NodeRef cardGO, CARD_ID cardID);
     void f_Private_Card_Deselect();
     void f_Private_Card_ProcessPointer(bool isEnable);
+    void f_Private_UI_ShowWhetherTroopFits(Vec3 groundPoint);
     bool f_Private_UI_IsOverCardBar(Vec2 position) const;
 
     // Drops and energy

@@ -4,7 +4,10 @@
 #include "battle/session/action_phase.h"
 #include "battle/session/battle_context.h"
 #include "battle/session/card_bar.h"
+#include "battle/session/drop_rules.h"
 #include "platform/render/camera.h"
+#include "platform/render/decal.h"
+#include "platform/ui/image.h"
 #include "platform/ui/rect.h"
 #include "shell/resource_controller.h"
 #include "shell/ui_helpers.h"
@@ -15,6 +18,11 @@ namespace {
 
 /// Where the drag's visuals wait, out of sight, until they have a place on the field.
 const Vec3 k_ParkingPosition{-1000, -1000, 0};
+/// How the dragged troop and its mark look over ground where it may stand, and where it may not.
+const Color k_AvatarWelcome{1, 1, 1, 0.88f};
+const Color k_AvatarRefused{1, 0.45f, 0.4f, 0.7f};
+const Color k_MarkWelcome{1, 1, 1, 1};
+const Color k_MarkRefused{1, 0.29f, 0.22f, 1};
 
 /// Null for the spells that have no marker.
 const char* f_GroundMarkerOf(CARD_ID cardID) {
@@ -112,6 +120,7 @@ void GS_ActionPhase::f_Private_UI_MousePointer() {
     if (m_PointerDecalGO) {
         if (const auto ground = f_Private_GroundUnderScreenPoint(input.pointerPosition())) {
             m_PointerDecalGO->setPosition(*ground);
+            if (m_CardSelectedData.m_CardID._isTroop()) f_Private_UI_ShowWhetherTroopFits(*ground);
         }
         m_PointerAvatarGOTransform->setPosition(
             Vec3(Vec2(m_MainCamera->worldToScreen(m_PointerDecalGO->position())), 0));
@@ -119,6 +128,13 @@ void GS_ActionPhase::f_Private_UI_MousePointer() {
     if (m_PointerIsDragging || !input.pointerWentUp()) return;
     f_Private_UI_DropCardToBattle(m_PointerDecalGO ? Vec2(m_PointerAvatarGOTransform->position())
                                                    : input.pointerPosition());
+}
+
+/// A troop held over ground where it may not stand turns red, and so does its mark, before the player lets go.
+void GS_ActionPhase::f_Private_UI_ShowWhetherTroopFits(Vec3 groundPoint) {
+    const bool fits = f_Drop_IsTroopAllowed(groundPoint);
+    m_PointerAvatarGOTransform->get<platform::ui::Image>()->setColor(fits ? k_AvatarWelcome : k_AvatarRefused);
+    m_PointerDecalGO->get<platform::Decal>()->paint.colour = fits ? k_MarkWelcome : k_MarkRefused;
 }
 
 bool GS_ActionPhase::f_Private_UI_IsOverCardBar(Vec2 position) const {

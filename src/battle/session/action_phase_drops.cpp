@@ -13,6 +13,7 @@
 #include "platform/render/camera.h"
 #include "platform/ui/pointer.h"
 #include "shell/resource_controller.h"
+#include "shell/sound_controller.h"
 #include "tutorial/tutorial_controller.h"
 #include "ui/dialogs/dialog_controller.h"
 
@@ -43,17 +44,20 @@ NodeRef f_SpawnSpell(CARD_LEVEL_DATA card, JOB_TYPE jobType, Vec3 position) {
 void GS_ActionPhase::f_Private_UI_DropCardToBattle(Vec2 position) {
     if (!m_IsCardSelected || f_Private_UI_IsOverCardBar(position) || f_Private_UI_IsPointerTaken()) return;
 
+    // A card let go where it cannot land, or that cannot be paid for yet, says so; it stays selected for another try.
+    const auto refuse = [] { cSoundController::Instance()->f_Public_PlaySound("cancel_troop", false, false); };
     const CARD_ID cardID = m_CardSelectedData.m_CardID;
     const std::optional<Vec3> ground = f_Private_GroundUnderScreenPoint(position);
-    if (!ground || (cardID._isTroop() && !f_Drop_IsTroopAllowed(*ground))) return;
+    if (!ground || (cardID._isTroop() && !f_Drop_IsTroopAllowed(*ground))) return refuse();
     const std::optional<Vec3> chosen = f_Drop_SpawnPoint(cardID, *ground);
-    if (!chosen || !f_Battle_Deck().f_Public_ExistCardID(cardID)) return;
+    if (!chosen) return refuse();
+    if (!f_Battle_Deck().f_Public_ExistCardID(cardID)) return;
 
     Vec3 spawnPos = *chosen;
     if (f_Battle_IsTutorial() && !cTutorialController::Instance()->f_Public_Check_DropCard(cardID, *chosen, spawnPos)) {
-        return;
+        return refuse();
     }
-    if (!f_Private_Card_Pay(cardID)) return;
+    if (!f_Private_Card_Pay(cardID)) return refuse();
 
     if (f_Battle_IsOnline()) {
         m_Player->f_Public_ClientRequest_SpawnCard(cardID, spawnPos);

@@ -3,6 +3,7 @@
 #include "battle/units/character_controller.h"
 #include "platform/render/camera.h"
 #include "platform/render/decal.h"
+#include "platform/ui/image.h"
 #include "platform/ui/inspection.h"
 #include "platform/ui/rect.h"
 #include "support/test_battle.h"
@@ -53,6 +54,13 @@ protected:
         return battle.screen().f_Public_GameObject_GetSideList(side);
     }
     cAPCostData& account() { return battle.screen().m_APCostSupporter.m_APCostData_Player; }
+    /// Whether the dragged troop and its mark have turned red.
+    bool looksRefused() {
+        const bool isAvatarRed = battle.find("gui_drag")->get<ui::Image>()->color().g < 0.5f;
+        const bool isMarkRed = battle.find("decal_dummy_card")->get<platform::Decal>()->paint.colour.g < 0.5f;
+        EXPECT_EQ(isAvatarRed, isMarkRed);
+        return isAvatarRed;
+    }
 
     const Vec3 nearTrader{4, 0, 3};
     const Vec3 upTheRoad{2, 0, 14};
@@ -82,6 +90,9 @@ TEST_F(Cards, ADragDropsTheCardWhereItEndsAndTapsDropMore) {
     hold(at(C001_BIG_CROOD), {field(upTheRoad)});
     EXPECT_TRUE(ui::isVisible(battle.find("gui_drag")));
     EXPECT_LT(glm::distance(battle.find("decal_dummy_card")->position(), upTheRoad), 0.1f);
+    EXPECT_TRUE(looksRefused()) << "a protector may not stand so far from the trader";
+    pointer(Kind::PointerMove, field(nearTrader));
+    EXPECT_FALSE(looksRefused());
     pointer(Kind::PointerUp, field(nearTrader));
     battle.step();
 
@@ -122,6 +133,7 @@ TEST_F(Cards, ProtectorsLandNearTheTraderAndAttackersAwayFromIt) {
         tap(at(C002_MONKEY));
         tap(field(side == PROTECTOR ? upTheRoad : nearTrader));
         EXPECT_THAT(troops(side), testing::IsEmpty());
+        EXPECT_TRUE(battle.find("sound_cancel_troop")) << "a refused drop says so";
         EXPECT_EQ(account()._totalEnergyCount(), 0);
         tap(field(side == PROTECTOR ? nearTrader : upTheRoad));
         EXPECT_EQ(troops(side).size(), 1u);
