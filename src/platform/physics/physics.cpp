@@ -94,6 +94,8 @@ void Physics::run(Phase phase) {
 
     // Everything is found before anything is told, because the listeners move, switch and make colliders.
     reports_.clear();
+    std::swap(touched_, touchedBefore_);
+    touched_.clear();
     for (Volume& volume : volumes_) sense(volume);
     for (const Report& report : reports_) deliver(report);
 }
@@ -109,6 +111,14 @@ void Physics::sense(Volume& volume) {
         }
     }
     if (!std::has_single_bit(volume.sensed)) std::ranges::sort(touching_, {}, &Member::serial);
+
+    // A volume that touches what it touched in the step before has those as its contacts: an arrival that was not
+    // taken in was of a collider that has gone for good. This list is read in order, the contacts wherever they lie.
+    const std::span before = std::span(touchedBefore_).subspan(volume.touchedFrom, volume.touchedCount);
+    volume.touchedFrom = touched_.size();
+    volume.touchedCount = touching_.size();
+    for (const Member* member : touching_) touched_.push_back(member->serial);
+    if (std::ranges::equal(touching_, before, {}, &Member::serial)) return;
 
     std::vector<Collider::Contact>& contacts = volume.contacts;
     if (std::ranges::equal(touching_, contacts, {}, &Member::serial, &Collider::Contact::serial)) return;

@@ -64,6 +64,8 @@ private:
 
         std::uint64_t sensed;                     ///< Bit n stands for group n.
         std::vector<Collider::Contact> contacts;  ///< By serial.
+        /// Where the serials of what it touched in the last step lie in `touchedBefore_`.
+        std::size_t touchedFrom = 0, touchedCount = 0;
     };
     /// A collider as it stands in this step, with an upright capsule round it for a quick first test. Nearly every
     /// volume of a battle is such a capsule or a sphere, and then that test is the whole answer, found without
@@ -102,6 +104,8 @@ private:
     // Working space, kept between steps to spare the allocations.
     std::vector<const Member*> touching_;
     std::vector<Report> reports_;
+    /// The serials of what every volume touches in this step and in the one before, one volume after the other.
+    std::vector<std::uint64_t> touched_, touchedBefore_;
 };
 
 /// The current world's.
