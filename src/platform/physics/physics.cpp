@@ -104,10 +104,19 @@ void Physics::sense(Volume& volume) {
     const Member own(volume);
     touching_.clear();
     for (std::uint64_t groups = volume.sensed; groups != 0; groups &= groups - 1) {
-        for (const Member& member : groups_[std::countr_zero(groups)].members) {
-            if (!own.mayTouch(member) || member.collider == volume.collider) continue;
-            const bool isCertain = own.isExact && member.isExact;
-            if (isCertain || volume.collider->solid().overlaps(member.collider->solid())) touching_.push_back(&member);
+        // Whether a member of a crowd may touch is a toss-up that a branch would guess wrong again and again. So each
+        // is written down, and kept by counting only those that may.
+        const std::vector<Member>& members = groups_[std::countr_zero(groups)].members;
+        nearby_.resize(members.size());
+        std::size_t count = 0;
+        for (const Member& member : members) {
+            nearby_[count] = &member;
+            count += own.mayTouch(member);
+        }
+        for (const Member* member : std::span(nearby_).first(count)) {
+            if (member->collider == volume.collider) continue;
+            const bool isCertain = own.isExact && member->isExact;
+            if (isCertain || volume.collider->solid().overlaps(member->collider->solid())) touching_.push_back(member);
         }
     }
     if (!std::has_single_bit(volume.sensed)) std::ranges::sort(touching_, {}, &Member::serial);

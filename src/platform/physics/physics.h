@@ -102,7 +102,7 @@ private:
     std::uint64_t lastSerial_ = 0;
 
     // Working space, kept between steps to spare the allocations.
-    std::vector<const Member*> touching_;
+    std::vector<const Member*> nearby_, touching_;
     std::vector<Report> reports_;
     /// The serials of what every volume touches in this step and in the one before, one volume after the other.
     std::vector<std::uint64_t> touched_, touchedBefore_;
