@@ -40,6 +40,12 @@ std::vector<Vec3> readOutline(const Json& piece) {
 
 }  // namespace
 
+Capsule RoundShape::placed(const Mat4& toWorld) const {
+    const float scale = isBall ? std::max({scaleAlong(toWorld, 0), scaleAlong(toWorld, 1), scaleAlong(toWorld, 2)})
+                               : std::max(scaleAlong(toWorld, 0), scaleAlong(toWorld, 2));
+    return {platform::placed(toWorld, from), platform::placed(toWorld, to), radius * scale};
+}
+
 const Solid& Collider::solid() const {
     const Mat4& toWorld = node().worldMatrix();
     if (!isShaped_ || toWorld != shapedAt_) {
@@ -64,6 +70,11 @@ void Collider::onDisable() {
     physics().remove(*this);
 }
 
+void Collider::reshape() {
+    isShaped_ = false;
+    if (serial_ != 0) physics().reshape(*this);
+}
+
 void SphereCollider::setRadius(float radius) {
     radius_ = radius;
     reshape();
@@ -76,9 +87,12 @@ void SphereCollider::configure(Fields& fields) {
 }
 
 void SphereCollider::addShape(Solid& solid, const Mat4& toWorld) const {
-    const Vec3 center = placed(toWorld, center_);
-    const float scale = std::max({scaleAlong(toWorld, 0), scaleAlong(toWorld, 1), scaleAlong(toWorld, 2)});
-    solid.addCapsule(center, center, radius_ * scale);
+    const Capsule ball = roundShape()->placed(toWorld);
+    solid.addCapsule(ball.from, ball.to, ball.radius);
+}
+
+std::optional<RoundShape> SphereCollider::roundShape() const {
+    return RoundShape{center_, center_, radius_, true};
 }
 
 void CapsuleCollider::configure(Fields& fields) {
@@ -89,9 +103,13 @@ void CapsuleCollider::configure(Fields& fields) {
 }
 
 void CapsuleCollider::addShape(Solid& solid, const Mat4& toWorld) const {
+    const Capsule capsule = roundShape()->placed(toWorld);
+    solid.addCapsule(capsule.from, capsule.to, capsule.radius);
+}
+
+std::optional<RoundShape> CapsuleCollider::roundShape() const {
     const Vec3 toCap = kUp * std::max(0.f, height_ / 2 - radius_);
-    const float scale = std::max(scaleAlong(toWorld, 0), scaleAlong(toWorld, 2));
-    solid.addCapsule(placed(toWorld, center_ - toCap), placed(toWorld, center_ + toCap), radius_ * scale);
+    return RoundShape{center_ - toCap, center_ + toCap, radius_, false};
 }
 
 void BoxCollider::configure(Fields& fields) {

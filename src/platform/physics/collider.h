@@ -11,6 +11,7 @@
 //     "trigger_see_zone":  { "SphereCollider":  { "radius": 6, "senses": ["body"] } }
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,16 @@
 #include "platform/scene/component.h"
 
 namespace platform {
+
+/// A sphere or a capsule in its node's space, as a collider of that kind hands it to contacts, which then need not
+/// build its solid.
+struct RoundShape {
+    Vec3 from, to;
+    float radius = 0;
+    bool isBall = false;  ///< A ball grows with the node's largest scale, a capsule with the larger of x and z.
+
+    Capsule placed(const Mat4& toWorld) const;
+};
 
 class Collider : public Component {
 public:
@@ -30,7 +41,8 @@ public:
 
 protected:
     virtual void addShape(Solid& solid, const Mat4& toWorld) const = 0;
-    void reshape() { isShaped_ = false; }
+    virtual std::optional<RoundShape> roundShape() const { return std::nullopt; }
+    void reshape();
 
 private:
     friend class Physics;
@@ -46,8 +58,6 @@ private:
     /// Rises each time any collider is switched on, and so orders contacts; 0 while switched off.
     std::uint64_t serial_ = 0;
     std::size_t groupIndex_ = 0;
-    std::vector<std::size_t> sensedIndices_;
-    std::vector<Contact> contacts_;  ///< By serial.
 
     mutable Solid solid_;
     mutable Mat4 shapedAt_{1};
@@ -63,6 +73,7 @@ public:
 
 private:
     void addShape(Solid& solid, const Mat4& toWorld) const override;
+    std::optional<RoundShape> roundShape() const override;
 
     Vec3 center_{0};
     float radius_ = 0.5f;
@@ -77,6 +88,7 @@ public:
 
 private:
     void addShape(Solid& solid, const Mat4& toWorld) const override;
+    std::optional<RoundShape> roundShape() const override;
 
     Vec3 center_{0};
     float radius_ = 0.5f;

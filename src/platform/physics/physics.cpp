@@ -1,10 +1,22 @@
 #include "platform/physics/physics.h"
 
 #include <algorithm>
+#include <bit>
 
+#include "platform/core/error.h"
 #include "platform/scene/world.h"
 
 namespace platform {
+namespace {
+
+/// A volume keeps the groups it senses as the bits of a number.
+constexpr std::size_t kMaxGroups = 64;
+
+auto isOf(const Collider& collider) {
+    return [&collider](const auto& entry) { return entry.collider == &collider; };
+}
+
+}  // namespace
 
 Physics& physics() {
     return world().service<Physics>();
@@ -40,19 +52,30 @@ std::vector<const Collider*> Physics::collidersOn(LayerMask layers) const {
     return found;
 }
 
-Physics::Member::Member(Collider& owner) : solid(&owner.solid()), collider(&owner), serial(owner.serial_) {
-    if (solid->hulls().empty()) return;  // Terrain scaled to nothing.
-    const Hull& hull = solid->hulls().front();
-    const Vec3 &from = hull.points[0], &to = hull.points[hull.count - 1];
-    isExact = solid->hulls().size() == 1 && hull.isRound() && from.x == to.x && from.z == to.z;
+Physics::Entry::Entry(Collider& collider)
+    : collider(&collider), node(&collider.node()), serial(collider.serial_), round(collider.roundShape()) {}
 
-    const Vec3 min = isExact ? glm::min(from, to) : solid->bounds().min;
-    const Vec3 max = isExact ? glm::max(from, to) : solid->bounds().max;
+Physics::Member::Member(const Entry& entry) : collider(entry.collider), serial(entry.serial) {
+    if (entry.round) {
+        const auto [from, to, reach] = entry.round->placed(entry.node->worldMatrix());
+        isExact = from.x == to.x && from.z == to.z;
+        if (isExact) {
+            x = from.x;
+            z = from.z;
+            low = std::min(from.y, to.y);
+            high = std::max(from.y, to.y);
+            radius = reach;
+            return;
+        }
+    }
+    const Solid& solid = collider->solid();
+    if (solid.hulls().empty()) return;  // Terrain scaled to nothing.
+    const Vec3 &min = solid.bounds().min, &max = solid.bounds().max;
     x = (min.x + max.x) / 2;
     z = (min.z + max.z) / 2;
     low = min.y;
     high = max.y;
-    radius = isExact ? hull.radius : std::hypot(max.x - x, max.z - z);
+    radius = std::hypot(max.x - x, max.z - z);
 }
 
 inline bool Physics::Member::mayTouch(const Member& other) const {
@@ -64,35 +87,52 @@ inline bool Physics::Member::mayTouch(const Member& other) const {
 void Physics::run(Phase phase) {
     if (phase != Phase::Contacts) return;
 
-    for (Group& group : groups_) group.members.clear();
-    for (Collider* collider : colliders_) {
-        if (!collider->group_.empty()) groups_[collider->groupIndex_].members.emplace_back(*collider);
+    for (Group& group : groups_) {
+        group.members.clear();
+        for (const Entry& entry : group.entries) group.members.emplace_back(entry);
     }
 
     // Everything is found before anything is told, because the listeners move, switch and make colliders.
     reports_.clear();
-    for (Collider* collider : colliders_) {
-        if (!collider->sensedIndices_.empty()) sense(*collider);
-    }
+    std::swap(touched_, touchedBefore_);
+    touched_.clear();
+    for (Volume& volume : volumes_) sense(volume);
     for (const Report& report : reports_) deliver(report);
 }
 
-void Physics::sense(Collider& volume) {
+void Physics::sense(Volume& volume) {
     const Member own(volume);
     touching_.clear();
-    for (const std::size_t index : volume.sensedIndices_) {
-        for (const Member& member : groups_[index].members) {
-            if (!own.mayTouch(member) || member.collider == &volume) continue;
-            const bool isCertain = own.isExact && member.isExact;
-            if (isCertain || own.solid->overlaps(*member.solid)) touching_.push_back(&member);
+    for (std::uint64_t groups = volume.sensed; groups != 0; groups &= groups - 1) {
+        // Whether a member of a crowd may touch is a toss-up that a branch would guess wrong again and again. So each
+        // is written down, and kept by counting only those that may.
+        const std::vector<Member>& members = groups_[std::countr_zero(groups)].members;
+        nearby_.resize(members.size());
+        std::size_t count = 0;
+        for (const Member& member : members) {
+            nearby_[count] = &member;
+            count += own.mayTouch(member);
+        }
+        for (const Member* member : std::span(nearby_).first(count)) {
+            if (member->collider == volume.collider) continue;
+            const bool isCertain = own.isExact && member->isExact;
+            if (isCertain || volume.collider->solid().overlaps(member->collider->solid())) touching_.push_back(member);
         }
     }
-    if (volume.sensedIndices_.size() > 1) std::ranges::sort(touching_, {}, &Member::serial);
+    if (!std::has_single_bit(volume.sensed)) std::ranges::sort(touching_, {}, &Member::serial);
 
-    std::vector<Collider::Contact>& contacts = volume.contacts_;
+    // A volume that touches what it touched in the step before has those as its contacts: an arrival that was not
+    // taken in was of a collider that has gone for good. This list is read in order, the contacts wherever they lie.
+    const std::span before = std::span(touchedBefore_).subspan(volume.touchedFrom, volume.touchedCount);
+    volume.touchedFrom = touched_.size();
+    volume.touchedCount = touching_.size();
+    for (const Member* member : touching_) touched_.push_back(member->serial);
+    if (std::ranges::equal(touching_, before, {}, &Member::serial)) return;
+
+    std::vector<Collider::Contact>& contacts = volume.contacts;
     if (std::ranges::equal(touching_, contacts, {}, &Member::serial, &Collider::Contact::serial)) return;
 
-    const Collider::Contact self{volume.serial_, volume};
+    const Collider::Contact self{volume.serial, *volume.collider};
     for (const Collider::Contact& contact : contacts) {
         if (!std::ranges::binary_search(touching_, contact.serial, {}, &Member::serial)) {
             reports_.push_back({self, contact, false});
@@ -107,11 +147,11 @@ void Physics::sense(Collider& volume) {
 
 void Physics::deliver(const Report& report) {
     // A listener told earlier in this step may have switched either of the two off.
-    Collider* volume = report.volume.collider.get();
-    if (!volume || volume->serial_ != report.volume.serial) return;
+    const auto volume = std::ranges::lower_bound(volumes_, report.volume.serial, {}, &Volume::serial);
+    if (volume == volumes_.end() || volume->serial != report.volume.serial) return;
     Collider* other = report.contact.collider.get();
 
-    auto& contacts = volume->contacts_;
+    auto& contacts = volume->contacts;
     const auto place = std::ranges::lower_bound(contacts, report.contact.serial, {}, &Collider::Contact::serial);
     if (report.isEnter) {
         if (!other || other->serial_ != report.contact.serial) return;
@@ -122,7 +162,7 @@ void Physics::deliver(const Report& report) {
     }
 
     const auto callback = report.isEnter ? &Component::onTriggerEnter : &Component::onTriggerExit;
-    const auto& listeners = volume->node().components();
+    const auto& listeners = volume->node->components();
     for (std::size_t i = 0; i < listeners.size(); ++i) {
         Component& listener = *listeners[i];
         if (listener.isLive()) guarded(listener, [&] { (listener.*callback)(other->node()); });
@@ -131,21 +171,35 @@ void Physics::deliver(const Report& report) {
 
 void Physics::add(Collider& collider) {
     collider.serial_ = ++lastSerial_;
-    collider.groupIndex_ = groupIndex(collider.group_);
-    collider.sensedIndices_.clear();
-    for (const std::string& name : collider.senses_) collider.sensedIndices_.push_back(groupIndex(name));
     colliders_.push_back(&collider);
+    if (!collider.group_.empty()) {
+        collider.groupIndex_ = groupIndex(collider.group_);
+        groups_[collider.groupIndex_].entries.emplace_back(collider);
+    }
+    std::uint64_t sensed = 0;
+    for (const std::string& name : collider.senses_) sensed |= std::uint64_t{1} << groupIndex(name);
+    if (sensed != 0) volumes_.emplace_back(collider, sensed);
 }
 
 void Physics::remove(Collider& collider) {
     std::erase(colliders_, &collider);
+    if (!collider.group_.empty()) std::erase_if(groups_[collider.groupIndex_].entries, isOf(collider));
+    std::erase_if(volumes_, isOf(collider));
     collider.serial_ = 0;
-    collider.contacts_.clear();
+}
+
+void Physics::reshape(const Collider& collider) {
+    const auto renew = [&](Entry& entry) {
+        if (entry.collider == &collider) entry.round = collider.roundShape();
+    };
+    if (!collider.group_.empty()) std::ranges::for_each(groups_[collider.groupIndex_].entries, renew);
+    std::ranges::for_each(volumes_, renew);
 }
 
 std::size_t Physics::groupIndex(const std::string& name) {
     const auto index = static_cast<std::size_t>(std::ranges::find(groups_, name, &Group::name) - groups_.begin());
-    if (index == groups_.size()) groups_.push_back({name, {}});
+    if (index == kMaxGroups) throw Error("there are more than {} groups of colliders", kMaxGroups);
+    if (index == groups_.size()) groups_.push_back({name, {}, {}});
     return index;
 }
 

@@ -49,21 +49,40 @@ public:
 private:
     friend class Collider;
 
+    /// A switched-on collider, with what each step reads of it kept at hand: reading that from the collider would
+    /// cost a trip to memory for every volume and member.
+    struct Entry {
+        explicit Entry(Collider& collider);
+
+        Collider* collider;
+        const Node* node;
+        std::uint64_t serial;
+        std::optional<RoundShape> round;
+    };
+    struct Volume : Entry {
+        Volume(Collider& collider, std::uint64_t groups) : Entry(collider), sensed(groups) {}
+
+        std::uint64_t sensed;                     ///< Bit n stands for group n.
+        std::vector<Collider::Contact> contacts;  ///< By serial.
+        /// Where the serials of what it touched in the last step lie in `touchedBefore_`.
+        std::size_t touchedFrom = 0, touchedCount = 0;
+    };
     /// A collider as it stands in this step, with an upright capsule round it for a quick first test. Nearly every
-    /// volume of a battle is such a capsule or a sphere, and then that test is the whole answer.
+    /// volume of a battle is such a capsule or a sphere, and then that test is the whole answer, found without
+    /// building the collider's solid.
     struct Member {
-        explicit Member(Collider& owner);
+        explicit Member(const Entry& entry);
         bool mayTouch(const Member& other) const;
 
         float x = 0, z = 0, low = 0, high = 0, radius = 0;
         bool isExact = false;
-        const Solid* solid;
         Collider* collider;
         std::uint64_t serial;  ///< The collider's, kept at hand: reading it there would cost a trip to memory.
     };
     struct Group {
         std::string name;
-        std::vector<Member> members;
+        std::vector<Entry> entries;   ///< By serial.
+        std::vector<Member> members;  ///< The same, as they stand in this step.
     };
     struct Report {
         Collider::Contact volume, contact;
@@ -72,17 +91,21 @@ private:
 
     void add(Collider& collider);
     void remove(Collider& collider);
+    void reshape(const Collider& collider);
     std::size_t groupIndex(const std::string& name);
-    void sense(Collider& volume);
-    static void deliver(const Report& report);
+    void sense(Volume& volume);
+    void deliver(const Report& report);
 
     std::vector<Collider*> colliders_;  ///< By serial.
+    std::vector<Volume> volumes_;       ///< Those colliders that sense something, by serial.
     std::vector<Group> groups_;
     std::uint64_t lastSerial_ = 0;
 
     // Working space, kept between steps to spare the allocations.
-    std::vector<const Member*> touching_;
+    std::vector<const Member*> nearby_, touching_;
     std::vector<Report> reports_;
+    /// The serials of what every volume touches in this step and in the one before, one volume after the other.
+    std::vector<std::uint64_t> touched_, touchedBefore_;
 };
 
 /// The current world's.

@@ -26,6 +26,12 @@ struct Triangle {
     std::optional<float> heightAt(float x, float z) const;
 };
 
+/// The points within `radius` of the segment between two ends; a sphere when they are one point.
+struct Capsule {
+    Vec3 from, to;
+    float radius = 0;
+};
+
 struct Hull {
     static constexpr std::size_t kMaxPoints = 8;
 

@@ -96,6 +96,14 @@ TEST_F(PhysicsTest, WhatAListenerSwitchesOffIsNeitherReportedNorMissedLater) {
     EXPECT_THAT(step(), IsEmpty());
 }
 
+TEST_F(PhysicsTest, AVolumeThatGrowsMeetsWhatItNowReaches) {
+    const NodeRef volume = zone("zone");
+    body("a")->setPosition({4, 0, 0});
+    EXPECT_THAT(step(), IsEmpty());
+    volume->get<SphereCollider>()->setRadius(3.6f);
+    EXPECT_THAT(step(), ElementsAre("zone+a"));
+}
+
 TEST_F(PhysicsTest, RaysChooseByLayerAndFollowTheNode) {
     const NodeRef air = make("air", R"({"layer": 10, "position": [0, 3, 0], "scale": [8, 1, 8], "BoxCollider": {}})");
     make("ground", R"({"layer": 8, "position": [0, 0, 1], "rotation": [0, 90, 0], "TerrainCollider": {"pieces": {
