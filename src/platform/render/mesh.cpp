@@ -30,6 +30,11 @@ struct File {
     int depth = 0;
 };
 
+/// How much a move enlarges what it moves, on average over its three directions.
+float sizeOf(const Mat4& move) {
+    return std::cbrt(std::abs(glm::determinant(glm::mat3(move))));
+}
+
 /// "arm_r" for "arm_l" and the other way round; any other name stays.
 std::string otherHand(std::string name) {
     if (name.ends_with("_r") || name.ends_with("_l")) name.back() = name.back() == 'r' ? 'l' : 'r';
@@ -38,11 +43,14 @@ std::string otherHand(std::string name) {
 
 class ModelReader {
 public:
-    ModelReader(Assets& assets, float detail) : assets_(assets), detail_(detail) { mesh_.joints.push_back({"root"}); }
+    ModelReader(Assets& assets, float detail, float size) : assets_(assets), detail_(detail), size_(size) {
+        mesh_.joints.push_back({"root"});
+    }
 
     Mesh read(const std::string& name) && {
         Style style;
         style.shape.detail = detail_;
+        style.shape.scale = size_;
         readFile(name, style, {}, 0).sortInto(mesh_);
         return std::move(mesh_);
     }
@@ -58,12 +66,13 @@ private:
             readLines(fields.take("lines"), file);
             const Vec2 shadow = readWhole(fields, depth == 0);
             if (float detail = 1; fields.read("detail", detail)) style.shape.detail *= detail;
+            const Mat4 move = readMove(fields);
+            style.shape.scale *= sizeOf(move);
 
             const std::size_t jointsBefore = mesh_.joints.size();
             for (const Json& joint : fields.take("joints").items()) readJoint(joint);
             Piece parts = readParts(fields.take("parts"), style, file);
             if (mesh_.scenery && shadow.x > 0) parts.add(Piece::shadow(shadow), Mat4(1));
-            const Mat4 move = readMove(fields);
             fields.rejectUnread();
 
             if (depth == 0 && !mesh_.scenery) mesh_.shadowRadii = shadow * glm::length(Vec3(move[0]));
@@ -163,7 +172,8 @@ private:
 
         const std::size_t jointsBefore = mesh_.joints.size();
         const Mat4 move = readMove(part);
-        Piece piece = readContent(part, move, style, file);
+        style.shape.scale *= sizeOf(move);
+        Piece piece = readContent(part, style, file);
         if (Vec2 shadow; part.read("shadow", shadow) && mesh_.scenery) {
             Piece standing = Piece::shadow(shadow);
             // On the ground under the part, however that is lifted or tilted.
@@ -179,14 +189,12 @@ private:
         for (const Mat4& copy : copies) group.add(piece, glm::scale(Mat4(1), {-1, 1, 1}) * copy);
     }
 
-    Piece readContent(Fields& part, const Mat4& move, Style style, const File& file) {
+    Piece readContent(Fields& part, Style style, const File& file) {
         if (std::string included; part.read("model", included)) {
             Palette overrides;
             for (const auto& [name, colour] : part.take("palette").members())
                 overrides.set(name, file.palette.paint(colour));
             overrides.add(file.overrides);
-            // A model that is included small needs fewer sides.
-            style.shape.detail *= std::min(std::sqrt(glm::length(Vec3(move[1]))), 1.0f);
             return readFile(included, style, overrides, file.depth + 1);
         }
         if (part.has("parts")) return readParts(part.take("parts"), style, file);
@@ -228,13 +236,14 @@ private:
 
     Assets& assets_;
     float detail_;
+    float size_;
     Mesh mesh_;
 };
 
 }  // namespace
 
-Mesh Mesh::load(Assets& assets, const std::string& name, float detail) {
-    return ModelReader(assets, detail).read(name);
+Mesh Mesh::load(Assets& assets, const std::string& name, float detail, float size) {
+    return ModelReader(assets, detail, size).read(name);
 }
 
 }  // namespace platform

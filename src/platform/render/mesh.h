@@ -29,8 +29,10 @@ struct MeshVertex {
 
 /// The triangles of one model, in its rest pose, ready to draw.
 struct Mesh {
-    /// Builds `models/<name>.json` (see docs/models.md). A higher `detail` rounds its shapes for a close look.
-    static Mesh load(Assets& assets, const std::string& name, float detail = 1);
+    /// Builds `models/<name>.json` (see docs/models.md). A higher `detail` rounds its shapes for a close look. `size`
+    /// is how large the model is shown, as a part of its size in a battle on a full-sized screen: what is shown smaller
+    /// looks as round with fewer sides.
+    static Mesh load(Assets& assets, const std::string& name, float detail = 1, float size = 1);
 
     static constexpr int kMaxJoints = 20;
 
@@ -73,6 +75,13 @@ struct CloseMesh : Mesh {
     static constexpr float kDetail = 2.2f;
 
     static CloseMesh load(Assets& assets, const std::string& name) { return {Mesh::load(assets, name, kDetail)}; }
+};
+
+/// The same model with fewer sides, for a battle on a small screen, which gives each unit half as many pixels.
+struct SmallMesh : Mesh {
+    static constexpr float kSize = 0.5f;
+
+    static SmallMesh load(Assets& assets, const std::string& name) { return {Mesh::load(assets, name, 1, kSize)}; }
 };
 
 }  // namespace platform

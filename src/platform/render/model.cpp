@@ -18,6 +18,8 @@ constexpr float kFlinch = 0.25f;
 constexpr float kReach = 1.5f;
 /// Shown any larger, the shapes made for a battle would show their corners.
 constexpr float kClosePixelsPerUnit = 44;
+/// Shown no larger, as in a battle on a small screen, shapes with fewer sides look just as round.
+constexpr float kSmallPixelsPerUnit = 24;
 /// For a model that shows its side: how much of that colour and how much wider its outline is, and its shadow's
 /// opacity.
 constexpr float kSideOutlineBrightness = 0.36f;
@@ -39,9 +41,13 @@ void Model::flash(const Color& colour) {
 
 void Model::loadMesh(const View& view) {
     Assets& assets = world().assets();
-    mesh_ = assets.load<Mesh>(name_);
     const float pixelsPerUnit =
         world().screenSize().y / view.halfSize.y / 2 * glm::length(Vec3(node().worldMatrix()[1]));
+    if (pixelsPerUnit <= kSmallPixelsPerUnit) {
+        mesh_ = assets.load<SmallMesh>(name_);
+        return;
+    }
+    mesh_ = assets.load<Mesh>(name_);
     if (!mesh_->scenery && pixelsPerUnit > kClosePixelsPerUnit) mesh_ = assets.load<CloseMesh>(name_);
 }
 

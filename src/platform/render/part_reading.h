@@ -17,6 +17,9 @@ using NamedLines = std::map<std::string, curves::Points>;
 struct ShapeStyle {
     /// Multiplies the number of sides of round shapes and the steps of smoothed lines.
     float detail = 1;
+    /// How large one of the part's own units looks, as a part of a model's unit in a battle on a full-sized screen.
+    /// What looks smaller needs fewer sides to look as round.
+    float scale = 1;
     /// Fixes the number of sides, when above 0.
     int sides = 0;
     float rough = 0;

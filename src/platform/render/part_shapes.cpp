@@ -10,6 +10,7 @@ namespace {
 
 using curves::Points;
 
+constexpr int kFewestSides = 5;
 constexpr int kMostSides = 32;
 
 /// Reads the fields of one shape, whose own key holds its size or its points.
@@ -93,11 +94,12 @@ private:
         return curves::smoothed(points, static_cast<int>(std::ceil(steps)), closed);
     }
 
-    /// Enough for the shape to look round at the size at which a battle shows it.
+    /// Enough for the shape to look round at the size at which it is shown.
     int sides(float width) const {
         if (style_.sides > 0) return std::clamp(style_.sides, 3, kMostSides);
-        const float wanted = std::min(3.5f + 6 * width, 9 + width) * style_.detail;
-        return std::clamp(static_cast<int>(std::round(wanted)), 5, kMostSides);
+        const float looks = width * style_.scale;
+        const float wanted = std::min(3.5f + 6 * looks, 9 + looks) * style_.detail;
+        return std::clamp(static_cast<int>(std::round(wanted)), kFewestSides, kMostSides);
     }
 
     Fields& part_;
