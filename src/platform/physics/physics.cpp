@@ -53,11 +53,24 @@ std::vector<const Collider*> Physics::collidersOn(LayerMask layers) const {
 }
 
 Physics::Entry::Entry(Collider& collider)
-    : collider(&collider), node(&collider.node()), serial(collider.serial_), round(collider.roundShape()) {}
+    : collider(&collider),
+      node(&collider.node()),
+      serial(collider.serial_),
+      round(collider.roundShape()),
+      placeGiver(&node->placeGiver()),
+      placeChanges(Node::placeChanges()) {}
 
-Physics::Member::Member(const Entry& entry) : collider(entry.collider), serial(entry.serial) {
+const Mat4& Physics::Entry::toWorld() {
+    if (placeChanges != Node::placeChanges()) {
+        placeGiver = &node->placeGiver();
+        placeChanges = Node::placeChanges();
+    }
+    return placeGiver->worldMatrix();
+}
+
+Physics::Member::Member(Entry& entry) : collider(entry.collider), serial(entry.serial) {
     if (entry.round) {
-        const auto [from, to, reach] = entry.round->placed(entry.node->worldMatrix());
+        const auto [from, to, reach] = entry.round->placed(entry.toWorld());
         isExact = from.x == to.x && from.z == to.z;
         if (isExact) {
             x = from.x;
@@ -89,7 +102,7 @@ void Physics::run(Phase phase) {
 
     for (Group& group : groups_) {
         group.members.clear();
-        for (const Entry& entry : group.entries) group.members.emplace_back(entry);
+        for (Entry& entry : group.entries) group.members.emplace_back(entry);
     }
 
     // Everything is found before anything is told, because the listeners move, switch and make colliders.

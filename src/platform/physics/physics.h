@@ -53,11 +53,15 @@ private:
     /// cost a trip to memory for every volume and member.
     struct Entry {
         explicit Entry(Collider& collider);
+        /// The node's world matrix, read where it is kept: often at the troop that carries the node.
+        const Mat4& toWorld();
 
         Collider* collider;
         const Node* node;
         std::uint64_t serial;
         std::optional<RoundShape> round;
+        const Node* placeGiver;
+        std::uint64_t placeChanges;  ///< As they stood when `placeGiver` was found.
     };
     struct Volume : Entry {
         Volume(Collider& collider, std::uint64_t groups) : Entry(collider), sensed(groups) {}
@@ -71,7 +75,7 @@ private:
     /// volume of a battle is such a capsule or a sphere, and then that test is the whole answer, found without
     /// building the collider's solid.
     struct Member {
-        explicit Member(const Entry& entry);
+        explicit Member(Entry& entry);
         bool mayTouch(const Member& other) const;
 
         float x = 0, z = 0, low = 0, high = 0, radius = 0;

@@ -8,6 +8,12 @@
 #include "platform/scene/world.h"
 
 namespace platform {
+namespace {
+
+/// Shared by the worlds of a thread, as the nodes' handles are.
+thread_local std::uint64_t placeChangeCount = 0;
+
+}  // namespace
 
 Node::~Node() = default;
 
@@ -34,6 +40,7 @@ NodeRef Node::parent() const {
 void Node::setParent(NodeRef parent) {
     Node& adopter = parent ? *parent : world().scene().root();
     if (adopter.isWithin(*this)) throw Error("\"{}\" cannot become a child of its own descendant", path());
+    noteMove();
     std::unique_ptr<Node> self = detach();
     adopter.children_.push_back(std::move(self));
     parent_ = &adopter;
@@ -156,16 +163,19 @@ void Node::retireComponents() {
 }
 
 void Node::setLocalPosition(Vec3 position) {
+    noteMove();
     localPosition_ = position;
     invalidateMatrix();
 }
 
 void Node::setLocalRotation(Quat rotation) {
+    noteMove();
     localRotation_ = rotation;
     invalidateMatrix();
 }
 
 void Node::setLocalScale(Vec3 scale) {
+    noteMove();
     localScale_ = scale;
     invalidateMatrix();
 }
@@ -191,6 +201,24 @@ Vec3 Node::toLocal(Vec3 worldPoint) const {
     const Vec3 local(glm::inverse(worldMatrix()) * Vec4(worldPoint, 1));
     // A node scaled to nothing has no inverse; every point of it is its origin.
     return isFinite(local) ? local : Vec3(0);
+}
+
+const Node& Node::placeGiver() const {
+    const Node* node = this;
+    while (node->parent_ && node->localPosition_ == Vec3(0) && node->localRotation_ == Quat(1, 0, 0, 0) &&
+           node->localScale_ == Vec3(1)) {
+        node->isPlacedByParent_ = true;
+        node = node->parent_;
+    }
+    return *node;
+}
+
+std::uint64_t Node::placeChanges() {
+    return placeChangeCount;
+}
+
+void Node::placeMoves() {
+    ++placeChangeCount;
 }
 
 void Node::invalidateMatrix() {

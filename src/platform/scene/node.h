@@ -136,6 +136,13 @@ public:
         if (matrixIsStale_) rebuildMatrix();
         return worldMatrix_;
     }
+    /// This node, or the nearest ancestor whose world matrix is this node's because all below it on the way stand just
+    /// where their parents do: a troop's trigger volumes and their holder are placed by the troop. Contacts place
+    /// hundreds of volumes a step, and every node they need not touch spares a trip to memory. The answer holds for
+    /// as long as `placeChanges` stays the same.
+    const Node& placeGiver() const;
+    /// Moves on whenever a node that `placeGiver` passed over is moved against its parent or gets another parent.
+    static std::uint64_t placeChanges();
     Vec3 toWorld(Vec3 localPoint) const { return Vec3(worldMatrix() * Vec4(localPoint, 1)); }
     Vec3 toLocal(Vec3 worldPoint) const;
 
@@ -156,6 +163,11 @@ private:
     bool offer(std::string_view action, const Json* argument) const;
     void invalidateMatrix();
     void rebuildMatrix() const;
+    /// Called when the node's own transform or its parent changes.
+    void noteMove() {
+        if (std::exchange(isPlacedByParent_, false)) placeMoves();
+    }
+    static void placeMoves();
     std::string describeMissing(const std::type_info& type) const;
 
     template <class T>
@@ -174,6 +186,8 @@ private:
     bool doomed_ = false;
     bool keptAcrossScenes_ = false;
     mutable bool matrixIsStale_ = true;
+    /// `placeGiver` passed over it, and so a move of it must be told.
+    mutable bool isPlacedByParent_ = false;
 
     /// Top-level nodes hang from the scene's hidden root, the only node without a parent.
     Node* parent_ = nullptr;

@@ -1,5 +1,7 @@
 #include "platform/scene/scene.h"
 
+#include <algorithm>
+
 #include <fmt/core.h>
 
 namespace platform {
@@ -49,13 +51,11 @@ void Scene::runStarts() {
 void Scene::runRound(Round& round, void (Component::*callback)(), bool Component::*hasNoWork) {
     // Nothing joins a round while it runs: what this round makes starts afterwards.
     bool isThinning = false;
-    for (const Handle<Component>& handle : round) {
-        Component* component = handle.get();
-        if (component && component->live_) guarded(*component, [&] { (component->*callback)(); });
-        isThinning = isThinning || (component && component->*hasNoWork);
+    for (Component* component : round) {
+        if (component->live_) guarded(*component, [&] { (component->*callback)(); });
+        isThinning = isThinning || component->*hasNoWork;
     }
-    if (isThinning)
-        std::erase_if(round, [&](const Handle<Component>& handle) { return handle && (*handle).*hasNoWork; });
+    if (isThinning) std::erase_if(round, [&](const Component* component) { return component->*hasNoWork; });
 }
 
 void Scene::runDestruction() {
@@ -69,6 +69,11 @@ void Scene::runDestruction() {
             node->retireComponents();
         }
     }
+    std::vector<const Component*> freed;
+    for (const Handle<Component>& component : doomedComponents_) {
+        if (const Component* doomed = component.get()) freed.push_back(doomed);
+    }
+    leaveRounds(freed);
     for (const Handle<Component>& component : std::exchange(doomedComponents_, {})) {
         if (Component* doomed = component.get()) {
             std::erase_if(doomed->node().components_, [&](const auto& held) { return held.get() == doomed; });
@@ -78,10 +83,23 @@ void Scene::runDestruction() {
         if (!node) continue;
         // Once more, for whatever a farewell has added below it.
         node->retireComponents();
+        freed.clear();
+        collectComponents(*node, freed);
+        leaveRounds(freed);
         node->detach();
     }
-    std::erase(fixedUpdating_, nullptr);
-    std::erase(updating_, nullptr);
+}
+
+void Scene::collectComponents(const Node& node, std::vector<const Component*>& all) {
+    for (const auto& component : node.components_) all.push_back(component.get());
+    for (const auto& child : node.children_) collectComponents(*child, all);
+}
+
+void Scene::leaveRounds(std::vector<const Component*>& freed) {
+    std::ranges::sort(freed);
+    const auto isFreed = [&freed](const Component* component) { return std::ranges::binary_search(freed, component); };
+    std::erase_if(fixedUpdating_, isFreed);
+    std::erase_if(updating_, isFreed);
 }
 
 void Scene::clear(bool includingKept) {

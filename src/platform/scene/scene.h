@@ -36,9 +36,14 @@ private:
     friend class Component;
     friend class Node;
 
-    using Round = std::vector<Handle<Component>>;
+    /// Plain pointers: the round is walked every frame, and a handle would cost a second trip to memory for each
+    /// component. The doomed leave the rounds before they are freed.
+    using Round = std::vector<Component*>;
 
     void runRound(Round& round, void (Component::*callback)(), bool Component::*hasNoWork);
+    static void collectComponents(const Node& node, std::vector<const Component*>& all);
+    /// Takes the components that are about to be freed out of the rounds.
+    void leaveRounds(std::vector<const Component*>& freed);
 
     std::unique_ptr<Node> root_;
     std::vector<Handle<Component>> unstarted_;

@@ -104,6 +104,27 @@ TEST_F(PhysicsTest, AVolumeThatGrowsMeetsWhatItNowReaches) {
     EXPECT_THAT(step(), ElementsAre("zone+a"));
 }
 
+TEST_F(PhysicsTest, AVolumeFollowsEveryNodeAboveItHoweverThatMoves) {
+    const NodeRef troop = make("troop", R"({"children": {"holder": {"children": {
+        "zone": {"Listener": {}, "SphereCollider": {"radius": 1, "senses": ["body"]}}
+    }}}})");
+    const NodeRef holder = troop->find("holder"), elsewhere = make("elsewhere", "{}");
+    body("a")->setPosition({5, 0, 0});
+    elsewhere->setPosition({-10, 0, 0});
+    EXPECT_THAT(step(), IsEmpty());
+
+    troop->setPosition({4, 0, 0});
+    EXPECT_THAT(step(), ElementsAre("zone+a"));
+    holder->setLocalPosition({-4, 0, 0});
+    EXPECT_THAT(step(), ElementsAre("zone-a"));
+    holder->setLocalPosition({0, 0, 0});
+    EXPECT_THAT(step(), ElementsAre("zone+a"));
+    holder->setParent(elsewhere);
+    EXPECT_THAT(step(), ElementsAre("zone-a"));
+    elsewhere->setPosition({4.5, 0, 0});
+    EXPECT_THAT(step(), ElementsAre("zone+a"));
+}
+
 TEST_F(PhysicsTest, RaysChooseByLayerAndFollowTheNode) {
     const NodeRef air = make("air", R"({"layer": 10, "position": [0, 3, 0], "scale": [8, 1, 8], "BoxCollider": {}})");
     make("ground", R"({"layer": 8, "position": [0, 0, 1], "rotation": [0, 90, 0], "TerrainCollider": {"pieces": {
