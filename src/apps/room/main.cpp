@@ -14,6 +14,10 @@
 namespace duskwend {
 namespace {
 
+/// The room has no picture to keep smooth. Waking half as often, each frame runs the two fixed steps it owes, and the
+/// battle is the same; what is halved is the cost of waking up, reading the network and walking the frame's rounds.
+constexpr double k_RoomFramesPerSecond = 30;
+
 int runRoom(std::vector<std::string> commandLine) {
     // Whoever runs it by hand wants to hear this before any word about missing settings.
     if (commandLine.size() <= 2) throw platform::Error(cNetworkGameServerController::k_Usage);
@@ -28,7 +32,7 @@ int runRoom(std::vector<std::string> commandLine) {
 
     // The master server is waiting for the port, so the start-up takes its steps without a pause.
     while (!room.hasQuit() && cMain::Instance()->m_DetailState != cMain::DETAIL_STATE::IN_SCENE) room.step(0);
-    for (platform::FramePacer pacer; !room.hasQuit();) room.step(pacer.waitForFrame());
+    for (platform::FramePacer pacer(k_RoomFramesPerSecond); !room.hasQuit();) room.step(pacer.waitForFrame());
     return room.exitCode();
 }
 
