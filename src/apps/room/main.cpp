@@ -14,8 +14,9 @@
 namespace duskwend {
 namespace {
 
-/// The room has no picture to keep smooth. Waking half as often, each frame runs the two fixed steps it owes, and the
-/// battle is the same; what is halved is the cost of waking up, reading the network and walking the frame's rounds.
+/// The room has no picture to keep smooth. Waking half as often, each frame runs the two fixed steps it owes, so troops
+/// still think and meet sixty times a second; what is halved is the cost of waking up, reading the network and walking
+/// the frame's rounds. Walking and animation take steps of a thirtieth, and a hit lands within that of its moment.
 constexpr double k_RoomFramesPerSecond = 30;
 
 int runRoom(std::vector<std::string> commandLine) {
