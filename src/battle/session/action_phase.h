@@ -284,6 +284,8 @@ private:
     bool m_PointerIsDragging = false;
     NodeRef m_PointerAvatarGOTransform;
     NodeRef m_PointerDecalGO;
+    /// How the dragged troop and its mark look where the troop may stand, as their templates have them.
+    Color m_PointerAvatarColour{1}, m_PointerDecalColour{1};
     long m_LastButtonFrame = -1;
 
     int m_WinnerChestID = -1;

@@ -18,10 +18,8 @@ namespace {
 
 /// Where the drag's visuals wait, out of sight, until they have a place on the field.
 const Vec3 k_ParkingPosition{-1000, -1000, 0};
-/// How the dragged troop and its mark look over ground where it may stand, and where it may not.
-const Color k_AvatarWelcome{1, 1, 1, 0.88f};
+/// How the dragged troop and its mark look over ground where it may not stand.
 const Color k_AvatarRefused{1, 0.45f, 0.4f, 0.7f};
-const Color k_MarkWelcome{1, 1, 1, 1};
 const Color k_MarkRefused{1, 0.29f, 0.22f, 1};
 
 /// Null for the spells that have no marker.
@@ -46,6 +44,7 @@ bool f_MayClick(CARD_ID cardID) {
 void GS_ActionPhase::f_Private_UI_LoadingGUI() {
     m_BGCardRecTransform = m_GUIGO->find(k_CardBarPath);
     m_PointerAvatarGOTransform = m_GUIGO->find("dummy_bg/gui_drag");
+    m_PointerAvatarColour = m_PointerAvatarGOTransform->get<platform::ui::Image>()->color();
 
     const NodeRef chatBoard = m_GUIGO->find("dummy_bg/btn_dummy_chat_board");
     for (const char* cheat : {"btn_switch", "btn_cheatwin", "btn_cheatlose"}) {
@@ -109,6 +108,7 @@ void GS_ActionPhase::f_Private_Card_ProcessPointer(bool isEnable) {
     m_PointerAvatarGOTransform->setPosition(k_ParkingPosition);
     if (const char* marker = f_GroundMarkerOf(cardID)) {
         m_PointerDecalGO = cResourceController::Instance()->f_InstantiateAt(marker, k_ParkingPosition);
+        m_PointerDecalColour = m_PointerDecalGO->get<platform::Decal>()->paint.colour;
     }
 }
 
@@ -133,8 +133,8 @@ void GS_ActionPhase::f_Private_UI_MousePointer() {
 /// A troop held over ground where it may not stand turns red, and so does its mark, before the player lets go.
 void GS_ActionPhase::f_Private_UI_ShowWhetherTroopFits(Vec3 groundPoint) {
     const bool fits = f_Drop_IsTroopAllowed(groundPoint);
-    m_PointerAvatarGOTransform->get<platform::ui::Image>()->setColor(fits ? k_AvatarWelcome : k_AvatarRefused);
-    m_PointerDecalGO->get<platform::Decal>()->paint.colour = fits ? k_MarkWelcome : k_MarkRefused;
+    m_PointerAvatarGOTransform->get<platform::ui::Image>()->setColor(fits ? m_PointerAvatarColour : k_AvatarRefused);
+    m_PointerDecalGO->get<platform::Decal>()->paint.colour = fits ? m_PointerDecalColour : k_MarkRefused;
 }
 
 bool GS_ActionPhase::f_Private_UI_IsOverCardBar(Vec2 position) const {
