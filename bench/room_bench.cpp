@@ -25,7 +25,10 @@ constexpr CHAR_CARD_ID kTroops[] = {C001_BIG_CROOD, C002_MONKEY, C003_GOLEM, C00
 class Contender {
 public:
     Contender(const LocalMaster& master, JOB_TYPE side)
-        : side_(side), account_(master), puppet(account_.search(side)) {}
+        : side_(side), account_(master), puppet([&] {
+              const int port = account_.search(side);
+              return MatchPuppet(port, account_.ticket());
+          }()) {}
 
     void pump() {
         puppet.pump();

@@ -104,7 +104,9 @@ Bytes tampered(Mutator& dice, const net::Message& message) {
 /// A player who takes a seat by the rules, and from then on says anything.
 struct Heckler {
     Heckler(Room& room, const std::string& alias, JOB_TYPE side, std::uint64_t seed)
-        : deck(anyDeck(seed)), player(playerWith(alias, side, deck)), puppet(room.port) {}
+        : deck(anyDeck(seed)),
+          player(playerWith(alias, side, deck)),
+          puppet(room.port, sealedTicket(honestTicket(player, "r7"))) {}
 
     void heckle(Mutator& dice, Room& room) {
         const CARD_ID card = dice.pick(deck);
@@ -258,13 +260,20 @@ TEST(MutatedMatchMessages, LeaveTheClientAWayBack) {
         const std::string alias = cNetworkMasterServerRequestConnector::Instance()->_aliasID();
 
         Room room(seed, monkey.master, alias);
-        MatchPuppet opponent(room.port);
+        const PLAYER_DATA bob = playerWith("bob", ATTACKER, otherDeck);
+        MatchPuppet opponent(room.port, sealedTicket(honestTicket(bob, "r7")));
+        SEAT_TICKET host{"r7", PROTECTOR, alias};
+        for (const CARD_ID card : ownDeck) host.m_Cards.push_back({card, 9});
         std::optional<Tamperer> line(std::in_place, dice, room.port);
         monkey.master.misbehave = [&](const platform::http::Request& request) -> TestMaster::Outcome {
             if (TestMaster::received(request).port == master::Port::Internal) return answerToRoom(dice);
             if (request.url.find("/search") == std::string::npos) return monkey.master.honestly(request);
             return {{true, "",
-                     Json::object({{"code", 200}, {"ip", "127.0.0.1"}, {"port", line->port()}, {"map", 1 + seed % 3}})
+                     Json::object({{"code", 200},
+                                   {"ip", "127.0.0.1"},
+                                   {"port", line->port()},
+                                   {"map", 1 + seed % 3},
+                                   {"ticket", sealedTicket(host)}})
                          .dump()}};
         };
         const auto play = [&](
@@ -282,7 +291,7 @@ TEST(MutatedMatchMessages, LeaveTheClientAWayBack) {
         if (seed % 3 == 0) line->rarity = 5;
         monkey.tap("btn_trade");
         play(70);
-        opponent.introduce(playerWith("bob", ATTACKER, otherDeck));
+        opponent.introduce(bob);
         play(10);
         opponent.command(cPlayer::kCmdCmd_RequestSpawnTrader);
         play(80);

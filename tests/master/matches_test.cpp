@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "master/master_fixture.h"
+#include "platform/crypto/sealed_text.h"
 
 namespace master {
 namespace {
@@ -35,17 +36,41 @@ protected:
         return room;
     }
 
+    /// What the search answer's seat ticket says, if it opens with the password that the rooms are given.
+    static Json ticketOf(const Json& searchAnswer) {
+        const auto payload = platform::openSealedText(kPassword, "duskwend-seat", searchAnswer["ticket"].asString());
+        EXPECT_TRUE(payload.has_value()) << searchAnswer.dump();
+        return Json::parse(payload.value_or(""));
+    }
+    /// The answers lead to the same room; each has its own seat there.
+    static void expectSameRoom(const Json& answer, const Json& other) {
+        for (const char* member : {"code", "ip", "port", "map"}) EXPECT_EQ(answer[member], other[member]) << member;
+    }
+
     /// Pairs the two players and returns their room's id.
     std::string startMatch(Player& trader, Player& thief) {
         const Json answer = ask(trader, "/room/trade/search");
-        EXPECT_EQ(ask(thief, "/room/thief/search"), answer);
+        expectSameRoom(ask(thief, "/room/thief/search"), answer);
         return roomOf(answer).id();
+    }
+    /// The reward request of a room that seated the two players of `startMatch`.
+    static Form resultOf(const std::string& room, const char* winner, const Player& trader, const Player& thief) {
+        return {{"winner", winner},
+                {"mapid", "1"},
+                {"roomid", room},
+                {"trade_aid", trader.alias},
+                {"thief_aid", thief.alias}};
     }
 };
 
 TEST_F(Matches, ASearchStartsARoomWhichOnlyTheOppositeSideJoins) {
     Player host = newPlayer("a"), sameSide = newPlayer("b"), guest = newPlayer("c"), late = newPlayer("d");
-    edit(host, [&](Account& account) { account.trophies = tables.rankThresholds[0]; });
+    edit(host, [&](Account& account) {
+        account.trophies = tables.rankThresholds[0];
+        account.level = 4;
+        account.cards[{CardKind::Troop, 1}].level = 3;
+        account.cards[{CardKind::Spell, 2}].copies = 5;
+    });
 
     const Json answer = ask(host, "/room/thief/search");
     const StartedRoom room = roomOf(answer);
@@ -55,11 +80,20 @@ TEST_F(Matches, ASearchStartsARoomWhichOnlyTheOppositeSideJoins) {
                 testing::ElementsAre("--room", testing::_, "--port", std::to_string(answer["port"].asInt()), "--side",
                                      "thief", "--map", "2", "--host", host.alias, "--rank", "1"));
 
+    // Every card of a new account's kit, and the two changed here.
+    EXPECT_EQ(ticketOf(answer), Json::parse(fmt::format(R"({{"room": "{}", "side": "thief", "aid": "{}", "level": 4,
+        "rank": {}, "cards": [[0, 0, 0], [0, 1, 3], [0, 2, 0], [0, 3, 0], [0, 4, 0], [0, 5, 0], [1, 0, 0], [1, 2, 0]]}})",
+                                                        room.id(), host.alias, tables.rankThresholds[0])));
+
     const Json second = ask(sameSide, "/room/thief/search");
     EXPECT_NE(second["port"], answer["port"]);
     EXPECT_EQ(send("/inter/count/search", {}, Port::Internal)["count"].asInt(), 2);
-    EXPECT_EQ(ask(guest, "/room/trade/search"), second) << "a room on the guest's own map comes first";
-    EXPECT_EQ(ask(late, "/room/trade/search"), answer);
+    const Json seated = ask(guest, "/room/trade/search");
+    expectSameRoom(seated, second);  // A room on the guest's own map comes first.
+    EXPECT_EQ(ticketOf(seated)["room"], ticketOf(second)["room"]);
+    EXPECT_EQ(ticketOf(seated)["side"], "trade") << "the guest's own seat";
+    EXPECT_EQ(ticketOf(seated)["aid"], guest.alias);
+    expectSameRoom(ask(late, "/room/trade/search"), answer);
     EXPECT_EQ(codeOf(ask(late, "/room/trade/search")), 2002) << "both rooms are full, and there may be no third";
 
     restart();
@@ -102,7 +136,7 @@ TEST_F(Matches, NobodyIsSentToAHostWhoIsNoLongerWaiting) {
     EXPECT_NE(waiting["port"], own["port"]) << "nobody plays against themselves";
     report("/inter/room/reset/connect", {{"roomid", roomOf(waiting).id()}});
     now += 8;
-    EXPECT_EQ(ask(guest, "/room/trade/search"), waiting);
+    expectSameRoom(ask(guest, "/room/trade/search"), waiting);
     const Json bot =
         report("/inter/record/reqbot", {{"aid", host.alias}, {"bottype", "trade"}, {"roomid", roomOf(waiting).id()}});
     EXPECT_EQ(bot["join_status"].asInt(), 1);
@@ -147,7 +181,7 @@ TEST_F(Matches, ARoomThatDoesNotComeUpMeansABotOrElseNoOpponent) {
 TEST_F(Matches, AMatchIsCountedAndPaidOnceEvenAcrossARestart) {
     Player trader = newPlayer("a"), thief = newPlayer("b");
     edit(trader, [](Account& account) { account.trophies = 50; });
-    const Form result{{"winner", "thief"}, {"mapid", "1"}, {"roomid", startMatch(trader, thief)}};
+    const Form result = resultOf(startMatch(trader, thief), "thief", trader, thief);
     restart();
 
     for (int time = 0; time < 2; ++time)
@@ -167,7 +201,7 @@ TEST_F(Matches, AMatchIsCountedAndPaidOnceEvenAcrossARestart) {
 
 TEST_F(Matches, OnlyARoomWithThePasswordReportsAndOnlyRealMatchesPay) {
     Player trader = newPlayer("a"), thief = newPlayer("b"), lone = newPlayer("c");
-    Form result{{"winner", "trade"}, {"mapid", "1"}, {"roomid", startMatch(trader, thief)}};
+    Form result = resultOf(startMatch(trader, thief), "trade", trader, thief);
     const std::string path = "/inter/reward/chest/request";
     EXPECT_EQ(codeOf(send(path, result, Port::Internal)), 203);
     result.set("pwd", "wrong");
@@ -179,6 +213,23 @@ TEST_F(Matches, OnlyARoomWithThePasswordReportsAndOnlyRealMatchesPay) {
     EXPECT_EQ(codeOf(report(path, result)), 201);
     EXPECT_EQ(codeOf(report("/inter/quest/update", countsFor({lone.alias, thief.alias}, 1))), 201);
     EXPECT_EQ(stateOf(trader)["trophy_score"].asInt(), 0);
+}
+
+TEST_F(Matches, AMatchWhoseSeatsDifferFromItsRecordPaysNobody) {
+    Player trader = newPlayer("a"), thief = newPlayer("b"), intruder = newPlayer("c");
+    const std::string room = startMatch(trader, thief);
+    const std::string path = "/inter/reward/chest/request";
+    const Form missing{{"winner", "thief"}, {"mapid", "1"}, {"roomid", room}, {"trade_aid", trader.alias}};
+    for (const Form& result : {missing, resultOf(room, "thief", trader, intruder),
+                               resultOf(room, "thief", thief, trader), resultOf(room, "trade", intruder, thief)}) {
+        EXPECT_EQ(codeOf(report(path, result)), 203) << result.encode();
+        EXPECT_THAT(log.take(platform::log::Level::Warning), testing::ElementsAre(testing::HasSubstr("Paid nobody")));
+    }
+    for (Player* player : {&trader, &thief, &intruder}) {
+        EXPECT_EQ(stateOf(*player)["trophy_score"].asInt(), 0);
+        EXPECT_EQ(stateOf(*player)["chest_reward"].size(), 0);
+    }
+    EXPECT_EQ(codeOf(report(path, resultOf(room, "thief", trader, thief))), 200) << "the room may still ask rightly";
 }
 
 TEST_F(Matches, TheWinnersRecordBecomesABotForPlayersOfItsLevel) {

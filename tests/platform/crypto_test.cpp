@@ -4,6 +4,7 @@
 #include "platform/core/pattern.h"
 #include "platform/crypto/base64.h"
 #include "platform/crypto/digest.h"
+#include "platform/crypto/sealed_text.h"
 #include "platform/crypto/secrets.h"
 
 namespace platform {
@@ -31,6 +32,29 @@ TEST(Base64, RefusesWhatItWouldNotHaveWritten) {
 TEST(Digest, MatchesTheStandardVectors) {
     EXPECT_EQ(md5Hex("abc"), "900150983cd24fb0d6963f7d28e17f72");
     EXPECT_EQ(sha256Hex("abc"), "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad");
+    EXPECT_EQ(hmacSha256Hex("Jefe", "what do ya want for nothing?"),
+              "5bdcc146bf60754e6a042426089575c75a003f089d2739839dec58b964ec3843");
+}
+
+TEST(SealedText, OpensOnlyUnderItsOwnKeyAndPurposeAndUnaltered) {
+    const std::string sealed = sealText("key", "seat", R"({"a": 1})");
+    EXPECT_EQ(sealed, base64Encode(R"({"a": 1})") + '.' + hmacSha256Hex("key", "seat\n" + base64Encode(R"({"a": 1})")));
+    EXPECT_EQ(openSealedText("key", "seat", sealed), R"({"a": 1})");
+
+    const std::size_t dot = sealed.find('.');
+    std::string otherPayload = sealed, upperMac = sealed;
+    otherPayload[1] ^= 1;
+    for (std::size_t i = dot + 1; i < upperMac.size(); ++i) upperMac[i] = static_cast<char>(std::toupper(upperMac[i]));
+    for (const auto& [key, purpose, text] :
+         std::vector<std::tuple<std::string, std::string, std::string>>{{"kex", "seat", sealed},
+                                                                        {"key", "egg", sealed},
+                                                                        {"key", "seat", otherPayload},
+                                                                        {"key", "seat", upperMac},
+                                                                        {"key", "seat", sealed.substr(0, dot)},
+                                                                        {"key", "seat", sealed + "."},
+                                                                        {"key", "seat", ""}}) {
+        EXPECT_EQ(openSealedText(key, purpose, text), std::nullopt) << key << " " << purpose << " " << text;
+    }
 }
 
 TEST(Secrets, AreDrawnFromTheAlphabetAndComparedWhole) {

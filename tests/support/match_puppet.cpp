@@ -4,6 +4,9 @@
 
 #include "battle/net/game_server_controller.h"
 #include "data/card_total_data_manager.h"
+#include "data/saved_form.h"
+#include "platform/core/settings.h"
+#include "platform/crypto/sealed_text.h"
 
 namespace duskwend {
 namespace {
@@ -18,8 +21,9 @@ Bytes restOf(Reader& body) {
 
 }  // namespace
 
-MatchPuppet::MatchPuppet(int port)
+MatchPuppet::MatchPuppet(int port, std::string ticket)
     : digest_(cNetworkGameServerController::Instance()->protocolDigest()),
+      ticket_(std::move(ticket)),
       templateNames_(cNetworkGameServerController::Instance()->spawnableTemplates()),
       transport_(Transport::connect("127.0.0.1", port)) {}
 
@@ -30,6 +34,7 @@ void MatchPuppet::pump() {
             connection_ = event->connection;
             Writer greeting;
             greeting.write(digest_);
+            greeting.writeString(ticket_);
             sendPacket(frame(MessageType::Greeting, greeting));
         }
         wasDropped_ = event->kind == Transport::Event::Kind::Closed;
@@ -96,6 +101,30 @@ std::string deckText(const std::vector<CARD_LEVEL_DATA>& cards) {
     cCardTotalDataManager deck;
     for (const CARD_LEVEL_DATA& card : cards) deck.f_Public_Set_CardData({card.m_CardID, card.m_Level, 1});
     return deck.f_Public_GetSavingString();
+}
+
+std::string sealedTicket(const SEAT_TICKET& ticket) {
+    Json cards = Json::array();
+    for (const CARD_LEVEL_DATA& card : ticket.m_Cards) {
+        cards.push(Json::array({card.m_CardID._isTroop() ? 0 : 1, card.m_CardID.m_CardIDNumber, card.m_Level}));
+    }
+    const Json payload = Json::object({{"room", ticket.m_RoomID},
+                                       {"side", ticket.m_JobType == JOB_TYPE::PROTECTOR ? "trade" : "thief"},
+                                       {"aid", ticket.m_AliasID},
+                                       {"level", ticket.m_PlayerLevel},
+                                       {"rank", ticket.m_PlayerRank},
+                                       {"cards", cards}});
+    const std::string& password = world().service<platform::Settings>().requiredText("internal_password");
+    return platform::sealText(password, k_SeatTicketPurpose, payload.dump());
+}
+
+SEAT_TICKET honestTicket(const PLAYER_DATA& player, const std::string& room) {
+    SEAT_TICKET ticket{room, player.m_JobType, player.m_AliasID, player.m_PlayerLevel, player.m_PlayerRank, {}};
+    const Json declared = Json::parse(player.m_SelectedTroops);
+    for (const Json& card : declared.items()) {
+        ticket.m_Cards.push_back({f_SavedCardID(card), card["LV"].asInt()});
+    }
+    return ticket;
 }
 
 }  // namespace duskwend

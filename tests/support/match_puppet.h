@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "battle/net/player.h"
+#include "battle/net/seat_ticket.h"
 #include "battle/net/struct_serializer.h"
 #include "platform/net/protocol.h"
 
@@ -18,8 +19,8 @@ public:
         platform::net::Bytes state;
     };
 
-    /// Connects to a room on this machine, and greets it as the current world's game would.
-    explicit MatchPuppet(int port);
+    /// Connects to a room on this machine, and greets it as the current world's game would, with that seat ticket.
+    explicit MatchPuppet(int port, std::string ticket = {});
 
     /// Takes in what has arrived and sends what is waiting.
     void pump();
@@ -71,6 +72,7 @@ private:
     void noteState(platform::net::Reader& body);
 
     std::uint32_t digest_;
+    std::string ticket_;
     std::vector<std::string> templateNames_;
     std::unique_ptr<platform::net::Transport> transport_;
     platform::net::FaultLog faults_;
@@ -85,5 +87,11 @@ private:
 
 /// A deck as PLAYER_DATA carries it.
 std::string deckText(const std::vector<CARD_LEVEL_DATA>& cards);
+
+/// A ticket as the master server seals it, under the current world's internal password.
+std::string sealedTicket(const SEAT_TICKET& ticket);
+/// What the master server vouches for of an honest player: their alias, side, level and rank, and the cards they
+/// declare, at the levels declared.
+SEAT_TICKET honestTicket(const PLAYER_DATA& player, const std::string& room);
 
 }  // namespace duskwend

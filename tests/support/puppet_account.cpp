@@ -26,8 +26,9 @@ PuppetAccount::PuppetAccount(const LocalMaster& master)
 }
 
 int PuppetAccount::search(JOB_TYPE side) {
-    return ask(side == JOB_TYPE::ATTACKER ? "/room/thief/search" : "/room/trade/search", {{"tk", token_}})["port"]
-        .asInt();
+    const Json answer = ask(side == JOB_TYPE::ATTACKER ? "/room/thief/search" : "/room/trade/search", {{"tk", token_}});
+    ticket_ = answer["ticket"].asString();
+    return answer["port"].asInt();
 }
 
 Json PuppetAccount::ask(const std::string& path, platform::Form form) {

@@ -15,6 +15,8 @@ public:
     /// The port of the room that the search leads to. Throws when it leads to none.
     int search(JOB_TYPE side);
     const std::string& alias() const { return alias_; }
+    /// The seat ticket that the last search gave.
+    const std::string& ticket() const { return ticket_; }
 
 private:
     platform::Json ask(const std::string& path, platform::Form form);
@@ -22,6 +24,7 @@ private:
     std::string address_;
     std::string token_;
     std::string alias_;
+    std::string ticket_;
     int requests_ = 0;
 };
 

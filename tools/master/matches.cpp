@@ -3,6 +3,8 @@
 #include "master/account_store.h"
 #include "master/battle_rewards.h"
 #include "master/progress.h"
+#include "master/seat_tickets.h"
+#include "platform/core/log.h"
 
 namespace master {
 namespace {
@@ -62,8 +64,12 @@ Json search(Context& context, const Account& account, Side side) {
     if (!context.awaitedRoom)
         return answerWith(Code::BotInsteadOfRoom, handOutBot(context, account, opposite(side), map));
 
+    // The searcher's seat, whether they host the room or are its guest.
     const Room& room = *context.awaitedRoom;
-    return success(Json::object({{"ip", context.request.localAddress}, {"port", room.port}, {"map", room.map}}));
+    return success(Json::object({{"ip", context.request.localAddress},
+                                 {"port", room.port},
+                                 {"map", room.map},
+                                 {"ticket", sealSeatTicket(context.config.internalPassword, room.id, side, account)}}));
 }
 
 }  // namespace
@@ -140,6 +146,15 @@ Json rewardMatch(Context& context) {
     // Who has left does not matter: the battle was played to its end, and both find the result at their next login.
     const Side winningSide = context.request.side("winner");
     const Match match = requestedMatch(context);
+    // Only those who were seated played. A room that seated others was got into by someone else.
+    const std::string* tradeSeat = context.request.fields.find("trade_aid");
+    const std::string* thiefSeat = context.request.fields.find("thief_aid");
+    if (!tradeSeat || !thiefSeat || *tradeSeat != match.tradeAlias || *thiefSeat != match.thiefAlias) {
+        platform::log::warning("Paid nobody for the match in room {}: it seated {} and {}, but was made for {} and {}",
+                               match.room, tradeSeat ? *tradeSeat : "nobody", thiefSeat ? *thiefSeat : "nobody",
+                               match.tradeAlias, match.thiefAlias);
+        throw Refusal(Code::BadFields);
+    }
     if (!match.reward.isNull()) return Json::parse(match.reward.text());
 
     Account winner = accountAsOfNow(context, match.aliasOf(winningSide));

@@ -9,11 +9,13 @@
 namespace duskwend {
 
 void cNetworkGameServerController::f_Public_ClientCommon_SettingAndStartClient(const std::string& serverIP,
-                                                                               int serverPort) {
+                                                                               int serverPort,
+                                                                               const std::string& seatTicket) {
     log::info("Connect to server");
     f_Public_DisconnectClient();
     setAddress(serverIP);
     setPort(serverPort);
+    setTicket(seatTicket);
     startClient();
 }
 

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "battle/net/player_data.h"
+#include "battle/net/seat_ticket.h"
 #include "battle/units/character_types.h"
 #include "platform/net/manager.h"
 #include "shell/prelude.h"
@@ -58,7 +59,9 @@ public:
     /// Opens the room that the program's arguments describe (position 0 is the program). Throws an Error when
     /// they are malformed or the port is taken.
     void f_Public_StartServer(const std::vector<std::string>& arguments);
-    /// Gives a player who has introduced themselves their side and their `m_MyPlayerData`, or drops them.
+    /// Seats a player who has introduced themselves, on the side, with the level and the cards that the ticket of their
+    /// greeting gives, and sets their `m_MyPlayerData` to what the opponent will be shown. Anyone else is dropped, and
+    /// a BadMessage says why.
     bool f_Public_ClientRequest_Admit(cPlayer& player, const PLAYER_DATA& playerData);
     void f_Public_ClientRequest_ChangeScene();
     void f_Public_ClientRequest_SpawnTrader();
@@ -95,7 +98,9 @@ public:
 
     // Client
 
-    void f_Public_ClientCommon_SettingAndStartClient(const std::string& serverIP, int serverPort);
+    /// Connects to a room, showing it the ticket that the master server gave for the seat there.
+    void f_Public_ClientCommon_SettingAndStartClient(const std::string& serverIP, int serverPort,
+                                                     const std::string& seatTicket);
     void f_Public_DisconnectClient();
     /// A new connection to the same room. A room never admits anyone twice, so this cannot rejoin a match.
     void f_Public_Client_Reconnect();
@@ -130,7 +135,8 @@ private:
     SEAT& f_Private_Seat(JOB_TYPE jobType) { return m_Seats[jobType == JOB_TYPE::ATTACKER]; }
     const SEAT& f_Private_Seat(JOB_TYPE jobType) const { return m_Seats[jobType == JOB_TYPE::ATTACKER]; }
     void f_Private_ReadArguments(const std::vector<std::string>& arguments);
-    bool f_Private_MayTakeSeat(const PLAYER_DATA& playerData) const;
+    std::string_view f_Private_RefuseSeat(const std::optional<SEAT_TICKET>& ticket,
+                                          const PLAYER_DATA& playerData) const;
     void f_Private_CloseRoom();
     void f_Callback_HostCantConnectToServer();
     void f_Callback_RequestBotAfterWaiting();

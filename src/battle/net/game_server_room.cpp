@@ -2,6 +2,7 @@
 
 #include "battle/net/game_server_controller.h"
 #include "battle/net/player.h"
+#include "battle/net/seat_ticket.h"
 #include "battle/session/battle_context.h"
 #include "data/data_manager.h"
 #include "data/saved_form.h"
@@ -33,8 +34,9 @@ int f_ParseNumber(std::string_view text) {
     return *number;
 }
 
-/// The catalogue's cards of a card list, as many of each kind as a deck holds, at levels they can have.
-cCardTotalDataManager f_LegalDeck(const std::string& cardList) {
+/// Of the cards that a player declares, those that the catalogue knows and the ticket says they own, as many of each
+/// kind as a deck holds, each at the level declared but never above the owned one.
+cCardTotalDataManager f_LegalDeck(const std::string& cardList, const std::vector<CARD_LEVEL_DATA>& owned) {
     const cGlobalSettings& settings = *cGlobalSettings::Instance();
     const auto& catalogue = cDataManager::Instance()->m_CardManager.m_CardPropertiesInfoDictionary;
     int troopsLeft = settings.m_TotalCharType;
@@ -45,21 +47,28 @@ cCardTotalDataManager f_LegalDeck(const std::string& cardList) {
     for (const Json& card : cards.items()) {
         const CARD_ID cardID = f_SavedCardID(card);
         const auto entry = catalogue.find(cardID);
+        const auto own = std::ranges::find(owned, cardID, &CARD_LEVEL_DATA::m_CardID);
         int& placesLeft = cardID._isTroop() ? troopsLeft : spellsLeft;
-        if (entry == catalogue.end() || placesLeft <= 0 || deck.f_Public_ExistCardID(cardID)) continue;
+        if (entry == catalogue.end() || own == owned.end() || placesLeft <= 0 || deck.f_Public_ExistCardID(cardID))
+            continue;
         --placesLeft;
-        deck.f_Public_Set_CardData({cardID, std::clamp(card["LV"].asInt(), 0, entry->second.m_MaxLevel), 1});
+        const int highest = std::clamp(own->m_Level, 0, entry->second.m_MaxLevel);
+        deck.f_Public_Set_CardData({cardID, std::clamp(card["LV"].asInt(), 0, highest), 1});
     }
     return deck;
 }
 
-/// The name goes onto the opponent's screen, and the alias into the report that carries the opponent's quests too.
-PLAYER_DATA f_FitToPassOn(PLAYER_DATA playerData) {
+/// What the opponent is shown: only what the master server vouches for, the name made fit for their screen, and the
+/// deck that the room will let the player use. The alias also goes into the report that carries both players' quests.
+PLAYER_DATA f_FitToPassOn(const PLAYER_DATA& playerData, const SEAT_TICKET& ticket, std::string deck) {
     std::u32string name = platform::ui::decodeUtf8(playerData.m_PlayerName);
     std::erase_if(name, [](char32_t character) { return character < U' '; });
-    playerData.m_PlayerName = platform::ui::encodeUtf8(name.substr(0, k_LongestName));
-    playerData.m_AliasID = platform::ui::encodeUtf8(platform::ui::decodeUtf8(playerData.m_AliasID));
-    return playerData;
+    return {platform::ui::encodeUtf8(platform::ui::decodeUtf8(ticket.m_AliasID)),
+            std::move(deck),
+            ticket.m_JobType,
+            ticket.m_PlayerLevel,
+            platform::ui::encodeUtf8(name.substr(0, k_LongestName)),
+            ticket.m_PlayerRank};
 }
 
 }  // namespace
@@ -93,15 +102,19 @@ void cNetworkGameServerController::f_Private_ReadArguments(const std::vector<std
 
 bool cNetworkGameServerController::f_Public_ClientRequest_Admit(cPlayer& player, const PLAYER_DATA& playerData) {
     const ConnectionId connection = player.identity()->owner();
-    if (!f_Private_MayTakeSeat(playerData)) {
-        log::warning("Dropped a client that has no place in this room");
+    const std::string& password = world().service<platform::Settings>().requiredText("internal_password");
+    const std::optional<SEAT_TICKET> ticket = f_OpenSeatTicket(ticketOf(connection), password);
+    if (const std::string_view refusal = f_Private_RefuseSeat(ticket, playerData); !refusal.empty()) {
         drop(connection);
-        return false;
+        // Through the connection's own fault log, so that a crowd of intruders cannot flood the room's log.
+        throw platform::net::BadMessage(fmt::format("the client has no seat in this room: {}", refusal));
     }
-    player.m_MyPlayerData = f_FitToPassOn(playerData);
-    f_Private_Seat(playerData.m_JobType) = {player.m_MyPlayerData, connection};
-    f_Battle_RoomDeck(playerData.m_JobType) = f_LegalDeck(playerData.m_SelectedTroops);
-    if (playerData.m_JobType == JOB_TYPE::PROTECTOR) f_Battle_SetTraderLevel(playerData.m_PlayerLevel);
+
+    const JOB_TYPE side = ticket->m_JobType;
+    cCardTotalDataManager& deck = f_Battle_RoomDeck(side) = f_LegalDeck(playerData.m_SelectedTroops, ticket->m_Cards);
+    player.m_MyPlayerData = f_FitToPassOn(playerData, *ticket, deck.f_Public_GetSavingString());
+    f_Private_Seat(side) = {player.m_MyPlayerData, connection};
+    if (side == JOB_TYPE::PROTECTOR) f_Battle_SetTraderLevel(ticket->m_PlayerLevel);
     admit(connection);
 
     log::info("A client has connected: m_CountClientConnect = {}", ++m_CountClientConnect);
@@ -112,11 +125,18 @@ bool cNetworkGameServerController::f_Public_ClientRequest_Admit(cPlayer& player,
     return true;
 }
 
-/// The host's side is for the host alone, the other for anyone else, and each is given away once.
-bool cNetworkGameServerController::f_Private_MayTakeSeat(const PLAYER_DATA& playerData) const {
-    const JOB_TYPE hostSide = f_Battle_PlayerSide();
-    const JOB_TYPE dueSide = playerData.m_AliasID == m_HostAID ? hostSide : f_OtherSide(hostSide);
-    return playerData.m_JobType == dueSide && f_Private_Seat(dueSide).m_Connection == ConnectionId::None;
+/// A seat is for whoever shows the master server's ticket to it: the host's side for the host alone, the other for
+/// anyone else the master has sent, and each is given away once. Empty when the player may sit down.
+std::string_view cNetworkGameServerController::f_Private_RefuseSeat(const std::optional<SEAT_TICKET>& ticket,
+                                                                    const PLAYER_DATA& playerData) const {
+    if (!ticket) return "it shows no ticket that the master server has sealed";
+    if (ticket->m_RoomID != m_RoomID) return "its ticket is for another room";
+    if (ticket->m_JobType != playerData.m_JobType) return "it asks for a side that its ticket does not give";
+    const bool isHostSide = ticket->m_JobType == f_Battle_PlayerSide(), isHost = ticket->m_AliasID == m_HostAID;
+    if (isHostSide && !isHost) return "its ticket is for the host's side but not for the host";
+    if (!isHostSide && isHost) return "its ticket puts the host on the other side";
+    if (f_Private_Seat(ticket->m_JobType).m_Connection != ConnectionId::None) return "its seat is taken";
+    return {};
 }
 
 void cNetworkGameServerController::onServerDisconnect(ConnectionId connection) {

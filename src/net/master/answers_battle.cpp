@@ -100,7 +100,8 @@ void Handler::f_Private_SearchAnswer(std::string_view handlerName, const cReques
         case SUCCESS:
             f_Data().set_currentMapIndex(f_KnownMap(answer["map"].asInt()));
             f_Watchdog().f_Public_Searching_GotServerReplyRoom();
-            startRoutine(f_CallBack_DelayTradeThiefSearch(answer["ip"].asString(), answer["port"].asInt()),
+            startRoutine(f_CallBack_DelayTradeThiefSearch(answer["ip"].asString(), answer["port"].asInt(),
+                                                          answer["ticket"].asString()),
                          k_ConnectRoutine);
             break;
         case DATA_EMPTY: f_Watchdog().f_Public_Searching_NoBot(); break;
@@ -116,13 +117,13 @@ void Handler::f_Private_SearchAnswer(std::string_view handlerName, const cReques
     }
 }
 
-Routine Handler::f_CallBack_DelayTradeThiefSearch(std::string ip, int port) {
+Routine Handler::f_CallBack_DelayTradeThiefSearch(std::string ip, int port, std::string seatTicket) {
     co_await waitSeconds(k_ConnectDelay);
     if (!f_IsMenuSearching()) co_return;
     cLog::Instance()->f_Debug(fmt::format("Connecting to server: IP = {} Port = {}", ip, port));
     // The timer first, so that an address which cannot even be tried ends in a bot as well.
     f_Watchdog().f_Public_Searching_ClickConnectToGameInstance(ip, port);
-    cNetworkGameServerController::Instance()->f_Public_ClientCommon_SettingAndStartClient(ip, port);
+    cNetworkGameServerController::Instance()->f_Public_ClientCommon_SettingAndStartClient(ip, port, seatTicket);
 }
 
 void Handler::f_Private_StopConnecting() {

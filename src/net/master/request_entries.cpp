@@ -230,9 +230,12 @@ void Handler::f_Public_GSRMS_QuestAndAchievement(const std::string& quest, const
 
 void Handler::f_Public_GSRMS_RequestChestReward(JOB_TYPE winnerJobType, int mapID, const std::string& roomID,
                                                 bool thiefDisconnect, bool tradeDisconnect) {
+    const cNetworkGameServerController& room = *cNetworkGameServerController::Instance();
+    const std::string tradeAliasID = room.f_Public_GetPlayerData(JOB_TYPE::PROTECTOR).m_AliasID;
+    const std::string thiefAliasID = room.f_Public_GetPlayerData(JOB_TYPE::ATTACKER).m_AliasID;
     f_Private_Request(HTTP_GSR_CHEST_REWARD, &Package::f_Public_GSR_ChestReward,
                       &Handler::f_CallBack_GSR_RequestChestReward, winnerJobType, mapID, roomID, thiefDisconnect,
-                      tradeDisconnect);
+                      tradeDisconnect, tradeAliasID, thiefAliasID);
 }
 
 void Handler::f_Public_GSRMS_CountEnergySearch() {

@@ -304,6 +304,7 @@ RequestRef Package::f_Public_GSR_QuestAndAchievement(TYPE requestType, const std
 
 RequestRef Package::f_Public_GSR_ChestReward(TYPE requestType, JOB_TYPE winnerJobType, int mapID,
                                              const std::string& roomID, bool thiefDisconnect, bool tradeDisconnect,
+                                             const std::string& tradeAliasID, const std::string& thiefAliasID,
                                              CALLBACK callbackFunc) {
     return f_Private_Build(__func__, requestType, callbackFunc,
                            {{"pwd", f_Password()},
@@ -311,7 +312,9 @@ RequestRef Package::f_Public_GSR_ChestReward(TYPE requestType, JOB_TYPE winnerJo
                             {"mapid", f_Text(mapID)},
                             {"roomid", roomID},
                             {"th_dconnect", f_Text(thiefDisconnect)},
-                            {"td_dconnect", f_Text(tradeDisconnect)}},
+                            {"td_dconnect", f_Text(tradeDisconnect)},
+                            {"trade_aid", tradeAliasID},
+                            {"thief_aid", thiefAliasID}},
                            {static_cast<int>(winnerJobType)});
 }
 

@@ -80,8 +80,10 @@ public:
                                        CALLBACK callbackFunc);
     RequestRef f_Public_GSR_QuestAndAchievement(TYPE requestType, const std::string& quest,
                                                 const std::string& achievement, CALLBACK callbackFunc);
+    /// The aliases are those of the players whom the room seated, so that the master pays nobody else.
     RequestRef f_Public_GSR_ChestReward(TYPE requestType, JOB_TYPE winnerJobType, int mapID, const std::string& roomID,
-                                        bool thiefDisconnect, bool tradeDisconnect, CALLBACK callbackFunc);
+                                        bool thiefDisconnect, bool tradeDisconnect, const std::string& tradeAliasID,
+                                        const std::string& thiefAliasID, CALLBACK callbackFunc);
     RequestRef f_Public_GSR_CountEnergySearch(TYPE requestType, CALLBACK callbackFunc);
 
     /// Sends a record again, under its old request id.

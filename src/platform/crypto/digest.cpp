@@ -1,6 +1,7 @@
 #include "platform/crypto/digest.h"
 
 #include <openssl/evp.h>
+#include <openssl/hmac.h>
 
 #include <array>
 #include <stdexcept>
@@ -27,6 +28,17 @@ std::string md5Hex(std::string_view data) {
 
 std::string sha256Hex(std::string_view data) {
     return hexDigest(EVP_sha256(), data);
+}
+
+std::string hmacSha256Hex(std::string_view key, std::string_view data) {
+    std::array<std::uint8_t, EVP_MAX_MD_SIZE> mac{};
+    unsigned size = 0;
+    const ByteView keyBytes = bytesOf(key), dataBytes = bytesOf(data);
+    if (!HMAC(EVP_sha256(), keyBytes.data(), static_cast<int>(keyBytes.size()), dataBytes.data(), dataBytes.size(),
+              mac.data(), &size)) {
+        throw std::runtime_error("the digest algorithm is not available on this system");
+    }
+    return toHex({mac.data(), size});
 }
 
 }  // namespace platform

@@ -32,6 +32,7 @@ void Client::take(const Transport::Event& event) {
             connection_ = event.connection;
             Writer greeting;
             greeting.write(manager_.protocolDigest());
+            greeting.writeString(manager_.ticket());
             post(frame(MessageType::Greeting, greeting));
             manager_.onClientConnect();
             break;

@@ -41,6 +41,10 @@ void Manager::admit(ConnectionId connection) {
     runningServer().admit(connection);
 }
 
+std::string Manager::ticketOf(ConnectionId connection) const {
+    return runningServer().ticketOf(connection);
+}
+
 void Manager::drop(ConnectionId connection) {
     runningServer().drop(connection);
 }

@@ -2,7 +2,8 @@
 
 // The way into match networking. A peer is either a dedicated server or one of its clients, never both.
 //
-// A client that connects greets the server with a digest of its calls and templates; one that differs is dropped.
+// A client that connects greets the server with a digest of its calls and templates, and a ticket that the server
+// keeps for the game to judge; one whose digest differs is dropped.
 // The server then makes the connection's player object, which at first only that client can see and command. Once the
 // manager admits the connection it is ready: it is sent every spawned object and everything that follows, and the
 // others see its player. All messages are reliable and arrive in the order they were sent; a client that is loading
@@ -30,6 +31,8 @@ public:
     bool startServer();
     void stopServer();
     void admit(ConnectionId connection);
+    /// What the connection showed in its greeting; empty for nothing, or before it has greeted.
+    std::string ticketOf(ConnectionId connection) const;
     /// Ends the connection; `onServerDisconnect` follows as for one that closed by itself.
     void drop(ConnectionId connection);
     /// Loads the scene here and on every ready client.
@@ -47,6 +50,9 @@ public:
     void startClient();
     /// Leaves without a call of `onClientDisconnect`. The copies of the server's objects stay as they are.
     void stopClient();
+    /// What the next connection shows in its greeting, for the server to judge: empty for nothing.
+    void setTicket(std::string ticket) { ticket_ = std::move(ticket); }
+    const std::string& ticket() const { return ticket_; }
 
     const std::vector<std::string>& spawnableTemplates() const { return spawnable_; }
     /// What both peers must agree on.
@@ -81,6 +87,7 @@ private:
     NodeRef instantiate(std::size_t templateNumber, std::optional<Vec3> position);
 
     std::string address_;
+    std::string ticket_;
     int port_ = 0;
     int maxConnections_ = 8;
     std::string playerTemplate_;

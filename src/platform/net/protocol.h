@@ -19,7 +19,7 @@ enum class MessageType : std::uint16_t {
     Spawn = 3,       ///< object id, template number, whether it is the receiver's player, position, initial states
     State = 4,       ///< object id, behaviour number, what has changed
     Command = 5,     ///< call id, object id, arguments
-    Greeting = 6,    ///< protocol digest
+    Greeting = 6,    ///< protocol digest, string ticket
     Scene = 7,       ///< scene name
 };
 

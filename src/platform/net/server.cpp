@@ -70,6 +70,7 @@ void Server::handle(ConnectionId id, const Message& message, Reader& body) {
 
 void Server::greet(ConnectionId id, Reader& body) {
     const std::uint32_t digest = body.readPacked();
+    std::string ticket = body.readString();
     body.expectEnd();
     if (digest != manager_.protocolDigest()) {
         log::warning("Dropped a client that speaks other messages");
@@ -78,6 +79,7 @@ void Server::greet(ConnectionId id, Reader& body) {
     const Handle<Identity> player = manager_.instantiate(0, std::nullopt)->get<Identity>();
     player->owner_ = id;
     connections_.at(id).player = player;
+    connections_.at(id).ticket = std::move(ticket);
     spawn(*player);
     // Its first command may be in this very packet.
     world().scene().runStarts();
@@ -208,6 +210,11 @@ bool Server::sees(ConnectionId id, const Identity& object) const {
     if (object.owner_ == ConnectionId::None) return true;
     const auto owner = connections_.find(object.owner_);
     return owner != connections_.end() && owner->second.isReady;
+}
+
+std::string Server::ticketOf(ConnectionId id) const {
+    const auto found = connections_.find(id);
+    return found == connections_.end() ? std::string() : found->second.ticket;
 }
 
 Handle<Identity> Server::find(std::uint32_t id) const {

@@ -38,11 +38,13 @@ public:
     void post(const Identity& object, const Bytes& message);
 
     Handle<Identity> find(std::uint32_t id) const;
+    std::string ticketOf(ConnectionId id) const;
 
 private:
     struct Connection {
         float admitBy = 0;
         Handle<Identity> player;  ///< From the greeting on.
+        std::string ticket;       ///< As the greeting showed it.
         bool isReady = false;
         bool isOver = false;
         int allowance = kBurstAllowance;

@@ -73,21 +73,24 @@ protected:
         playUntil([] { return false; }, seconds);
     }
 
-    MatchPuppet& connect() {
-        MatchPuppet& puppet = puppets.emplace_back(room().port());
+    MatchPuppet& connect(std::string ticket = {}) {
+        MatchPuppet& puppet = puppets.emplace_back(room().port(), std::move(ticket));
         EXPECT_TRUE(exchangeUntil([&] { return puppet.hasPlayer(); }));
         return puppet;
     }
-    MatchPuppet& join(const PLAYER_DATA& player) {
-        MatchPuppet& puppet = connect();
+    MatchPuppet& joinWith(const std::string& ticket, const PLAYER_DATA& player) {
+        MatchPuppet& puppet = connect(ticket);
         puppet.introduce(player);
         exchange();
         return puppet;
     }
-    void startBattle(const PLAYER_DATA& attacker = guest()) {
+    MatchPuppet& join(const PLAYER_DATA& player, std::optional<SEAT_TICKET> ticket = std::nullopt) {
+        return joinWith(sealedTicket(ticket.value_or(honestTicket(player, "r7"))), player);
+    }
+    void startBattle(const PLAYER_DATA& attacker = guest(), std::optional<SEAT_TICKET> ticket = std::nullopt) {
         open();
         ann = &join(host());
-        bob = &join(attacker);
+        bob = &join(attacker, std::move(ticket));
         for (MatchPuppet* puppet : {ann, bob}) puppet->command(cPlayer::kCmdCmd_RequestSpawnTrader);
         ASSERT_TRUE(playUntil([&] { return !bob->spawns("trader").empty(); }, 5));
     }
@@ -188,6 +191,73 @@ TEST_F(RoomTest, AdmitsTheHostOnItsSideAndOneOpponent) {
     EXPECT_THAT(http.sent("/inter/room/remove"), SizeIs(1));
 }
 
+struct SeatCase {
+    const char* name;
+    std::function<std::string()> ticket;
+    PLAYER_DATA player;
+    const char* why;
+};
+
+class Intruder : public RoomTest, public testing::WithParamInterface<SeatCase> {};
+
+TEST_P(Intruder, IsRefusedWithOneLineAndTheSeatStaysFree) {
+    open();
+    join(host());
+    const SeatCase& intruder = GetParam();
+    EXPECT_TRUE(joinWith(intruder.ticket(), intruder.player).wasDropped());
+    EXPECT_THAT(logged.take(platform::log::Level::Warning), ElementsAre(HasSubstr(intruder.why)));
+
+    const MatchPuppet& honest = join(guest());
+    EXPECT_FALSE(honest.wasDropped());
+    EXPECT_EQ(honest.scene(), "action_phase_map01");
+    EXPECT_EQ(room().f_Public_GetPlayerData(ATTACKER).m_AliasID, "bob");
+}
+
+SEAT_TICKET ticketWith(const std::function<void(SEAT_TICKET&)>& change, const PLAYER_DATA& player = guest()) {
+    SEAT_TICKET ticket = honestTicket(player, "r7");
+    change(ticket);
+    return ticket;
+}
+
+/// Another ticket's proof under a payload of the player's own making.
+std::string forged() {
+    const std::string real = sealedTicket(honestTicket(guest(), "r7"));
+    const std::string wanted = sealedTicket(ticketWith([](SEAT_TICKET& ticket) {
+        ticket.m_Cards.push_back({C017_POC_POM, 9});
+    }));
+    return wanted.substr(0, wanted.find('.')) + real.substr(real.find('.'));
+}
+
+PLAYER_DATA asHost(PLAYER_DATA player) {
+    player.m_JobType = PROTECTOR;
+    return player;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Room, Intruder,
+    testing::Values(
+        SeatCase{"WithoutATicket", [] { return std::string(); }, guest(), "no ticket"},
+        SeatCase{"WithAForgedOne", forged, guest(), "no ticket"},
+        SeatCase{"WithAMadeUpProof",
+                 [] {
+                     const std::string real = sealedTicket(honestTicket(guest(), "r7"));
+                     return real.substr(0, real.size() - 1) + (real.back() == '0' ? '1' : '0');
+                 },
+                 guest(), "no ticket"},
+        SeatCase{"WithAnotherRoomsTicket",
+                 [] { return sealedTicket(ticketWith([](SEAT_TICKET& ticket) { ticket.m_RoomID = "r8"; })); }, guest(),
+                 "another room"},
+        SeatCase{"OnTheOtherSideThanItsTicket", [] { return sealedTicket(honestTicket(guest(), "r7")); },
+                 asHost(guest()), "does not give"},
+        SeatCase{"OnTheHostsSideWithoutBeingTheHost", [] { return sealedTicket(honestTicket(asHost(guest()), "r7")); },
+                 asHost(guest()), "not for the host"},
+        SeatCase{"AsTheHostOnTheOtherSide",
+                 [] { return sealedTicket(ticketWith([](SEAT_TICKET& ticket) { ticket.m_AliasID = "ann"; })); },
+                 guest(), "puts the host on the other side"},
+        SeatCase{"InTheHostsTakenSeat", [] { return sealedTicket(honestTicket(host(), "r7")); }, host(),
+                 "seat is taken"}),
+    [](const auto& info) { return info.param.name; });
+
 TEST_F(RoomTest, KeepsOnlyWhatADeckMayHold) {
     open();
     PLAYER_DATA cheat = guest();
@@ -203,18 +273,35 @@ TEST_F(RoomTest, KeepsOnlyWhatADeckMayHold) {
     EXPECT_THAT(deck, ElementsAre("c001 9", "c002 0", "c003 1", "s003 1", "c004 1", "s004 1", "c005 1"));
 }
 
+TEST_F(RoomTest, TakesLevelsAndCardsFromTheTicketAndNeverFromThePlayersWord) {
+    open();
+    PLAYER_DATA cheat = host();
+    cheat.m_PlayerLevel = 999999;
+    cheat.m_PlayerRank = 999999;
+    cheat.m_SelectedTroops =
+        deckText({{C017_POC_POM, 99}, {C016_EWE, 99}, {C015_BULBA, 99}, {C001_BIG_CROOD, 99}, {S003_HEAL, 0}});
+    const SEAT_TICKET owned{"r7", PROTECTOR, "ann", 0, 40, {{C001_BIG_CROOD, 2}, {S003_HEAL, 1}, {C002_MONKEY, 5}}};
+    const MatchPuppet& first = join(cheat, owned);
+    const MatchPuppet& second = join(guest());
+
+    EXPECT_EQ(cDataManager::Instance()->_traderUserLevel(), 0);
+    const PLAYER_DATA shown{"ann", deckText({{C001_BIG_CROOD, 2}, {S003_HEAL, 0}}), PROTECTOR, 0, "Ann", 40};
+    // Each player's record goes out on their own object, which both clients have.
+    EXPECT_THAT(first.heard<PLAYER_DATA>(cPlayer::kRpcRpc_SetPlayerData), ElementsAre(std::tuple(shown)));
+    EXPECT_THAT(second.heard<PLAYER_DATA>(cPlayer::kRpcRpc_SetPlayerData), ElementsAre(std::tuple(guest())));
+}
+
 TEST_F(RoomTest, PassesOnNothingThatWouldSpoilTheOpponentsBattle) {
     open();
-    PLAYER_DATA cheat = host(), vandal = guest();
-    cheat.m_PlayerLevel = std::numeric_limits<int>::max();
+    PLAYER_DATA vandal = guest();
+    join(host(), ticketWith([](SEAT_TICKET& ticket) { ticket.m_PlayerLevel = 999999; }, host()));
     vandal.m_AliasID = "b\xFF";
     vandal.m_PlayerName = "B\n\n" + std::string(1000, 'o');
-    join(cheat);
-    const MatchPuppet& second = join(vandal);
+    const MatchPuppet& second = join(vandal, honestTicket(guest(), "r7"));
 
     EXPECT_EQ(cDataManager::Instance()->_traderUserLevel(),
               cDataManager::Instance()->m_UserAccountManager._highestLevel());
-    vandal.m_AliasID = "b\uFFFD";
+    vandal.m_AliasID = "bob";
     vandal.m_PlayerName = "B" + std::string(23, 'o');
     EXPECT_THAT(second.heard<PLAYER_DATA>(cPlayer::kRpcRpc_SetPlayerData), ElementsAre(std::tuple(vandal)));
 }
@@ -278,6 +365,19 @@ TEST_F(RoomTest, TheTraderComesWhenBothHaveAskedAndTheStartHasBeenShown) {
     EXPECT_THAT(bob->spawns(), IsEmpty());
     play(0.3);
     EXPECT_THAT(ann->spawns("trader"), SizeIs(1));
+}
+
+TEST_F(RoomTest, ACheatFightsWithWhatItOwnsAtItsOwnLevels) {
+    PLAYER_DATA cheat = guest();
+    cheat.m_SelectedTroops = deckText({{C017_POC_POM, 99}, {C014_KONDRILL, 99}});
+    ASSERT_NO_FATAL_FAILURE(startBattle(cheat, SEAT_TICKET{"r7", ATTACKER, "bob", 0, 90, {{C014_KONDRILL, 1}}}));
+    bob->drop(C017_POC_POM, farAhead());
+    bob->drop(C014_KONDRILL, farAhead());
+    exchange();
+
+    EXPECT_THAT(ann->spawns("c017"), IsEmpty());
+    ASSERT_THAT(ann->spawns("c014"), SizeIs(3));
+    for (const auto& troop : ann->spawns("c014")) EXPECT_EQ(settingsOf(troop).m_CharacterLevel, 1);
 }
 
 TEST_F(RoomTest, ADropIsTheSendersAtTheSendersLevel) {

@@ -11,6 +11,7 @@
 #include "battle/session/trader_controller.h"
 #include "battle/units/character_controller.h"
 #include "data/data_manager.h"
+#include "net/master/request_connector.h"
 #include "platform/assets/assets.h"
 #include "platform/http/curl_client.h"
 #include "platform/render/camera.h"
@@ -55,7 +56,7 @@ public:
         waitForState(GAME_STATE::MAIN_MENU);
     }
 
-    /// Earning these cards would take weeks.
+    /// Only on this device: see OnlineMatch::giveDeck.
     void takeDeck(const Deck& deck) {
         cCardManager& cards = data().m_CardManager;
         cards._selectedCharCards().f_Public_Remove_AllCards();
@@ -103,6 +104,10 @@ public:
         return all;
     }
 
+    std::string alias() {
+        world();
+        return cNetworkMasterServerRequestConnector::Instance()->_aliasID();
+    }
     int trophies() { return data()._totalRankPoints(); }
     /// What the master says at a fresh login.
     int trophiesAtMaster() {
@@ -137,7 +142,17 @@ protected:
         master->execute(fmt::format("UPDATE accounts SET trophies = {}", kTrophiesBefore));
         for (auto* player : {&protector, &attacker}) {
             (*player)->trophiesAtMaster();
-            (*player)->takeDeck({"c001"});
+            giveDeck(**player, {"c001"});
+        }
+    }
+
+    /// Earning these cards would take weeks. The account gets them too, since the room goes by what the master says.
+    void giveDeck(Player& player, const Deck& deck) {
+        player.takeDeck(deck);
+        for (const std::string& name : deck) {
+            const CARD_ID card(name);
+            master->execute(fmt::format("REPLACE INTO cards VALUES ('{}', {}, {}, 0, 1)", player.alias(),
+                                        static_cast<int>(card.m_CardType), card.m_CardIDNumber));
         }
     }
 
@@ -198,8 +213,8 @@ TEST_P(PlayedOut, EndsAlikeOnBothScreensAndInTheRoom) {
     const bool attackerWins = match.winner == ATTACKER;
     // A trader that is to fall falls to the first stone, which comes last; one that is to arrive takes a beating.
     open({.wayPoints = 7, .traderHP = attackerWins ? 1 : 99999}, match.isOnBadLine);
-    protector->takeDeck(match.protectors);
-    attacker->takeDeck(match.attackers);
+    giveDeck(*protector, match.protectors);
+    giveDeck(*attacker, match.attackers);
     meet();
 
     protector->run(1.1);
@@ -317,7 +332,7 @@ TEST_F(OnlineMatch, AHostileOpponentAndAStrangerChangeNothing) {
     protector->waitUntil("a room", [&] { return !master->rooms().empty(); });
     PuppetAccount account(*master);
     const int port = account.search(ATTACKER);
-    MatchPuppet opponent(port), stranger(port);
+    MatchPuppet opponent(port, account.ticket()), stranger(port);
     const auto pumpUntil = [&](std::string_view what, const std::function<bool()>& condition) {
         protector->waitUntil(
             what, [&] { return opponent.pump(), stranger.pump(), condition(); }, 30);

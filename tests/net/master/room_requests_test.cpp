@@ -30,7 +30,7 @@ TEST_F(RoomRequests, GoToTheInternalPortWithThePasswordWhichIsNeverLogged) {
                           "hdcount=3&at_hdcount=4&pt_ftroop=5&at_ftroop=6",
                           "http://127.0.0.1:1088/inter/quest/update?rid=3 pwd=secret&quest=q&achiev=a",
                           "http://127.0.0.1:1088/inter/reward/chest/request?rid=4 "
-                          "pwd=secret&winner=trade&mapid=2&roomid=r1&th_dconnect=1&td_dconnect=0",
+                          "pwd=secret&winner=trade&mapid=2&roomid=r1&th_dconnect=1&td_dconnect=0&trade_aid=&thief_aid=",
                           "http://127.0.0.1:1088/inter/count/search?rid=5 ",
                           "http://10.0.0.5:1088/inter/room/remove?rid=6 pwd=secret&roomid=r1"));
     EXPECT_FALSE(logged.contains("secret"));

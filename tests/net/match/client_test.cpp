@@ -41,8 +41,10 @@ protected:
         for (const CARD_ID card : std::initializer_list<CARD_ID>{C001_BIG_CROOD, C002_MONKEY, C003_GOLEM}) {
             data().m_CardManager.m_UserCards.f_Public_Set_CardData({card, 0, 1});
             data().m_CardManager._selectedCharCards().f_Public_Set_CardDataFromUserCard(card);
+            hostTicket.m_Cards.push_back({card, 0});
         }
-        return connector()._aliasID();
+        hostTicket.m_AliasID = connector()._aliasID();
+        return hostTicket.m_AliasID;
     }
 
     template <class T>
@@ -70,7 +72,11 @@ protected:
     void search() {
         const int port = in<cNetworkGameServerController>(room)->port();
         in<GS_MainMenu>(game)->f_Public_ButtonUnclicked(game.find("btn_trade"));
-        answer("/trade/search", Json::object({{"code", 200}, {"ip", "127.0.0.1"}, {"port", port}, {"map", 1}}).dump());
+        answer(
+            "/trade/search",
+            Json::object(
+                {{"code", 200}, {"ip", "127.0.0.1"}, {"port", port}, {"map", 1}, {"ticket", sealedTicket(hostTicket)}})
+                .dump());
     }
     void enterRoom() {
         search();
@@ -78,9 +84,10 @@ protected:
     }
     void meetOpponent() {
         enterRoom();
-        opponent.emplace(in<cNetworkGameServerController>(room)->port());
+        const PLAYER_DATA bob{"bob", deckText(kAmbushers), ATTACKER, 0, "Bob", 77};
+        opponent.emplace(in<cNetworkGameServerController>(room)->port(), sealedTicket(honestTicket(bob, "r")));
         ASSERT_TRUE(playUntil([&] { return opponent->hasPlayer(); }));
-        opponent->introduce({"bob", deckText(kAmbushers), ATTACKER, 0, "Bob", 77});
+        opponent->introduce(bob);
     }
     void startBattle() {
         meetOpponent();
@@ -115,6 +122,8 @@ protected:
         return troops;
     }
 
+    /// The client's own, as the master server would give it with the answer to the search.
+    SEAT_TICKET hostTicket{"r", PROTECTOR};
     TestWorld room{2};
     ScriptedHttp* roomHttp = nullptr;
     std::optional<MatchPuppet> opponent;
@@ -249,7 +258,7 @@ TEST_F(MatchClient, ARoomLostInTheMenuGivesWayToABot) {
 
 TEST_F(MatchClient, APlayerWhoIsNoLongerSearchingLeavesWithoutAWord) {
     const int port = in<cNetworkGameServerController>(room)->port();
-    in<cNetworkGameServerController>(game)->f_Public_ClientCommon_SettingAndStartClient("127.0.0.1", port);
+    in<cNetworkGameServerController>(game)->f_Public_ClientCommon_SettingAndStartClient("127.0.0.1", port, "");
     EXPECT_TRUE(playUntil([] { return !platform::net::isClientActive(); }, 1));
     EXPECT_THAT(roomHttp->sent(), testing::IsEmpty());
 }

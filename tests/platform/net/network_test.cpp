@@ -176,11 +176,14 @@ TEST_F(NetworkTest, WhatFollowsASceneChangeWaitsForTheScene) {
 }
 
 TEST_F(NetworkTest, OnlyTheAdmittedSeeAndAreSeen) {
+    ann->hall->setTicket("ann's ticket");
     join(ann);
     await(ann, 1);
     server.hall->admitsAll = false;
     join(bob);
     await(bob, 1);
+    EXPECT_EQ(server->hall->ticketOf(server.hall->guests[0]), "ann's ticket") << "the server judges it by its greeting";
+    EXPECT_EQ(server->hall->ticketOf(server.hall->guests[1]), "");
     spawn("lamp", 1);
     EXPECT_THAT(await(ann, 1), ElementsAre("lamp_red 1"));
     EXPECT_THAT(bob.diary(), IsEmpty());
@@ -230,8 +233,9 @@ TEST_F(NetworkTest, BadMessagesAreDroppedAndTheGoodOneAfterThemStillCounts) {
     const auto command = [&](const auto&... values) { return frame(MessageType::Command, body(values...)); };
     const Bytes packets[] = {
         command(Lamp::kAsk, kOwnPlayer, std::string("before greeting")),
-        frame(MessageType::Greeting, body(server.hall->protocolDigest())),
-        frame(MessageType::Greeting, body(server.hall->protocolDigest())),
+        frame(MessageType::Greeting, body(server.hall->protocolDigest())),  // Without its ticket.
+        frame(MessageType::Greeting, body(server.hall->protocolDigest(), std::string())),
+        frame(MessageType::Greeting, body(server.hall->protocolDigest(), std::string())),
         command(Lamp::kAsk, kLamp, std::string("on another's object")),
         command(Lamp::kAsk, kOwnPlayer, std::string("with a tail"), 1),
         command(Lamp::kAsk, kOwnPlayer, std::string(3000, 'x')),

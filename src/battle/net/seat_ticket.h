@@ -1,0 +1,32 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "data/card_id.h"
+#include "shell/battle_types.h"
+
+namespace duskwend {
+
+/// The master server's word on a seat in a room: which room, which side and which player, and what that player owns.
+/// The player fetches it with the match search and shows it in the greeting; the room believes nothing else about them.
+/// docs/match-protocol.md has its form.
+struct SEAT_TICKET {
+    std::string m_RoomID;
+    JOB_TYPE m_JobType = JOB_TYPE::PROTECTOR;
+    std::string m_AliasID;
+    int m_PlayerLevel = 0;
+    /// Total rank points.
+    int m_PlayerRank = 0;
+    /// Every card that the account owns, at its owned level.
+    std::vector<CARD_LEVEL_DATA> m_Cards;
+};
+
+/// What sealed tickets are for, so that no other text sealed with the internal password passes for one.
+inline constexpr const char* k_SeatTicketPurpose = "duskwend-seat";
+
+/// The ticket, or nothing when the text is not one that the master server sealed with this password.
+std::optional<SEAT_TICKET> f_OpenSeatTicket(const std::string& text, const std::string& password);
+
+}  // namespace duskwend

@@ -1,0 +1,22 @@
+#include "master/seat_tickets.h"
+
+#include "master/answer.h"
+#include "platform/crypto/sealed_text.h"
+
+namespace master {
+
+std::string sealSeatTicket(const std::string& password, const std::string& room, Side side, const Account& account) {
+    Json cards = Json::array();
+    for (const auto& [id, card] : account.cards) {
+        cards.push(Json::array({id.kind == CardKind::Troop ? 0 : 1, id.number, card.level}));
+    }
+    const Json payload = Json::object({{"room", room},
+                                       {"side", nameOf(side)},
+                                       {"aid", account.alias},
+                                       {"level", account.level},
+                                       {"rank", account.trophies},
+                                       {"cards", cards}});
+    return platform::sealText(password, "duskwend-seat", payload.dump());
+}
+
+}  // namespace master

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <string>
+
+#include "master/account.h"
+#include "master/side.h"
+
+namespace master {
+
+/// The ticket to one seat in a room: proof, sealed with the password that master and rooms share, that this account
+/// may sit on that side, with what it owns. A room checks it without asking back. docs/master-protocol.md has its form.
+std::string sealSeatTicket(const std::string& password, const std::string& room, Side side, const Account& account);
+
+}  // namespace master
