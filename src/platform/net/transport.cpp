@@ -7,6 +7,7 @@
 #include <chrono>
 #include <deque>
 #include <map>
+#include <unordered_map>
 #include <utility>
 
 #include "platform/core/log.h"
@@ -69,7 +70,7 @@ struct Transport::Host {
     ENetHost* enet = nullptr;
     std::map<ConnectionId, Peer> peers;
     std::uint32_t lastId = 0;
-    int strangersDatagrams = 0;
+    std::unordered_map<std::uint64_t, int> strangersDatagrams;  ///< This round's, by address.
     bool isInRound = false;
     std::deque<Event> round;  ///< What is still to be handed out of this round.
 
@@ -122,7 +123,10 @@ struct Transport::Host {
             peer->hasFloodedThisRound = true;
             return 1;
         }
-        return host.strangersDatagrams++ < kStrangersDatagramsARound ? 0 : 1;
+        // Each address on its own, so that one that goes on after its connection was closed shuts nobody out.
+        const ENetAddress& from = host.enet->receivedAddress;
+        const std::uint64_t address = std::uint64_t{from.host} << 16 | from.port;
+        return host.strangersDatagrams[address]++ < kStrangersDatagramsARound ? 0 : 1;
     }
 
     /// Refills the allowances and takes in what has arrived until the socket is empty, or the time for it is up.
@@ -131,7 +135,7 @@ struct Transport::Host {
             peer.datagrams = std::min(peer.datagrams + kDatagramsARound, kDatagramsAtOnce);
             peer.packets = std::min(peer.packets + kPacketsARound, kPacketsAtOnce);
         }
-        strangersDatagrams = 0;
+        strangersDatagrams.clear();
         takingIn = this;
         // ENet reads the socket only once it has handed out every event that waits, so they are all taken here.
         const auto until = std::chrono::steady_clock::now() + kTakingInTime;

@@ -29,8 +29,8 @@ public:
     /// A datagram holds at most 32 packets, or a fragment of a large one.
     static constexpr int kDatagramsAtOnce = 2000;
     static constexpr int kDatagramsARound = 16;
-    /// For every address that has no connection yet, together.
-    static constexpr int kStrangersDatagramsARound = 64;
+    /// For an address that has no connection, such as one that is still making it.
+    static constexpr int kStrangersDatagramsARound = 16;
     /// Rounds with something thrown away, in all, before the connection is closed.
     static constexpr int kFloodingRounds = 30;
 

@@ -1,5 +1,11 @@
 #include <gmock/gmock.h>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <array>
 #include <thread>
 
 #include "platform/assets/assets.h"
@@ -325,6 +331,28 @@ TEST_F(NetworkTest, AFlooderHoldsNobodyUpAndIsDroppedIfItKeepsOn) {
         EXPECT_TRUE(flooders[number].isClosed) << "flooder " << number;
     }
     EXPECT_THAT(ann.diary(), testing::Not(Contains("lost"))) << "the honest player stays";
+}
+
+TEST_F(NetworkTest, JunkFromAnAddressWithoutAConnectionShutsNobodyOut) {
+    const int junk = socket(AF_INET, SOCK_DGRAM, 0);
+    sockaddr_in room{};
+    room.sin_family = AF_INET;
+    room.sin_port = htons(static_cast<std::uint16_t>(server.hall->port()));
+    room.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    const std::array<std::uint8_t, 48> datagram{};
+
+    // Every datagram of the new player's reaches the server behind a heap of junk.
+    join(ann);
+    for (int frame = 0; frame < 500 && ann.diary().empty(); ++frame) {
+        for (int count = 0; count < 500; ++count) {
+            sendto(junk, datagram.data(), datagram.size(), 0, reinterpret_cast<const sockaddr*>(&room), sizeof room);
+        }
+        ann.step(0.001);
+        server.step(0.001);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    close(junk);
+    EXPECT_THAT(ann.diary(), ElementsAre("mine 0"));
 }
 
 TEST_F(NetworkTest, AClientHoldsBackSoMuchForASceneLoadAndNoMore) {
