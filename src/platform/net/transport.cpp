@@ -74,7 +74,7 @@ struct Transport::Host {
     bool isInRound = false;
     std::deque<Event> round;  ///< What is still to be handed out of this round.
 
-    /// The host whose socket is being read; ENet's hook is handed only its own part of it.
+    /// The host whose socket is being read, since ENet's hook is handed only ENet's part of it.
     static inline thread_local Host* takingIn = nullptr;
 
     Host(const ENetAddress* address, std::size_t maxConnections) {
@@ -114,6 +114,7 @@ struct Transport::Host {
 
     /// Lets a datagram through to be decoded, or throws it away unread when its sender has used up its allowance.
     static int ENET_CALLBACK screen(ENetHost* /*enet*/, ENetEvent* /*event*/) {
+        if (!takingIn) return 0;
         Host& host = *takingIn;
         if (Peer* peer = host.findByAddress(host.enet->receivedAddress)) {
             if (peer->datagrams > 0) {
@@ -222,10 +223,11 @@ std::unique_ptr<Transport> Transport::connect(const std::string& address, int po
 std::optional<Transport::Event> Transport::poll() {
     Host& host = *host_;
     if (!std::exchange(host.isInRound, true)) host.takeIn();
-    if (!host.round.empty()) {
+    while (!host.round.empty()) {
         Event next = std::move(host.round.front());
         host.round.pop_front();
-        return next;
+        // A connection closed since it was taken in raises nothing more.
+        if (next.kind == Event::Kind::Closed || host.peers.contains(next.connection)) return next;
     }
     for (auto& [id, peer] : host.peers) {
         peer.bestRoundTrip = std::min(peer.bestRoundTrip, peer.enet->roundTripTime);
