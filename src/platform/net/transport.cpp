@@ -32,6 +32,7 @@ constexpr auto kTakingInTime = std::chrono::milliseconds(4);
 constexpr enet_uint32 kDatagramsACall = 256;
 // Room for a frame of a heavy flood, so that the socket drops none of an honest peer's datagrams between two rounds.
 constexpr int kListeningSocketBytes = 4 * 1024 * 1024;
+constexpr int kFloodLines = 20;
 
 /// ENet doubles the wait at every resend of a packet, and starts from a round trip that one slow frame inflates. As all
 /// later packets queue behind a lost one, that freezes a battle for seconds, and can even end a sound connection. So
@@ -71,10 +72,11 @@ struct Transport::Host {
     std::map<ConnectionId, Peer> peers;
     std::uint32_t lastId = 0;
     std::unordered_map<std::uint64_t, int> strangersDatagrams;  ///< This round's, by address.
+    int floodLines = 0;
     bool isInRound = false;
     std::deque<Event> round;  ///< What is still to be handed out of this round.
 
-    /// The host whose socket is being read, since ENet's hook is handed only ENet's part of it.
+    /// The host whose socket is being read, since ENet's hook is handed only ENet's own host.
     static inline thread_local Host* takingIn = nullptr;
 
     Host(const ENetAddress* address, std::size_t maxConnections) {
@@ -153,15 +155,21 @@ struct Transport::Host {
         countFloods();
     }
 
+    /// A flooder that connects again and again could otherwise write two lines every time.
+    void note(const char* line) {
+        if (floodLines < kFloodLines) log::warning("{}", line);
+        if (++floodLines == kFloodLines) log::warning("Peers keep flooding; the rest of it goes unlogged");
+    }
+
     /// Closes every connection that has flooded for too many rounds.
     void countFloods() {
         for (auto next = peers.begin(); next != peers.end();) {
             const auto current = next++;
             Peer& peer = current->second;
             if (!std::exchange(peer.hasFloodedThisRound, false)) continue;
-            if (peer.floodingRounds++ == 0) log::warning("A peer sends too much; the rest is thrown away unread");
+            if (peer.floodingRounds++ == 0) note("A peer sends too much; the rest is thrown away unread");
             if (peer.floodingRounds < kFloodingRounds) continue;
-            log::warning("A peer goes on sending too much; its connection is closed");
+            note("A peer goes on sending too much; its connection is closed");
             enet_peer_disconnect_now(peer.enet, 0);
             round.push_back(Event{Event::Kind::Closed, current->first, {}});
             peers.erase(current);
