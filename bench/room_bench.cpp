@@ -25,10 +25,7 @@ constexpr CHAR_CARD_ID kTroops[] = {C001_BIG_CROOD, C002_MONKEY, C003_GOLEM, C00
 class Contender {
 public:
     Contender(const LocalMaster& master, JOB_TYPE side)
-        : side_(side), account_(master), puppet([&] {
-              const int port = account_.search(side);
-              return MatchPuppet(port, account_.ticket());
-          }()) {}
+        : side_(side), account_(master), port(account_.search(side)), puppet(port, account_.ticket()) {}
 
     void pump() {
         puppet.pump();
@@ -55,6 +52,7 @@ private:
     int drops_ = 0;
 
 public:
+    int port;  ///< The room's.
     MatchPuppet puppet;
 };
 
@@ -152,6 +150,102 @@ MEASUREMENT(BadLine) {
     std::ranges::sort(delays);
     report("10% loss, 150 ms each way: a message's way (median)", delays.at(delays.size() / 2), "ms");
     report("10% loss, 150 ms each way: a message's way (worst)", delays.back(), "ms");
+}
+
+/// Connects again whenever the room closes the connection, and sends empty messages of no known type without ever
+/// saying who it is.
+class Stranger {
+public:
+    explicit Stranger(int port) : port_(port) {}
+
+    void pump() {
+        if (!transport_) transport_ = platform::net::Transport::connect("127.0.0.1", port_);
+        while (const auto event = transport_->poll()) {
+            if (event->kind == platform::net::Transport::Event::Kind::Connected) connection_ = event->connection;
+            if (event->kind != platform::net::Transport::Event::Kind::Closed) continue;
+            ++timesClosed;
+            transport_.reset();
+            connection_ = {};
+            return;
+        }
+    }
+    void send(const platform::net::Bytes& packet) {
+        if (connection_ == platform::net::ConnectionId::None) return;
+        transport_->send(connection_, packet);
+        transport_->flush();
+    }
+
+    int timesClosed = 0;
+
+private:
+    int port_;
+    std::unique_ptr<platform::net::Transport> transport_;
+    platform::net::ConnectionId connection_{};
+};
+
+MEASUREMENT(RoomUnderFlood) {
+    constexpr double kPacketsASecond = 13000;
+    const TestWorld game;
+    const ShortMatch content({.wayPoints = 40, .cardCost = 0});
+    const LocalMaster master(content.masterOptions());
+    std::list<Contender> contenders;
+    for (const JOB_TYPE side : {JOB_TYPE::PROTECTOR, JOB_TYPE::ATTACKER}) contenders.emplace_back(master, side);
+    if (!pumpUntil(contenders, 10s, [&] { return contenders.front().isPlaying(); })) {
+        return reportAtLeast("Room under a flood: battles begun", 0, 1, "");
+    }
+    MatchPuppet& honest = contenders.front().puppet;
+    MatchPuppet& opponent = contenders.back().puppet;
+    Stranger stranger(contenders.front().port);
+
+    // Chat, as often as the room relays it, and the time until it comes back. One that never does counts as the
+    // whole wait.
+    const auto roundTrips = [&](Steady::duration length, bool isFlooded) {
+        const auto chats = [&] { return honest.heard<EMOTICON_TYPE, JOB_TYPE>(cPlayer::kRpcRpc_Chat).size(); };
+        std::vector<double> trips;
+        std::optional<Steady::time_point> sentAt;
+        std::size_t heardBefore = 0;
+        double floodSent = 0;
+        const Steady::time_point start = Steady::now();
+        for (Steady::time_point nextChat = start; Steady::now() < start + length; std::this_thread::sleep_for(1ms)) {
+            if (isFlooded) {
+                for (const double owed = secondsSince(start) * kPacketsASecond; floodSent < owed; ++floodSent) {
+                    if (!opponent.wasDropped()) opponent.sendPacket(platform::net::Bytes(4));
+                    stranger.send(platform::net::Bytes(4));
+                }
+                stranger.pump();
+            }
+            for (Contender& contender : contenders) contender.pump();
+            if (sentAt && chats() > heardBefore) {
+                trips.push_back(secondsSince(*sentAt) * 1000);
+                sentAt.reset();
+            }
+            if (!sentAt && Steady::now() >= nextChat) {
+                heardBefore = chats();
+                honest.command(cPlayer::kCmdCmd_RequestChat, EMOTICON_TYPE::C01_EMOTICON1, JOB_TYPE::PROTECTOR);
+                sentAt = Steady::now();
+                nextChat = *sentAt + 250ms;
+            }
+        }
+        if (sentAt) trips.push_back(secondsSince(*sentAt) * 1000);
+        std::ranges::sort(trips);
+        return trips;
+    };
+
+    const std::vector<double> idle = roundTrips(6s, false);
+    const pid_t room = master.rooms().at(0);
+    const double processorBefore = processorSeconds(room);
+    const std::vector<double> flooded = roundTrips(6s, true);
+    const double processor = (processorSeconds(room) - processorBefore) / 6 * 100;
+
+    const double idleMedian = idle.at(idle.size() / 2);
+    report("Room, idle: chat round trip (median)", idleMedian, "ms");
+    report("Room, idle: chat round trip (worst)", idle.back(), "ms");
+    reportAtMost("Flood from opponent and stranger: chat round trip (median)", flooded.at(flooded.size() / 2),
+                 2 * idleMedian, "ms");
+    reportAtMost("Flood from opponent and stranger: chat round trip (worst)", flooded.back(), 250, "ms");
+    reportAtLeast("Flood: the opponent dropped", opponent.wasDropped() ? 1 : 0, 1, "");
+    reportAtLeast("Flood: the stranger's connections closed", stranger.timesClosed, 1, "");
+    report("Flood: the room's share of one core", processor, "%");
 }
 
 MEASUREMENT(FiftyMatches) {

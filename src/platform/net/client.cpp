@@ -1,5 +1,6 @@
 #include "platform/net/client.h"
 
+#include "platform/core/log.h"
 #include "platform/net/behaviour.h"
 
 namespace platform::net {
@@ -16,9 +17,11 @@ void Client::receive() {
     while (!isClosed_ && !isLoading() && !inbox_.empty()) {
         const Message message = std::move(inbox_.front());
         inbox_.pop_front();
+        heldBytes_ -= message.body.size() + kBytesToKeepAMessage;
         readMessage(
             message, [&](Reader& body) { handle(message.type, body); }, faults_);
     }
+    dropIfHoldingTooMuch();
     // What the server said before it went still counts.
     if (isLost_ && !isClosed_ && !isLoading()) {
         manager_.stopClient();
@@ -38,10 +41,23 @@ void Client::take(const Transport::Event& event) {
             break;
         }
         case Transport::Event::Kind::Received:
-            for (Message& message : splitPacket(event.packet, faults_)) inbox_.push_back(std::move(message));
+            for (Message& message : splitPacket(event.packet, faults_)) {
+                heldBytes_ += message.body.size() + kBytesToKeepAMessage;
+                inbox_.push_back(std::move(message));
+            }
+            dropIfHoldingTooMuch();
             break;
         case Transport::Event::Kind::Closed: isLost_ = true;
     }
+}
+
+void Client::dropIfHoldingTooMuch() {
+    if (!isLoading() || heldBytes_ <= kMaxHeldBytes) return;
+    log::warning("The room sends more than can wait for a scene to load; the connection is dropped");
+    inbox_.clear();
+    heldBytes_ = 0;
+    transport_.reset();
+    isLost_ = true;
 }
 
 void Client::handle(MessageType type, Reader& body) {

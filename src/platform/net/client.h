@@ -13,6 +13,11 @@ namespace platform::net {
 /// The client's side of the protocol; Manager describes it.
 class Client {
 public:
+    /// What waits while a scene loads may take so much, each message counted with what it costs to keep. No honest
+    /// room comes near it; past it the connection is dropped.
+    static constexpr std::size_t kMaxHeldBytes = 256 * 1024;
+    static constexpr std::size_t kBytesToKeepAMessage = 64;
+
     /// Without a transport, the connection fails in the next frame.
     Client(Manager& manager, std::unique_ptr<Transport> transport);
 
@@ -26,6 +31,7 @@ public:
 
 private:
     void take(const Transport::Event& event);
+    void dropIfHoldingTooMuch();
     bool isLoading() const { return sceneLoad_ && !sceneLoad_->isDone(); }
     void handle(MessageType type, Reader& body);
     void loadScene(const std::string& name);
@@ -40,6 +46,7 @@ private:
     bool isLost_ = false;
     bool isClosed_ = false;
     std::deque<Message> inbox_;
+    std::size_t heldBytes_ = 0;  ///< What the inbox costs to keep.
     Outbox outbox_;
     FaultLog faults_;
     std::map<std::uint32_t, Handle<Identity>> objects_;

@@ -7,7 +7,8 @@
 // The server then makes the connection's player object, which at first only that client can see and command. Once the
 // manager admits the connection it is ready: it is sent every spawned object and everything that follows, and the
 // others see its player. All messages are reliable and arrive in the order they were sent; a client that is loading
-// a scene keeps them until it has. docs/match-protocol.md has the bytes.
+// a scene keeps them until it has, up to a bound past which it drops the connection. Each connection is read every
+// frame up to its allowance, and one that goes on sending more is dropped. docs/match-protocol.md has the bytes.
 
 #include <string>
 #include <vector>

@@ -24,10 +24,10 @@ Bytes frameCall(const Call& call, std::uint32_t objectId, const Writer& argument
     return frame(call.kind == Call::Kind::Command ? MessageType::Command : MessageType::ClientCall, body);
 }
 
-std::vector<Message> splitPacket(std::span<const std::uint8_t> packet, FaultLog& faults) {
+std::vector<Message> splitPacket(std::span<const std::uint8_t> packet, FaultLog& faults, std::size_t most) {
     std::vector<Message> messages;
     try {
-        for (Reader reader(packet); !reader.atEnd();) {
+        for (Reader reader(packet); !reader.atEnd() && messages.size() < most;) {
             const std::size_t length = reader.readUInt16();
             const MessageType type{reader.readUInt16()};
             const auto body = reader.readBytes(length);

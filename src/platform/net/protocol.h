@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <limits>
 
 #include "platform/core/log.h"
 
@@ -47,8 +48,10 @@ private:
     int count_ = 0;
 };
 
-/// The whole messages of a packet; a broken rest is dropped with a log line.
-std::vector<Message> splitPacket(std::span<const std::uint8_t> packet, FaultLog& faults);
+/// The whole messages of a packet, at most `most` of them, after which it is not read further. A broken rest is
+/// dropped with a log line.
+std::vector<Message> splitPacket(std::span<const std::uint8_t> packet, FaultLog& faults,
+                                 std::size_t most = std::numeric_limits<std::size_t>::max());
 
 /// Hands a message's body to `read`. A message that it finds bad is dropped with a log line.
 void readMessage(const Message& message, const std::function<void(Reader&)>& read, FaultLog& faults);

@@ -5,12 +5,6 @@
 #include "platform/net/behaviour.h"
 
 namespace platform::net {
-namespace {
-
-/// A flood cannot hold up the frame: what is left waits for the next.
-constexpr int kMaxPacketsAFrame = 256;
-
-}  // namespace
 
 Server::Server(Manager& manager, std::unique_ptr<Transport> transport)
     : manager_(manager), transport_(std::move(transport)) {}
@@ -23,12 +17,24 @@ void Server::receive() {
     for (auto& [id, connection] : connections_) {
         connection.allowance = std::min(connection.allowance + kAllowanceAFrame, kBurstAllowance);
     }
-    for (int count = 0; transport_ && count < kMaxPacketsAFrame; ++count) {
+    // The transport holds each connection to its share, so a whole round of it is taken every frame.
+    while (transport_) {
         const auto event = transport_->poll();
         if (!event) break;
         take(*event);
     }
+    countFloods();
     endConnections();
+}
+
+void Server::countFloods() {
+    for (auto& [id, connection] : connections_) {
+        if (!std::exchange(connection.hasFloodedThisFrame, false)) continue;
+        if (connection.floodingFrames++ == 0) log::warning("A client sends too much; some of it is not read");
+        if (connection.floodingFrames < kFloodingFrames || connection.isOver) continue;
+        log::warning("A client goes on sending too much; it is dropped");
+        connection.isOver = true;
+    }
 }
 
 void Server::take(const Transport::Event& event) {
@@ -38,23 +44,20 @@ void Server::take(const Transport::Event& event) {
             connection.admitBy = world().clock().unscaledNow() + kSecondsToBeAdmitted;
             break;
         case Transport::Event::Kind::Closed: connection.isOver = true; break;
-        case Transport::Event::Kind::Received:
-            if (!connection.spendAllowance()) break;
-            for (const Message& message : splitPacket(event.packet, connection.faults)) {
-                if (connection.isOver || !transport_ || !connection.spendAllowance()) break;
+        case Transport::Event::Kind::Received: {
+            // One more than it may send tells whether it has sent too much; the rest of the packet is not read.
+            const auto allowed = static_cast<std::size_t>(connection.allowance);
+            const std::vector<Message> messages = splitPacket(event.packet, connection.faults, allowed + 1);
+            if (messages.size() > allowed) connection.hasFloodedThisFrame = true;
+            for (std::size_t number = 0; number < std::min(messages.size(), allowed); ++number) {
+                if (connection.isOver || !transport_) break;
+                --connection.allowance;
                 readMessage(
-                    message, [&](Reader& body) { handle(event.connection, message, body); }, connection.faults);
+                    messages[number], [&](Reader& body) { handle(event.connection, messages[number], body); },
+                    connection.faults);
             }
+        }
     }
-}
-
-bool Server::Connection::spendAllowance() {
-    if (allowance > 0) {
-        --allowance;
-        return true;
-    }
-    if (!std::exchange(hasFlooded, true)) log::warning("A client sends too much; some of it is not read");
-    return false;
 }
 
 void Server::handle(ConnectionId id, const Message& message, Reader& body) {

@@ -16,10 +16,12 @@ public:
     static constexpr std::size_t kMaxMessageBytes = 2048;
     /// A connection that is not admitted in this time gives up its place.
     static constexpr float kSecondsToBeAdmitted = 10;
-    /// A client may send so many packets and messages at once, and then so many a frame. The rest are thrown away
-    /// unread, so that a flood can neither starve the other clients nor fill the log.
+    /// A client may send so many messages at once, and then so many a frame; its packets are counted by the transport.
+    /// The rest are thrown away unread, so that a flood can neither starve the other clients nor fill the log.
     static constexpr int kBurstAllowance = 2000;
     static constexpr int kAllowanceAFrame = 8;
+    /// Frames with messages thrown away, in all, before the client is dropped.
+    static constexpr int kFloodingFrames = 30;
 
     Server(Manager& manager, std::unique_ptr<Transport> transport);
 
@@ -48,11 +50,10 @@ private:
         bool isReady = false;
         bool isOver = false;
         int allowance = kBurstAllowance;
-        bool hasFlooded = false;
+        bool hasFloodedThisFrame = false;
+        int floodingFrames = 0;
         FaultLog faults;
         Outbox outbox;
-
-        bool spendAllowance();
     };
     struct Spawned {
         Handle<Identity> identity;
@@ -60,6 +61,7 @@ private:
     };
 
     void take(const Transport::Event& event);
+    void countFloods();
     void handle(ConnectionId id, const Message& message, Reader& body);
     void greet(ConnectionId id, Reader& body);
     void endConnections();

@@ -4,7 +4,13 @@
 #include <enet/time.h>
 
 #include <algorithm>
+#include <chrono>
+#include <deque>
 #include <map>
+#include <unordered_map>
+#include <utility>
+
+#include "platform/core/log.h"
 
 namespace platform::net {
 namespace {
@@ -19,6 +25,14 @@ constexpr enet_uint32 kMaxSilenceMs = 8000;
 constexpr enet_uint32 kLeastResendWaitMs = 200;
 constexpr enet_uint32 kResendMarginMs = 50;
 constexpr enet_uint32 kRecentMs = 1000;
+
+// Taking in what has arrived stops after this long, so that a flood cannot hold up the frame; the rest waits in the
+// socket for the next round. ENet reads at most so many datagrams a call.
+constexpr auto kTakingInTime = std::chrono::milliseconds(4);
+constexpr enet_uint32 kDatagramsACall = 256;
+// Room for a frame of a heavy flood, so that the socket drops none of an honest peer's datagrams between two rounds.
+constexpr int kListeningSocketBytes = 4 * 1024 * 1024;
+constexpr int kFloodLines = 20;
 
 /// ENet doubles the wait at every resend of a packet, and starts from a round trip that one slow frame inflates. As all
 /// later packets queue behind a lost one, that freezes a battle for seconds, and can even end a sound connection. So
@@ -48,11 +62,22 @@ struct Transport::Host {
     struct Peer {
         ENetPeer* enet;
         enet_uint32 bestRoundTrip = kRecentMs;
+        int datagrams = kDatagramsAtOnce;
+        int packets = kPacketsAtOnce;
+        bool hasFloodedThisRound = false;
+        int floodingRounds = 0;
     };
 
     ENetHost* enet = nullptr;
     std::map<ConnectionId, Peer> peers;
     std::uint32_t lastId = 0;
+    std::unordered_map<std::uint64_t, int> strangersDatagrams;  ///< This round's, by address.
+    int floodLines = 0;
+    bool isInRound = false;
+    std::deque<Event> round;  ///< What is still to be handed out of this round.
+
+    /// The host whose socket is being read, since ENet's hook is handed only ENet's own host.
+    static inline thread_local Host* takingIn = nullptr;
 
     Host(const ENetAddress* address, std::size_t maxConnections) {
         enet_initialize();
@@ -60,6 +85,8 @@ struct Transport::Host {
         if (!enet) return;
         enet->maximumPacketSize = kMaxPacketBytes;
         enet->maximumWaitingData = 4 * kMaxPacketBytes;
+        enet->intercept = &Host::screen;
+        if (address) enet_socket_set_option(enet->socket, ENET_SOCKOPT_RCVBUF, kListeningSocketBytes);
     }
     Host(const Host&) = delete;
     Host& operator=(const Host&) = delete;
@@ -80,6 +107,75 @@ struct Transport::Host {
         return ConnectionId::None;
     }
 
+    Peer* findByAddress(const ENetAddress& address) {
+        for (auto& [id, peer] : peers) {
+            if (peer.enet->address.host == address.host && peer.enet->address.port == address.port) return &peer;
+        }
+        return nullptr;
+    }
+
+    /// Lets a datagram through to be decoded, or throws it away unread when its sender has used up its allowance.
+    static int ENET_CALLBACK screen(ENetHost* /*enet*/, ENetEvent* /*event*/) {
+        if (!takingIn) return 0;
+        Host& host = *takingIn;
+        if (Peer* peer = host.findByAddress(host.enet->receivedAddress)) {
+            if (peer->datagrams > 0) {
+                --peer->datagrams;
+                return 0;
+            }
+            peer->hasFloodedThisRound = true;
+            return 1;
+        }
+        // Each address on its own, so that one that goes on after its connection was closed shuts nobody out.
+        const ENetAddress& from = host.enet->receivedAddress;
+        const std::uint64_t address = std::uint64_t{from.host} << 16 | from.port;
+        return host.strangersDatagrams[address]++ < kStrangersDatagramsARound ? 0 : 1;
+    }
+
+    /// Refills the allowances and takes in what has arrived until the socket is empty, or the time for it is up.
+    void takeIn() {
+        for (auto& [id, peer] : peers) {
+            peer.datagrams = std::min(peer.datagrams + kDatagramsARound, kDatagramsAtOnce);
+            peer.packets = std::min(peer.packets + kPacketsARound, kPacketsAtOnce);
+        }
+        strangersDatagrams.clear();
+        takingIn = this;
+        // ENet reads the socket only once it has handed out every event that waits, so they are all taken here.
+        const auto until = std::chrono::steady_clock::now() + kTakingInTime;
+        for (ENetEvent event{}; std::chrono::steady_clock::now() < until;) {
+            const enet_uint32 before = enet->totalReceivedPackets;
+            const int result = enet_host_service(enet, &event, 0);
+            if (result > 0) {
+                if (auto translated = translate(event)) round.push_back(std::move(*translated));
+            } else if (result < 0 || enet->totalReceivedPackets - before < kDatagramsACall) {
+                break;
+            }
+        }
+        takingIn = nullptr;
+        countFloods();
+    }
+
+    /// A flooder that connects again and again could otherwise write two lines every time.
+    void note(const char* line) {
+        if (floodLines < kFloodLines) log::warning("{}", line);
+        if (++floodLines == kFloodLines) log::warning("Peers keep flooding; the rest of it goes unlogged");
+    }
+
+    /// Closes every connection that has flooded for too many rounds.
+    void countFloods() {
+        for (auto next = peers.begin(); next != peers.end();) {
+            const auto current = next++;
+            Peer& peer = current->second;
+            if (!std::exchange(peer.hasFloodedThisRound, false)) continue;
+            if (peer.floodingRounds++ == 0) note("A peer sends too much; the rest is thrown away unread");
+            if (peer.floodingRounds < kFloodingRounds) continue;
+            note("A peer goes on sending too much; its connection is closed");
+            enet_peer_disconnect_now(peer.enet, 0);
+            round.push_back(Event{Event::Kind::Closed, current->first, {}});
+            peers.erase(current);
+        }
+    }
+
     std::optional<Event> translate(const ENetEvent& event) {
         ConnectionId id = find(event.peer);
         if (event.type == ENET_EVENT_TYPE_CONNECT) {
@@ -90,7 +186,14 @@ struct Transport::Host {
         }
         Bytes packet;
         if (event.packet) {
-            packet.assign(event.packet->data, event.packet->data + event.packet->dataLength);
+            Peer* peer = id == ConnectionId::None ? nullptr : &peers.at(id);
+            if (peer && peer->packets > 0) {
+                --peer->packets;
+                packet.assign(event.packet->data, event.packet->data + event.packet->dataLength);
+            } else if (peer) {
+                peer->hasFloodedThisRound = true;
+                id = ConnectionId::None;
+            }
             enet_packet_destroy(event.packet);
         }
         if (id == ConnectionId::None) return std::nullopt;
@@ -126,14 +229,19 @@ std::unique_ptr<Transport> Transport::connect(const std::string& address, int po
 }
 
 std::optional<Transport::Event> Transport::poll() {
-    ENetEvent event{};
-    while (enet_host_service(host_->enet, &event, 0) > 0) {
-        if (auto translated = host_->translate(event)) return translated;
+    Host& host = *host_;
+    if (!std::exchange(host.isInRound, true)) host.takeIn();
+    while (!host.round.empty()) {
+        Event next = std::move(host.round.front());
+        host.round.pop_front();
+        // A connection closed since it was taken in raises nothing more.
+        if (next.kind == Event::Kind::Closed || host.peers.contains(next.connection)) return next;
     }
-    for (auto& [id, peer] : host_->peers) {
+    for (auto& [id, peer] : host.peers) {
         peer.bestRoundTrip = std::min(peer.bestRoundTrip, peer.enet->roundTripTime);
         hastenResends(*peer.enet, peer.bestRoundTrip);
     }
+    host.isInRound = false;
     return std::nullopt;
 }
 

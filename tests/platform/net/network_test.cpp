@@ -1,5 +1,11 @@
 #include <gmock/gmock.h>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <array>
 #include <thread>
 
 #include "platform/assets/assets.h"
@@ -255,6 +261,128 @@ TEST_F(NetworkTest, BadMessagesAreDroppedAndTheGoodOneAfterThemStillCounts) {
     EXPECT_EQ(warnings.size(), std::size(packets) - 2);
     EXPECT_THAT(warnings, Contains(testing::HasSubstr("RPC Tell called on server.")));
     EXPECT_EQ(server.hall->guests.size(), 1u);
+}
+
+/// A raw connection to the server, made while the others go on.
+struct Raw {
+    std::unique_ptr<Transport> transport;
+    ConnectionId connection{};
+    bool isClosed = false;
+
+    /// Takes in what has arrived, and notes whether the server has ended the connection.
+    void pump() {
+        while (const auto event = transport->poll()) {
+            if (event->kind == Transport::Event::Kind::Connected) connection = event->connection;
+            if (event->kind == Transport::Event::Kind::Closed) isClosed = true;
+        }
+    }
+};
+
+TEST_F(NetworkTest, AFlooderHoldsNobodyUpAndIsDroppedIfItKeepsOn) {
+    join(ann);
+    await(ann, 1);
+    // Many packets from one that is let in, and from a stranger that never says who it is; few, but each full of
+    // messages, from another that is let in.
+    struct Flood {
+        int packets;
+        std::size_t messages;
+    };
+    const Flood floods[] = {{400, 1}, {400, 1}, {1, 100}};
+    std::vector<Raw> flooders(std::size(floods));
+    for (Raw& flooder : flooders) {
+        flooder.transport = Transport::connect("127.0.0.1", server.hall->port());
+        ASSERT_TRUE(runUntil([&] {
+            flooder.pump();
+            return flooder.connection != ConnectionId::None;
+        }));
+    }
+    Writer digest;
+    digest.write(server.hall->protocolDigest());
+    for (Raw* greeter : {&flooders[0], &flooders[2]}) {
+        greeter->transport->send(greeter->connection, frame(MessageType::Greeting, digest));
+    }
+    ASSERT_TRUE(runUntil([&] {
+        for (Raw& flooder : flooders) flooder.pump();
+        return server.hall->guests.size() == 3;
+    }));
+    server.diary().clear();
+
+    // Frame by frame: the floods, and one question from the honest player, which the server must hear at once or
+    // nearly so. Empty messages of no known type are the cheapest to send.
+    constexpr int kFrames = 90;
+    std::vector<int> heardIn(kFrames, -1);
+    for (int frame = 0; frame < kFrames; ++frame) {
+        for (std::size_t number = 0; number < flooders.size(); ++number) {
+            Raw& flooder = flooders[number];
+            flooder.pump();
+            if (flooder.isClosed) continue;
+            for (int packet = 0; packet < floods[number].packets; ++packet) {
+                flooder.transport->send(flooder.connection, Bytes(4 * floods[number].messages));
+            }
+            flooder.transport->flush();
+        }
+        ann->find("guest")->get<Lamp>()->ask(std::to_string(frame));
+        ann.step(0.001);
+        server.step(0.001);
+        for (const std::string& entry : std::exchange(server.diary(), {})) {
+            if (entry.starts_with("asked ")) heardIn.at(std::stoi(entry.substr(6))) = frame;
+        }
+    }
+    for (int frame = 0; frame < kFrames; ++frame) {
+        EXPECT_THAT(heardIn[frame], testing::AllOf(testing::Ge(frame), testing::Le(frame + 2))) << "asked in " << frame;
+    }
+    for (std::size_t number = 0; number < flooders.size(); ++number) {
+        EXPECT_TRUE(flooders[number].isClosed) << "flooder " << number;
+    }
+    EXPECT_THAT(ann.diary(), testing::Not(Contains("lost"))) << "the honest player stays";
+}
+
+TEST_F(NetworkTest, JunkFromAnAddressWithoutAConnectionShutsNobodyOut) {
+    const int junk = socket(AF_INET, SOCK_DGRAM, 0);
+    sockaddr_in room{};
+    room.sin_family = AF_INET;
+    room.sin_port = htons(static_cast<std::uint16_t>(server.hall->port()));
+    room.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    const std::array<std::uint8_t, 48> datagram{};
+
+    // Every datagram of the new player's reaches the server behind a heap of junk.
+    join(ann);
+    for (int frame = 0; frame < 500 && ann.diary().empty(); ++frame) {
+        for (int count = 0; count < 500; ++count) {
+            sendto(junk, datagram.data(), datagram.size(), 0, reinterpret_cast<const sockaddr*>(&room), sizeof room);
+        }
+        ann.step(0.001);
+        server.step(0.001);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    close(junk);
+    EXPECT_THAT(ann.diary(), ElementsAre("mine 0"));
+}
+
+TEST_F(NetworkTest, AClientHoldsBackSoMuchForASceneLoadAndNoMore) {
+    Raw room{Transport::listen("127.0.0.1", 0, 1)};
+    ann->hall->setPort(room.transport->port());
+    ann->hall->startClient();
+    ASSERT_TRUE(runUntil([&] {
+        room.pump();
+        return room.connection != ConnectionId::None;
+    }));
+
+    // Far more empty messages than any room sends while a scene loads.
+    Writer scene;
+    scene.writeString("night");
+    Bytes packet = frame(MessageType::Scene, scene);
+    packet.resize(packet.size() + 4 * 5000);
+    room.transport->send(room.connection, packet);
+    room.transport->flush();
+
+    EXPECT_TRUE(runUntil([&] {
+        room.pump();
+        return room.isClosed;
+    }));
+    EXPECT_THAT(await(ann, 1), ElementsAre("lost"));
+    EXPECT_EQ(ann.sceneName(), "night");
+    EXPECT_THAT(logged.take(log::Level::Warning), ElementsAre(testing::HasSubstr("scene")));
 }
 
 }  // namespace
