@@ -296,10 +296,11 @@ TEST_F(NetworkTest, AFlooderHoldsNobodyUpAndIsDroppedIfItKeepsOn) {
             return flooder.connection != ConnectionId::None;
         }));
     }
-    Writer digest;
-    digest.write(server.hall->protocolDigest());
+    Writer greeting;
+    greeting.write(server.hall->protocolDigest());
+    greeting.write(std::string());  // No ticket: the server keeps it for the game to judge.
     for (Raw* greeter : {&flooders[0], &flooders[2]}) {
-        greeter->transport->send(greeter->connection, frame(MessageType::Greeting, digest));
+        greeter->transport->send(greeter->connection, frame(MessageType::Greeting, greeting));
     }
     ASSERT_TRUE(runUntil([&] {
         for (Raw& flooder : flooders) flooder.pump();
