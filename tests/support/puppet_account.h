@@ -3,6 +3,7 @@
 #include "battle/net/player_data.h"
 #include "platform/core/form.h"
 #include "platform/core/json.h"
+#include "platform/crypto/secrets.h"
 #include "support/local_master.h"
 
 namespace duskwend {
@@ -15,11 +16,16 @@ public:
     /// The port of the room that the search leads to. Throws when it leads to none.
     int search(JOB_TYPE side);
     const std::string& alias() const { return alias_; }
+    /// What a fresh login is told of the account, as the master keeps it now.
+    platform::Json state();
 
 private:
     platform::Json ask(const std::string& path, platform::Form form);
+    platform::Json logIn(platform::Form form);
 
     std::string address_;
+    std::string loginConstant_;
+    std::string device_ = platform::secureRandomHex(16);
     std::string token_;
     std::string alias_;
     int requests_ = 0;
