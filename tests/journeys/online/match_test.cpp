@@ -293,20 +293,34 @@ TEST_F(OnlineMatch, GoesOnWithoutAPlayerWhoWasKilled) {
     EXPECT_LT(attacker->trophiesAtMaster(), kTrophiesBefore);
 }
 
-TEST_F(OnlineMatch, PaysTheWinnerOnceWhenTheMasterIsDownAtTheEndAndComesBack) {
+/// A master that is gone for a while at the end of a battle: killed and started again, or too swamped to answer.
+struct Outage {
+    const char* name;
+    void (*begin)(LocalMaster&);
+    void (*end)(LocalMaster&);
+};
+
+void PrintTo(const Outage& outage, std::ostream* out) {
+    *out << outage.name;
+}
+
+class AfterAnOutage : public OnlineMatch, public testing::WithParamInterface<Outage> {};
+
+TEST_P(AfterAnOutage, TheWinnerIsPaidOnceAndBothScreensSaySo) {
     open({.wayPoints = 2}, false, true);
     attacker->data().set_language(LANGUAGE::VIETNAM);
     meet();
-    master->kill();
+    GetParam().begin(*master);
     for (Player* player : {&*protector, &*attacker}) player->waitForDialog(DIALOG_TYPE::AP_WAITING_RESULT, 30);
-    protector->picture("online_result_on_its_way");
-    attacker->picture("online_result_on_its_way_vn_tall");
-    ASSERT_THAT(master->log(), HasSubstr("Can't not connect to server")) << "the room has found the master gone";
+    protector->picture(fmt::format("online_result_on_its_way_{}", GetParam().name));
+    attacker->picture(fmt::format("online_result_on_its_way_{}_vn_tall", GetParam().name));
+    ASSERT_TRUE(protector->runUntil([&] { return master->log().find("Can't not connect") != std::string::npos; }, 15))
+        << "the room has found the master gone";
 
-    master->restart();
+    GetParam().end(*master);
     protector->waitForResult(true);
     attacker->waitForResult(false);
-    protector->picture("online_win_after_the_masters_return", 1.5);
+    protector->picture(fmt::format("online_win_after_{}", GetParam().name), 1.5);
     EXPECT_TRUE(protector->visible("dummy_egg"));
     const int won = protector->trophies(), lost = attacker->trophies();
     EXPECT_GT(won, kTrophiesBefore);
@@ -319,6 +333,13 @@ TEST_F(OnlineMatch, PaysTheWinnerOnceWhenTheMasterIsDownAtTheEndAndComesBack) {
     EXPECT_EQ(protector->eggs(), 1);
     EXPECT_EQ(attacker->trophiesAtMaster(), lost);
 }
+
+INSTANTIATE_TEST_SUITE_P(Master, AfterAnOutage,
+                         testing::Values(Outage{"down", [](LocalMaster& master) { master.kill(); },
+                                                [](LocalMaster& master) { master.restart(); }},
+                                         Outage{"swamped", [](LocalMaster& master) { master.setFrozen(true); },
+                                                [](LocalMaster& master) { master.setFrozen(false); }}),
+                         [](const auto& info) { return info.param.name; });
 
 TEST_F(OnlineMatch, TellsBothPlayersWhenTheRoomHasDied) {
     open({});
