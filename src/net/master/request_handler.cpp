@@ -14,10 +14,10 @@ using Handler = cNetworkMasterServerRequestPackageHandler;
 
 namespace {
 
-/// A master that is down is given a moment to come back, and one that is swamped room to breathe: the pause doubles
-/// from the first to the longest.
+/// A master that is down is given a moment to come back, and one that is swamped room to breathe: the pause after a
+/// failure doubles from one second to four.
 constexpr float k_FirstResendPause = 1;
-constexpr float k_LongestResendPause = 4;
+constexpr int k_LongestResendPauseDoublings = 2;
 constexpr const char* k_ResendRoutine = "f_Callback_ResendKeptRequest";
 
 }  // namespace
@@ -71,9 +71,8 @@ void Handler::f_Public_Retry(REQUEST_PACKAGE_TYPE requestPackageType) {
 }
 
 Routine Handler::f_Callback_ResendKeptRequest(RequestRef request) {
-    const int doublings = std::max(request->m_SendCount - 1, 0);
-    co_await waitUnscaled(
-        std::min(k_FirstResendPause * static_cast<float>(1 << std::min(doublings, 8)), k_LongestResendPause));
+    const int doublings = std::clamp(request->m_SendCount - 1, 0, k_LongestResendPauseDoublings);
+    co_await waitUnscaled(k_FirstResendPause * static_cast<float>(1 << doublings));
     if (m_IsResendingStopped) {
         f_Private_Cache_NoRequesting(request->m_RequestType);
         co_return;
