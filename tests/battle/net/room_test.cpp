@@ -429,7 +429,7 @@ TEST_F(RoomTest, SendsTheQuestsAndTheRewardAgainUntilTheMasterIsBackAndSoIsPaidO
     exchange();
 
     EXPECT_THAT(requestIDs(http.sent(quests)), SizeIs(1));
-    EXPECT_THAT(requestIDs(http.sent(reward)), SizeIs(1)) << "the master pays a request id once";
+    EXPECT_THAT(requestIDs(http.sent(reward)), SizeIs(1)) << "one request, however often it goes out";
     EXPECT_THAT(results(*ann), ElementsAre(Result(ATTACKER, 4, "egg", 10800, 2, 120, 30, 70, 0)));
     EXPECT_EQ(results(*bob), results(*ann));
     play(30);
