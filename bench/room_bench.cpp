@@ -37,6 +37,7 @@ public:
     }
 
     bool isPlaying() const { return !puppet.spawns("trader").empty(); }
+    PuppetAccount& account() { return account_; }
 
     /// Around the place where the trader has got to after so many seconds.
     void dropNext(double seconds) {
@@ -246,6 +247,55 @@ MEASUREMENT(RoomUnderFlood) {
     reportAtLeast("Flood: the opponent dropped", opponent.wasDropped() ? 1 : 0, 1, "");
     reportAtLeast("Flood: the stranger's connections closed", stranger.timesClosed, 1, "");
     report("Flood: the room's share of one core", processor, "%");
+}
+
+MEASUREMENT(OutageAtTheEnd) {
+    // The trader's way along this road, unhindered; and the outage around its end.
+    constexpr std::chrono::milliseconds kWay = 31500ms, kBeforeTheEnd = 15s, kAfterTheEnd = 5s;
+    const TestWorld game;
+    const ShortMatch content({.wayPoints = 9, .cardCost = 0});
+    LocalMaster master(content.masterOptions());
+    std::list<Contender> contenders;
+    for (const JOB_TYPE side : {JOB_TYPE::PROTECTOR, JOB_TYPE::ATTACKER}) contenders.emplace_back(master, side);
+    Contender& winner = contenders.front();
+    const int trophiesBefore = winner.account().state()["trophy_score"].asInt();
+    if (!pumpUntil(contenders, 10s, [&] { return winner.isPlaying(); })) {
+        return reportAtLeast("Outage: battles begun", 0, 1, "");
+    }
+
+    // Nobody drops a card, so the trader arrives when it always does on this road.
+    const Steady::time_point start = Steady::now();
+    const auto isOver = [&] { return master.log().find("The battle is over") != std::string::npos; };
+    pumpUntil(contenders, kWay - kBeforeTheEnd, isOver);
+    master.kill();
+    const Steady::time_point killed = Steady::now();
+    if (!pumpUntil(contenders, 60s, isOver)) return reportAtLeast("Outage: battles ended", 0, 1, "");
+    const double battle = secondsSince(start), downBefore = secondsSince(killed);
+    pumpUntil(contenders, kAfterTheEnd, [] { return false; });
+    master.restart();
+    const Steady::time_point back = Steady::now();
+
+    const auto hasResult = [](const Contender& contender) {
+        return contender.puppet.hasHeard(cPlayer::kRpcRpc_EndGame);
+    };
+    pumpUntil(contenders, 60s, [&] { return std::ranges::all_of(contenders, hasResult); });
+    const double waited = secondsSince(back);
+    const auto results = winner.puppet.heard<JOB_TYPE, int, std::string, int, int, int, int>(cPlayer::kRpcRpc_EndGame);
+    const auto othersResults = contenders.back().puppet.heard<JOB_TYPE, int>(cPlayer::kRpcRpc_EndGame);
+    const Json paid = winner.account().state();
+
+    report("Outage: the master was killed this long before the battle's end", downBefore, "s");
+    report("Outage: the battle's length", battle, "s");
+    reportAtLeast("Outage: both players were sent the winner's egg",
+                  static_cast<double>(results.size() == 1 && othersResults.size() == 1 &&
+                                      std::get<1>(results[0]) >= 0 && std::get<1>(othersResults[0]) >= 0),
+                  1, "");
+    reportAtMost("Outage: from the master's return to the result", waited * 1000, 5000, "ms");
+    const int gain = results.empty() ? 0 : std::get<6>(results[0]);
+    reportBetween("Outage: times the winner was paid, by its trophies",
+                  gain > 0 ? (paid["trophy_score"].asInt() - trophiesBefore) / static_cast<double>(gain) : 0, 1, 1, "");
+    reportBetween("Outage: the winner's eggs at the master", static_cast<double>(paid["chest_reward"].size()), 1, 1,
+                  "");
 }
 
 MEASUREMENT(FiftyMatches) {

@@ -4,7 +4,6 @@
 
 #include "net/master/login_proof.h"
 #include "platform/core/error.h"
-#include "platform/crypto/secrets.h"
 #include "platform/http/curl_client.h"
 
 namespace duskwend {
@@ -13,16 +12,29 @@ using namespace std::chrono_literals;
 using platform::Json;
 
 PuppetAccount::PuppetAccount(const LocalMaster& master)
-    : address_("http://127.0.0.1:" + master.connection().at("master_port")) {
+    : address_("http://127.0.0.1:" + master.connection().at("master_port")),
+      loginConstant_(master.connection().at("login_constant")) {
+    const Json data = logIn({});
+    alias_ = data["alias_id"].asString();
+}
+
+Json PuppetAccount::state() {
+    return logIn({{"aid", alias_}});
+}
+
+Json PuppetAccount::logIn(platform::Form form) {
     const std::string reading = "2026-30-14-09";
-    const Json answer = ask("/auth/login", {{"did", platform::secureRandomHex(16)},
-                                            {"version", "0"},
-                                            {"flag_version", "1"},
-                                            {"hkey", f_LoginProof(reading, master.connection().at("login_constant"))},
-                                            {"ctdate", reading},
-                                            {"odid_flag", "0"}});
-    token_ = answer["data"]["token_id"].asString();
-    alias_ = answer["data"]["alias_id"].asString();
+    for (const auto& [name, value] : platform::Form{{"did", device_},
+                                                    {"version", "0"},
+                                                    {"flag_version", "1"},
+                                                    {"hkey", f_LoginProof(reading, loginConstant_)},
+                                                    {"ctdate", reading},
+                                                    {"odid_flag", "0"}}) {
+        form.set(name, value);
+    }
+    const Json data = ask("/auth/login", form)["data"];
+    token_ = data["token_id"].asString();
+    return data;
 }
 
 int PuppetAccount::search(JOB_TYPE side) {

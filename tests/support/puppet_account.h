@@ -3,6 +3,7 @@
 #include "battle/net/player_data.h"
 #include "platform/core/form.h"
 #include "platform/core/json.h"
+#include "platform/crypto/secrets.h"
 #include "support/local_master.h"
 
 namespace duskwend {
@@ -17,11 +18,16 @@ public:
     const std::string& alias() const { return alias_; }
     /// The seat ticket that the last search gave.
     const std::string& ticket() const { return ticket_; }
+    /// What a fresh login is told of the account, as the master keeps it now.
+    platform::Json state();
 
 private:
     platform::Json ask(const std::string& path, platform::Form form);
+    platform::Json logIn(platform::Form form);
 
     std::string address_;
+    std::string loginConstant_;
+    std::string device_ = platform::secureRandomHex(16);
     std::string token_;
     std::string alias_;
     std::string ticket_;

@@ -16,6 +16,8 @@ constexpr int k_PlayersInMatch = 2;
 /// The players read each other's names on the start panel meanwhile.
 constexpr float k_SecondsBeforeTrader = 2.5f;
 constexpr const char* k_TraderName = "trader";
+/// The winner's screen then says that the battle's reward could not be had.
+constexpr int k_RewardNotHad = -2;
 
 /// Each troop still standing, as " c001#12=340": its card, the number that its mirrors know it by too, and its HP.
 std::string f_StandingTroops(const GS_ActionPhase& screen) {
@@ -90,10 +92,21 @@ void cNetworkGameServerController::f_Public_GameServerRequest_ProcessEndGame(JOB
         counters.f_Public_GetAchievementString(attacker, protector, winnerJobType));
 }
 
+void cNetworkGameServerController::f_Callback_SendResultWithoutReward() {
+    // A battle that ends later than this has no time for a master server that does not answer at once.
+    cNetworkMasterServerRequestPackageHandler::Instance()->f_Public_GSRMS_StopResending();
+    if (!m_IsBattleOver || m_IsResultSent) return;
+    log::warning("The master server has not answered in time, so the result goes out without the reward");
+    const int winnerTrophies = f_Public_GetPlayerData(m_WinnerJobType).m_PlayerRank;
+    const int loserTrophies = f_Public_GetPlayerData(f_OtherSide(m_WinnerJobType)).m_PlayerRank;
+    f_Public_ContinueEndGame(m_WinnerJobType, k_RewardNotHad, "none", 0, 0, winnerTrophies, 0, loserTrophies, 0);
+}
+
 void cNetworkGameServerController::f_Public_ContinueEndGame(JOB_TYPE winnerJobType, int chestID,
                                                             const std::string& chestKey, int duration, int slot,
                                                             int winnerRankPoint, int winnerScore, int loserRankPoint,
                                                             int loserScore) {
+    if (std::exchange(m_IsResultSent, true)) return;
     // The room's battle has gone on while the master was asked, and the players leave it here: the last blows reach
     // their screens ahead of the result.
     if (const auto screen = GS_ActionPhase::Instance()) {
@@ -109,6 +122,7 @@ void cNetworkGameServerController::f_Public_ContinueEndGame(JOB_TYPE winnerJobTy
         player->f_Public_ServerRequest_EndGame(winnerJobType, chestID, chestKey, duration, slot, winnerRankPoint,
                                                winnerScore, loserRankPoint, loserScore);
     }
+    if (m_CountClientConnect == 0) f_Private_CloseRoom();
 }
 
 }  // namespace duskwend

@@ -29,6 +29,9 @@ public:
     static constexpr float m_TimeAutoDisconnect = 180;
     /// How long a bot is held back while another player may still be joining.
     static constexpr float m_TimeWaitingToConnectBeforePlayWithBot = 3;
+    /// Until then the room waits for the master server's reward; after it the result goes out without one, so that the
+    /// players see it before the room closes.
+    static constexpr float k_TimeLastResult = m_TimeAutoDisconnect - 5;
 
     static constexpr const char* k_Usage =
         "usage: duskwend-room --room ID --port P --side trade|thief --map N --host ALIAS --rank R";
@@ -43,6 +46,8 @@ public:
     const std::string& _currentRoomID() const { return m_RoomID; }
     JOB_TYPE _winnerJobType() const { return m_WinnerJobType; }
     const std::string& _rankID() const { return m_RankID; }
+    /// The players have been sent the battle's result.
+    bool _isResultSent() const { return m_IsResultSent; }
 
     // Players
 
@@ -69,8 +74,10 @@ public:
     void f_Public_GameServerRequest_ProcessClientPlayWithBot(const std::string& botData, const std::string& botKey,
                                                              int joinStatus);
     /// Ends the battle, once: sets the winner, saves the record and sends the quest report, whose answer asks for the
-    /// reward, whose answer calls `f_Public_ContinueEndGame`.
+    /// reward, whose answer calls `f_Public_ContinueEndGame`. Both are sent again until the master server answers, so
+    /// the result can be a long while on its way; it goes out without the reward at `k_TimeLastResult` at the latest.
     void f_Public_GameServerRequest_ProcessEndGame(JOB_TYPE winnerJobType);
+    /// Sends the result to both players, once.
     void f_Public_ContinueEndGame(JOB_TYPE winnerJobType, int chestID, const std::string& chestKey, int duration,
                                   int slot, int winnerRankPoint, int winnerScore, int loserRankPoint, int loserScore);
 
@@ -141,6 +148,7 @@ private:
     void f_Callback_HostCantConnectToServer();
     void f_Callback_RequestBotAfterWaiting();
     void f_Callback_AutoDisconnectGameServer() { f_Private_CloseRoom(); }
+    void f_Callback_SendResultWithoutReward();
     Routine f_Callback_WaitServerDoneToSpawnTrader();
     Routine f_Callback_WaitToConnectBeforePlayWithBot(float delayTime, std::string botData, std::string botKey);
     void f_Private_WaitToConnectBeforePlayWithBot(const std::string& botData, const std::string& botKey);
@@ -166,6 +174,7 @@ private:
     int m_ClientRequestSpawnTrader = 0;
     int m_ClientRequestChangeScene = 0;
     bool m_IsBattleOver = false;
+    bool m_IsResultSent = false;
     RECONNECTION m_Reconnection = RECONNECTION::NONE;
 };
 

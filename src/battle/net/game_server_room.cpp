@@ -84,6 +84,7 @@ void cNetworkGameServerController::f_Public_StartServer(const std::vector<std::s
     after("f_Callback_HostCantConnectToServer", m_TimeHostCantConnectToServer,
           [this] { f_Callback_HostCantConnectToServer(); });
     after("f_Callback_RequestBotAfterWaiting", m_TimeRequestBot, [this] { f_Callback_RequestBotAfterWaiting(); });
+    after("f_Callback_SendResultWithoutReward", k_TimeLastResult, [this] { f_Callback_SendResultWithoutReward(); });
     after("f_Callback_AutoDisconnectGameServer", m_TimeAutoDisconnect,
           [this] { f_Callback_AutoDisconnectGameServer(); });
     log::info("Start Create Room: Time = {}", world().clock().unscaledNow());
@@ -142,7 +143,8 @@ std::string_view cNetworkGameServerController::f_Private_RefuseSeat(const std::o
 void cNetworkGameServerController::onServerDisconnect(ConnectionId connection) {
     if (std::ranges::find(m_Seats, connection, &SEAT::m_Connection) == m_Seats.end()) return;
     log::info("A client has disconnected: m_CountClientConnect = {}", m_CountClientConnect);
-    if (--m_CountClientConnect == 0) f_Private_CloseRoom();
+    // A battle that is over is paid even if nobody waits to hear of it; the room closes once the result is out.
+    if (--m_CountClientConnect == 0 && (!m_IsBattleOver || m_IsResultSent)) f_Private_CloseRoom();
 }
 
 void cNetworkGameServerController::f_Private_CloseRoom() {

@@ -224,6 +224,8 @@ private:
     void f_Private_RequestReward(bool isWin);
     void f_Private_ProcessRequestChestWhenPlayingWithBot(bool isWin);
     void f_Private_ShowResult(JOB_TYPE winnerJobType);
+    void f_Private_AwaitRoomResult();
+    Routine f_Coroutine_ShowResultOnItsWay();
     void f_Private_EndBattle(bool isWin);
     void f_Private_CountMatch(bool isWin);
     void f_Private_LeaveGameServer();

@@ -16,6 +16,7 @@
 #include "shell/sound_controller.h"
 #include "shell/ui_helpers.h"
 #include "tutorial/tutorial_controller.h"
+#include "ui/dialogs/dialog_controller.h"
 
 namespace duskwend {
 namespace {
@@ -24,6 +25,9 @@ using TRADER_STATE = GS_ActionPhase::TRADER_STATE;
 
 /// The winner had no free slot for an egg. Lower ids mean that the reward could not be had at all.
 constexpr int k_NoEgg = -1;
+/// A result comes a moment after the battle's end as a rule; only one that is held up is announced.
+constexpr float k_SecondsUntilResultNotice = 1.5f;
+constexpr const char* k_ResultNotice = "f_Coroutine_ShowResultOnItsWay";
 
 JOB_TYPE f_WinnerOf(bool isWin) {
     return isWin ? f_Battle_PlayerSide() : f_OtherSide(f_Battle_PlayerSide());
@@ -62,6 +66,7 @@ void GS_ActionPhase::f_Public_WinLose_CheckWinLoseWhenTraderDead_AfterDeadAnimat
     if (f_Battle_IsRewarded()) {
         if (f_AwaitsResultAndFall(m_TraderState)) {
             m_TraderState = TRADER_STATE::DONE_PLAYING_DEAD_ANIMATION_NO_WIN_LOSE_DATA;
+            f_Private_AwaitRoomResult();
             return;
         }
         m_TraderState = TRADER_STATE::DONE_PLAYING_DEAD_ANIMATION_DONE_DIALOG_WIN_LOSE;
@@ -72,6 +77,8 @@ void GS_ActionPhase::f_Public_WinLose_CheckWinLoseWhenTraderDead_AfterDeadAnimat
 void GS_ActionPhase::f_Public_WinLose_TraderGoToEndPoint() {
     if (m_IsRoom) {
         f_Private_Room_End(JOB_TYPE::PROTECTOR);
+    } else if (f_Battle_IsOnline()) {
+        f_Private_AwaitRoomResult();
     } else if (!f_Battle_IsRewarded() || (f_Battle_IsTutorial() && f_Battle_IsPlayerAttacker())) {
         f_Private_ShowResult(JOB_TYPE::PROTECTOR);
     } else {
@@ -126,6 +133,21 @@ void GS_ActionPhase::f_Private_ShowResult(JOB_TYPE winnerJobType) {
     winnerJobType == f_Battle_PlayerSide() ? f_Public_WinLose_Win() : f_Public_WinLose_Lose();
 }
 
+/// Online the room decides, and it holds the result back until the master server has paid the winner, or until its
+/// time is nearly up. Against a bot or the trainer, the watchdog of the reward request speaks instead.
+void GS_ActionPhase::f_Private_AwaitRoomResult() {
+    if (!f_Battle_IsOnline() || isPending(k_ResultNotice)) return;
+    startRoutine(f_Coroutine_ShowResultOnItsWay(), k_ResultNotice);
+}
+
+/// In real time: after the trader's fall the battle's clock stands still.
+Routine GS_ActionPhase::f_Coroutine_ShowResultOnItsWay() {
+    co_await waitUnscaled(k_SecondsUntilResultNotice);
+    if (m_DetailState != DETAIL_STATE::END_GAME && f_Private_OwnPlayer()) {
+        cDialogController::Instance()->f_Public_ShowDialog(DIALOG_TYPE::AP_WAITING_RESULT);
+    }
+}
+
 void GS_ActionPhase::f_Public_WinLose_Win() {
     log::info("f_Public_Win");
     f_Private_EndBattle(true);
@@ -139,6 +161,8 @@ void GS_ActionPhase::f_Public_WinLose_Lose() {
 void GS_ActionPhase::f_Private_EndBattle(bool isWin) {
     if (std::exchange(m_DetailState, DETAIL_STATE::END_GAME) == DETAIL_STATE::END_GAME) return;
     world().clock().setScale(0);
+    cancel(k_ResultNotice);
+    cDialogController::Instance()->f_Public_RemoveDialog(DIALOG_TYPE::AP_WAITING_RESULT);
 
     if (f_Battle_IsTutorial()) {
         const Handle<cTutorialController> tutorial = cTutorialController::Instance();

@@ -123,7 +123,7 @@ void GS_ActionPhase::f_Private_EndIfPlayerIsMissing() {
 }
 
 void GS_ActionPhase::f_Private_UI_ShowWhoIsMissing() const {
-    f_RemoveDialogs({AP_WAITING_OPPONENT_LOADING});
+    f_RemoveDialogs({AP_WAITING_OPPONENT_LOADING, AP_WAITING_RESULT});
     cDialogController::Instance()->f_Public_ShowDialog(f_Private_OwnPlayer() ? AP_DISCONNECT_WHEN_PLAYING_OPPONENT
                                                                              : AP_DISCONNECT_WHEN_PLAYING_ME);
 }
@@ -132,7 +132,7 @@ void GS_ActionPhase::f_Public_Disconnected(bool isYou) {
     // An opponent who leaves in mid-battle changes nothing here: the room plays the battle out.
     if (_isWaitingToSpawnTrader() || (isYou && _isReady())) {
         m_DetailState = DETAIL_STATE::END_GAME;
-        f_RemoveDialogs({AP_WAITING_OPPONENT_LOADING});
+        f_RemoveDialogs({AP_WAITING_OPPONENT_LOADING, AP_WAITING_RESULT});
         cDialogController::Instance()->f_Public_ShowDialog(isYou ? AP_DISCONNECT_WHEN_PLAYING_ME
                                                                  : AP_DISCONNECT_WHEN_PLAYING_OPPONENT);
     }

@@ -1,5 +1,7 @@
 #include "net/master/request_connector.h"
 
+#include <algorithm>
+
 #include "platform/crypto/base64.h"
 #include "platform/http/curl_client.h"
 #include "platform/services/device.h"
@@ -16,9 +18,18 @@ using enum REQUEST_PACKAGE_TYPE;
 constexpr float k_ClientTimeLimit = 30;
 /// Two players wait behind a room's request, and may have to wait for two in a row.
 constexpr float k_InternalTimeLimit = 4;
+/// A request that is sent again is given twice as long each time, up to four times the first, so that a master that
+/// is merely slow gets to answer one of them.
+constexpr int k_LongestTimeLimitDoublings = 2;
 
 bool f_OpensSession(REQUEST_PACKAGE_TYPE type) {
     return type == HTTP_CR_LOGIN || type == HTTP_CR_RELOGIN;
+}
+
+float f_TimeLimit(const cRequestDataBase& request) {
+    if (!f_IsInternalRequest(request.m_RequestType)) return k_ClientTimeLimit;
+    const int doublings = std::clamp(request.m_SendCount - 1, 0, k_LongestTimeLimitDoublings);
+    return k_InternalTimeLimit * static_cast<float>(1 << doublings);
 }
 
 void f_Report(const RequestRef& request, const http::Transfer& transfer) {
@@ -93,13 +104,13 @@ void cNetworkMasterServerRequestConnector::f_RequestDirectToServer(const std::st
 void cNetworkMasterServerRequestConnector::f_Private_Send(const http::Request& request, const std::string& loggedUrl,
                                                           const RequestRef& requestData) {
     cLog::Instance()->f_Debug("HTTP request = " + loggedUrl);
+    ++requestData->m_SendCount;
     startRoutine(f_Private_WaitForRequest(world().service<http::Client>().send(request), requestData));
 }
 
 Routine cNetworkMasterServerRequestConnector::f_Private_WaitForRequest(std::shared_ptr<const http::Transfer> transfer,
                                                                        RequestRef requestData) {
-    const float timeLimit = f_IsInternalRequest(requestData->m_RequestType) ? k_InternalTimeLimit : k_ClientTimeLimit;
-    const float deadline = world().clock().unscaledNow() + timeLimit;
+    const float deadline = world().clock().unscaledNow() + f_TimeLimit(*requestData);
     do {
         co_await nextFrame();
     } while (!transfer->isDone && world().clock().unscaledNow() < deadline);

@@ -37,6 +37,8 @@ struct cRequestDataBase {
     platform::Form m_HTTP_Data;
     std::string m_HTTP_Path;
     HTTP_METHOD m_HTTP_Method = HTTP_METHOD::GET;
+    /// How often it has gone out so far.
+    int m_SendCount = 0;
 };
 
 }  // namespace duskwend

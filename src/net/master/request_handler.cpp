@@ -12,6 +12,16 @@ namespace duskwend {
 
 using Handler = cNetworkMasterServerRequestPackageHandler;
 
+namespace {
+
+/// A master that is down is given a moment to come back, and one that is swamped room to breathe: the pause after a
+/// failure doubles from one second to four.
+constexpr float k_FirstResendPause = 1;
+constexpr int k_LongestResendPauseDoublings = 2;
+constexpr const char* k_ResendRoutine = "f_Callback_ResendKeptRequest";
+
+}  // namespace
+
 void Handler::OnInit() {
     // Better to stop here over a missing secret than at the first request that needs it.
     const bool isRoom = cMain::Instance()->m_DetailState == cMain::DETAIL_STATE::START_SERVER;
@@ -36,6 +46,11 @@ void Handler::f_CallBack_NetworkControl_General(bool isNetworkSuccess, const Req
 
     log::warning("Can't not connect to server, error = {}", result);
     const bool wasAwaited = f_Private_Cache_CheckRequesting(type);
+    // It stays in flight meanwhile, so that nothing sends a second one beside it.
+    if (wasAwaited && f_IsKeptInternalRequest(type) && !m_IsResendingStopped) {
+        startRoutine(f_Callback_ResendKeptRequest(requestDataBase), k_ResendRoutine);
+        return;
+    }
     f_Private_Cache_NoRequesting(type);
     cNetworkExpireController::Instance()->f_Public_Request_Fail(type);
     // A room's players must not be left waiting: an empty answer has no code, and so takes the handler's refusal
@@ -53,6 +68,21 @@ void Handler::f_Public_Retry(REQUEST_PACKAGE_TYPE requestPackageType) {
     if (f_Private_Cache_CheckRequesting(requestPackageType)) return;
     m_NetworkMasterServerRequestPackage->f_Public_Retry(requestPackageType, request);
     m_CachedRequestDataList.push_back({requestPackageType, request, true});
+}
+
+Routine Handler::f_Callback_ResendKeptRequest(RequestRef request) {
+    const int doublings = std::clamp(request->m_SendCount - 1, 0, k_LongestResendPauseDoublings);
+    co_await waitUnscaled(k_FirstResendPause * static_cast<float>(1 << doublings));
+    if (m_IsResendingStopped) {
+        f_Private_Cache_NoRequesting(request->m_RequestType);
+        co_return;
+    }
+    // The same record, and so the same request id: the master answers it as it answered the first, and pays once.
+    m_NetworkMasterServerRequestPackage->f_Public_Retry(request->m_RequestType, request);
+}
+
+void Handler::f_Public_GSRMS_StopResending() {
+    m_IsResendingStopped = true;
 }
 
 void Handler::f_Public_RetryLast() {

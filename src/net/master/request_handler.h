@@ -71,7 +71,9 @@ public:
     void f_Public_ClientRequest_GetAchievementsList(bool isShowAchievementDialog);
     void f_Public_ClientRequest_ClaimAchievement(int achievementID);
 
-    // A game-server instance's requests. They are never resent; one that fails is handled as if it had been refused.
+    // A game-server instance's requests. One that fails or goes unanswered is handled as if it had been refused, except
+    // the quest report and the reward request: those are sent again, the same record with the same request id, until
+    // an answer comes or the room stops them.
 
     void f_Public_GSRMS_HostConnected(const std::string& roomID);
     void f_Public_GSRMS_RequestBot(const std::string& userAliasID, JOB_TYPE botJobType, const std::string& roomID);
@@ -85,6 +87,9 @@ public:
     void f_Public_GSRMS_RequestChestReward(JOB_TYPE winnerJobType, int mapID, const std::string& roomID,
                                            bool thiefDisconnect, bool tradeDisconnect);
     void f_Public_GSRMS_CountEnergySearch();
+    /// The room has run out of time to wait: what is still to be sent again is dropped, and what is under way is
+    /// handled as a refusal if it fails.
+    void f_Public_GSRMS_StopResending();
 
     /// Sends the type's failed request again. Does nothing while it is still under way.
     void f_Public_Retry(REQUEST_PACKAGE_TYPE requestPackageType);
@@ -158,6 +163,7 @@ private:
     void f_Private_SearchAnswer(std::string_view handlerName, const cRequestDataBase& requestData,
                                 const std::string& result);
     Routine f_CallBack_DelayTradeThiefSearch(std::string ip, int port, std::string seatTicket);
+    Routine f_Callback_ResendKeptRequest(RequestRef request);
     /// The player has searched anew or is to fight a bot, so the game server named earlier is of no more use.
     void f_Private_StopConnecting();
     void f_Invoke_ShowRating();
@@ -165,6 +171,7 @@ private:
     std::vector<REQUEST_DATA> m_CachedRequestDataList;
     std::shared_ptr<cNetworkMasterServerRequestPackage> m_NetworkMasterServerRequestPackage;
     Handle<cNetworkMasterServerRequestConnector> m_NetworkMasterServerRequestConnector;
+    bool m_IsResendingStopped = false;
 };
 
 }  // namespace duskwend

@@ -75,6 +75,10 @@ bool f_IsInternalRequest(REQUEST_PACKAGE_TYPE type) {
     return type >= HTTP_GSR_SAVE_RECORD && type <= HTTP_GSR_COUNT_ENERGY_SEARCH;
 }
 
+bool f_IsKeptInternalRequest(REQUEST_PACKAGE_TYPE type) {
+    return type == HTTP_GSR_QUEST_AND_ACHIEVEMENT || type == HTTP_GSR_CHEST_REWARD;
+}
+
 bool f_HasSecretAnswer(REQUEST_PACKAGE_TYPE type) {
     return type == HTTP_CR_LOGIN || type == HTTP_CR_RELOGIN || type == HTTP_CR_LINK_DEVICE_GENERATE_CODE;
 }

@@ -53,6 +53,9 @@ std::string_view f_RequestName(REQUEST_PACKAGE_TYPE type);
 std::string_view f_RequestPath(REQUEST_PACKAGE_TYPE type);
 /// True for the requests of a game-server instance, which go to the internal port.
 bool f_IsInternalRequest(REQUEST_PACKAGE_TYPE type);
+/// True for a room's requests whose loss would cost its players what they won: the quest report, which counts their
+/// quests and achievements, and the reward request. A room sends them again until they are answered.
+bool f_IsKeptInternalRequest(REQUEST_PACKAGE_TYPE type);
 /// True where the answer carries the access token or a link code, and so is never logged.
 bool f_HasSecretAnswer(REQUEST_PACKAGE_TYPE type);
 

@@ -74,6 +74,7 @@ constexpr DIALOG_INFO k_Dialogs[] = {
     {"EGG_IS_HATCHING", "dialog_mainmenu_egg_is_hatching"},
     {"EGG_OPEN_FIRST", "dialog_mainmenu_egg_open_first"},
     {"LEAVE_OPEN_BETA", "dialog_thankyou_beta", QUITS},
+    {"AP_WAITING_RESULT", "dialog_connect_ap_waiting_result", IGNORED},
 };
 static_assert(std::size(k_Dialogs) == k_TotalDialogTypes);
 

@@ -69,9 +69,11 @@ enum class DIALOG_TYPE {
     EGG_IS_HATCHING,
     EGG_OPEN_FIRST,
     LEAVE_OPEN_BETA,
+    /// The battle is over on the screen, and the room is still waiting for the master server's reward.
+    AP_WAITING_RESULT,
 };
 
-constexpr int k_TotalDialogTypes = static_cast<int>(DIALOG_TYPE::LEAVE_OPEN_BETA) + 1;
+constexpr int k_TotalDialogTypes = static_cast<int>(DIALOG_TYPE::AP_WAITING_RESULT) + 1;
 
 /// What is fixed about one kind of dialog.
 struct DIALOG_INFO {

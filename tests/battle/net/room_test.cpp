@@ -1,6 +1,7 @@
 // The room in a test's world, with puppets for players and a scripted master server.
 
 #include <list>
+#include <set>
 #include <thread>
 
 #include "battle/net/game_server_controller.h"
@@ -498,16 +499,78 @@ TEST_F(RoomTest, TheEndGoesFromRecordToQuestsToRewardToBothPlayers) {
     EXPECT_EQ(game.clock().scale(), 1);
 }
 
-TEST_F(RoomTest, OutlastsALeaverAndASilentMasterAndClosesAfterThreeMinutes) {
+/// Each sending of a request names it by its id.
+std::set<std::string> requestIDs(const std::vector<platform::http::Request>& requests) {
+    std::set<std::string> ids;
+    for (const platform::http::Request& request : requests) ids.insert(request.url.substr(request.url.find("?rid=")));
+    return ids;
+}
+
+TEST_F(RoomTest, SendsTheQuestsAndTheRewardAgainUntilTheMasterIsBackAndSoIsPaidOnce) {
+    ASSERT_NO_FATAL_FAILURE(startBattle());
+    killTrader();
+    const std::string quests = "/inter/quest/update", reward = "/inter/reward/chest/request";
+    const auto sends = [&](const std::string& path, std::size_t count, double seconds) {
+        return playUntil([&] { return http.sent(path).size() == count; }, seconds);
+    };
+
+    // The master is down, then too swamped to answer in the second try's eight seconds, then back.
+    http.fail(quests);
+    EXPECT_TRUE(sends(quests, 2, 1.5));
+    EXPECT_FALSE(sends(quests, 3, 7.5)) << "the second try is given time to be answered";
+    EXPECT_TRUE(sends(quests, 3, 3.5));
+    http.answer(quests, "{}");
+    EXPECT_TRUE(sends(reward, 1, 0.5));
+    http.fail(reward);
+    EXPECT_TRUE(sends(reward, 2, 1.5));
+    EXPECT_THAT(results(*ann), IsEmpty());
+    http.answer(reward, R"({"code": 200, "chtid": 4, "chtkey": "egg", "duration": 180, "slot": 2,
+                            "winner": {"trophy_score": 120, "rank_point": 30}, "loser": {"trophy_score": 70}})");
+    exchange();
+
+    EXPECT_THAT(requestIDs(http.sent(quests)), SizeIs(1));
+    EXPECT_THAT(requestIDs(http.sent(reward)), SizeIs(1)) << "one request, however often it goes out";
+    EXPECT_THAT(results(*ann), ElementsAre(Result(ATTACKER, 4, "egg", 10800, 2, 120, 30, 70, 0)));
+    EXPECT_EQ(results(*bob), results(*ann));
+    play(30);
+    EXPECT_THAT(http.sent(reward), SizeIs(2));
+}
+
+TEST_F(RoomTest, ABattleThatIsOverIsPaidAfterItsPlayersHaveGone) {
+    ASSERT_NO_FATAL_FAILURE(startBattle());
+    killTrader();
+    ann->leave();
+    bob->leave();
+    play(1);
+    EXPECT_THAT(http.sent("/inter/room/remove"), IsEmpty());
+    http.answer("/inter/quest/update", "{}");
+    exchange();
+    http.answer("/inter/reward/chest/request", R"({"code": 200})");
+    exchange();
+    EXPECT_THAT(http.sent("/inter/room/remove"), SizeIs(1));
+}
+
+TEST_F(RoomTest, OutlastsALeaverAndAMasterGoneForGoodAndClosesAfterThreeMinutes) {
     ASSERT_NO_FATAL_FAILURE(startBattle());
     bob->leave();
-    EXPECT_TRUE(playUntil([&] { return ann->hasHeard(cPlayer::kRpcRpc_EndGame); }, 170));
-    EXPECT_EQ(field("/inter/reward/chest/request", "th_dconnect"), "1");
-    EXPECT_EQ(field("/inter/reward/chest/request", "td_dconnect"), "0");
-    EXPECT_THAT(results(*ann), ElementsAre(Result(PROTECTOR, -1, "none", 0, 0, 120, 0, 90, 0)));
+    const std::string reward = "/inter/reward/chest/request";
+    ASSERT_TRUE(playUntil([&] { return !http.sent("/inter/quest/update").empty(); }, 170));
+    http.answer("/inter/quest/update", "{}");
+
+    // From here on the master never answers again.
+    EXPECT_TRUE(playUntil([&] { return ann->hasHeard(cPlayer::kRpcRpc_EndGame); }, 60));
+    EXPECT_NEAR(game.clock().now(), cNetworkGameServerController::k_TimeLastResult, 0.2);
+    EXPECT_THAT(results(*ann), ElementsAre(Result(PROTECTOR, -2, "none", 0, 0, 120, 0, 90, 0)));
+    const std::vector<platform::http::Request> tries = http.sent(reward);
+    ASSERT_THAT(tries, testing::Not(IsEmpty()));
+    EXPECT_LT(tries.size(), 6U) << "each try waits longer than the one before";
+    EXPECT_THAT(requestIDs(tries), SizeIs(1));
+    EXPECT_EQ(*tries[0].form.find("th_dconnect"), "1");
+    EXPECT_EQ(*tries[0].form.find("td_dconnect"), "0");
 
     EXPECT_TRUE(playUntil([&] { return !http.sent("/inter/room/remove").empty(); }, 60));
     EXPECT_NEAR(game.clock().now(), 180, 0.2);
+    EXPECT_THAT(http.sent(reward), SizeIs(tries.size())) << "nothing is paid behind the players' backs";
     EXPECT_TRUE(playUntil([&] { return game.hasQuit(); }, 20));
 }
 

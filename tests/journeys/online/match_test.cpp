@@ -45,14 +45,14 @@ struct Mirrored : platform::System {
 
 class Player : public Journey {
 public:
-    Player(const LocalMaster& master, const ShortMatch& content, bool isOnBadLine)
-        : Journey(master, {.prepare = [&content, isOnBadLine](platform::World& game) {
-                      content.applyTo(game.assets());
-                      game.service<Mirrored>();
-                      if (!isOnBadLine) return;
-                      auto line = std::make_shared<BadLine>(game.service<platform::http::Client>());
-                      game.provide<platform::http::Client>(line);
-                  }}) {
+    Player(const LocalMaster& master, const ShortMatch& content, bool isOnBadLine, Vec2 size = {540, 960})
+        : Journey(master, {.size = size, .prepare = [&content, isOnBadLine](platform::World& game) {
+                               content.applyTo(game.assets());
+                               game.service<Mirrored>();
+                               if (!isOnBadLine) return;
+                               auto line = std::make_shared<BadLine>(game.service<platform::http::Client>());
+                               game.provide<platform::http::Client>(line);
+                           }}) {
         waitForState(GAME_STATE::MAIN_MENU);
     }
 
@@ -120,6 +120,10 @@ public:
     bool hasEgg() {
         return data().m_UserSlotDataManager.f_Public_HasSlotState(USER_SLOT_STATE::S2_EGG_IS_WAITING_TO_HATCH);
     }
+    long eggs() {
+        return std::ranges::count(data().m_UserSlotDataManager.f_Public_GetAllEggs(),
+                                  USER_SLOT_STATE::S2_EGG_IS_WAITING_TO_HATCH, &cUserSlotData::m_SlotState);
+    }
 
     cDataManager& data() {
         world();
@@ -135,10 +139,12 @@ class OnlineMatch : public JourneyTest {
 protected:
     static constexpr int kTrophiesBefore = 50;
 
-    void open(const ShortMatch::Rules& rules, bool isOnBadLine = false) {
+    /// The attacker's screen is the taller one when `isAttackersTaller`.
+    void open(const ShortMatch::Rules& rules, bool isOnBadLine = false, bool isAttackersTaller = false) {
         content.emplace(rules);
         master.emplace(content->masterOptions());
-        for (auto* player : {&protector, &attacker}) player->emplace(*master, *content, isOnBadLine);
+        protector.emplace(*master, *content, isOnBadLine);
+        attacker.emplace(*master, *content, isOnBadLine, isAttackersTaller ? Vec2(480, 1040) : Vec2(540, 960));
         master->execute(fmt::format("UPDATE accounts SET trophies = {}", kTrophiesBefore));
         for (auto* player : {&protector, &attacker}) {
             (*player)->trophiesAtMaster();
@@ -302,17 +308,53 @@ TEST_F(OnlineMatch, GoesOnWithoutAPlayerWhoWasKilled) {
     EXPECT_LT(attacker->trophiesAtMaster(), kTrophiesBefore);
 }
 
-TEST_F(OnlineMatch, EndsWithoutARewardWhenTheMasterHasDied) {
-    open({.wayPoints = 2});
+/// A master that is gone for a while at the end of a battle: killed and started again, or too swamped to answer.
+struct Outage {
+    const char* name;
+    void (*begin)(LocalMaster&);
+    void (*end)(LocalMaster&);
+};
+
+void PrintTo(const Outage& outage, std::ostream* out) {
+    *out << outage.name;
+}
+
+class AfterAnOutage : public OnlineMatch, public testing::WithParamInterface<Outage> {};
+
+TEST_P(AfterAnOutage, TheWinnerIsPaidOnceAndBothScreensSaySo) {
+    open({.wayPoints = 2}, false, true);
+    attacker->data().set_language(LANGUAGE::VIETNAM);
     meet();
-    master->kill();
+    GetParam().begin(*master);
+    for (Player* player : {&*protector, &*attacker}) player->waitForDialog(DIALOG_TYPE::AP_WAITING_RESULT, 30);
+    protector->picture(fmt::format("online_result_on_its_way_{}", GetParam().name));
+    attacker->picture(fmt::format("online_result_on_its_way_{}_vn_tall", GetParam().name));
+    ASSERT_TRUE(protector->runUntil([&] { return master->log().find("Can't not connect") != std::string::npos; }, 15))
+        << "the room has found the master gone";
+
+    GetParam().end(*master);
     protector->waitForResult(true);
     attacker->waitForResult(false);
-    EXPECT_EQ(protector->trophies(), kTrophiesBefore);
-    EXPECT_EQ(attacker->trophies(), kTrophiesBefore);
-    EXPECT_FALSE(protector->hasEgg());
+    protector->picture(fmt::format("online_win_after_{}", GetParam().name), 1.5);
+    EXPECT_TRUE(protector->visible("dummy_egg"));
+    const int won = protector->trophies(), lost = attacker->trophies();
+    EXPECT_GT(won, kTrophiesBefore);
+    EXPECT_LT(lost, kTrophiesBefore);
+    EXPECT_EQ(protector->eggs(), 1);
     expectRoomToEnd(*protector);
+
+    // Paid twice, the winner would find more at the master than the result said.
+    EXPECT_EQ(protector->trophiesAtMaster(), won);
+    EXPECT_EQ(protector->eggs(), 1);
+    EXPECT_EQ(attacker->trophiesAtMaster(), lost);
 }
+
+INSTANTIATE_TEST_SUITE_P(Master, AfterAnOutage,
+                         testing::Values(Outage{"down", [](LocalMaster& master) { master.kill(); },
+                                                [](LocalMaster& master) { master.restart(); }},
+                                         Outage{"swamped", [](LocalMaster& master) { master.setFrozen(true); },
+                                                [](LocalMaster& master) { master.setFrozen(false); }}),
+                         [](const auto& info) { return info.param.name; });
 
 TEST_F(OnlineMatch, TellsBothPlayersWhenTheRoomHasDied) {
     open({});
