@@ -1,6 +1,7 @@
 #include "battle/session/battle_context.h"
 #include "battle/session/card_bar.h"
 #include "battle/units/character_controller.h"
+#include "platform/animation/animator.h"
 #include "platform/render/camera.h"
 #include "platform/render/decal.h"
 #include "platform/ui/image.h"
@@ -131,10 +132,29 @@ TEST_F(Cards, ProtectorsLandNearTheTraderAndAttackersAwayFromIt) {
     for (const JOB_TYPE side : {PROTECTOR, ATTACKER}) {
         start({.side = side});
         tap(at(C002_MONKEY));
-        tap(field(side == PROTECTOR ? upTheRoad : nearTrader));
+        const Vec3 forbidden = side == PROTECTOR ? upTheRoad : nearTrader;
+        tap(field(forbidden));
         EXPECT_THAT(troops(side), testing::IsEmpty());
         EXPECT_TRUE(battle.find("sound_cancel_troop")) << "a refused drop says so";
         EXPECT_EQ(account()._totalEnergyCount(), 0);
+
+        // And shows where: the spot is marked for a moment, and the circle that bounds the troops flashes.
+        const NodeRef mark = battle.find("decal_refused_drop");
+        ASSERT_TRUE(mark);
+        EXPECT_LT(glm::distance(mark->position(), forbidden), 0.1f);
+        EXPECT_LT(glm::distance(ui::screenBox(*battle.find("effect_2d_refused/dummy/icon")).centre(), field(forbidden)),
+                  1)
+            << "its cross stands over it";
+        EXPECT_EQ(battle.find(side == PROTECTOR ? "decal_dummy_trader" : "decal_dummy_thief")
+                      ->get<platform::Animator>()
+                      ->stateName(),
+                  "flash");
+        battle.run(0.65);
+        ASSERT_TRUE(mark);
+        EXPECT_LT(mark->get<platform::Decal>()->opacity, 0.6f) << "fading";
+        battle.run(0.3);
+        EXPECT_FALSE(mark) << "gone";
+        EXPECT_FALSE(battle.find("effect_2d_refused")) << "and its cross with it";
         tap(field(side == PROTECTOR ? nearTrader : upTheRoad));
         EXPECT_EQ(troops(side).size(), 1u);
     }
@@ -151,6 +171,7 @@ TEST_F(Cards, ATroopNeedsItsWholePriceAndAButtonShieldsTheField) {
     account().f_Public_Energy_IncreaseEnergy(6.9f - account()._energyCurrent());
     tap(field(upTheRoad));
     EXPECT_THAT(troops(ATTACKER), testing::IsEmpty());
+    EXPECT_FALSE(battle.find("decal_refused_drop")) << "the place was good; the grey card says what is missing";
     account().f_Public_Energy_IncreaseEnergy(7 - account()._energyCurrent());
     tap(field(upTheRoad));
     EXPECT_EQ(troops(ATTACKER).size(), 1u);
