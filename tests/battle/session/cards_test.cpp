@@ -69,6 +69,13 @@ protected:
 
 TEST_F(Cards, ATapSelectsOneCardAndASecondPutsItBack) {
     start();
+    const auto badge = [&](CARD_ID cardID, const char* path) {
+        return card(cardID)->find(path)->get<ui::Image>()->sprite()->name;
+    };
+    EXPECT_EQ(badge(C001_BIG_CROOD, "icon_cost"), "icon_energy");
+    EXPECT_EQ(badge(kStoneRain, "icon_spell_cd"), "icon_cooldown");
+    EXPECT_FALSE(card(kStoneRain)->find("icon_cost")) << "a spell costs no energy";
+
     tap(at(C001_BIG_CROOD));
     EXPECT_EQ(liftOf(C001_BIG_CROOD), 50);
     EXPECT_TRUE(battle.find("decal_dummy_trader")->isActive());
