@@ -137,7 +137,10 @@ TEST_F(Battle, TheCardBarShowsASelectionAndARefusalOnEveryScreen) {
         player.tap("c001");
         player.picture("battle_card_selected_" + shape, 0.3);
         player.tap("c001");
+        player.picture("battle_card_putting_back_" + shape, 0.05);
         player.picture("battle_card_put_back_" + shape, 0.3);
+        EXPECT_FALSE(player.visible("c001/bg_card")) << "put back";
+
         player.tap("c001");
         player.tapAt(onScreen({2, 0, 14}));
         player.picture("battle_drop_refused_" + shape, 0.15);

@@ -91,6 +91,15 @@ TEST_F(Cards, ATapSelectsOneCardAndASecondPutsItBack) {
     EXPECT_FALSE(isSelected(kStoneRain));
     tap(field(nearTrader));
     EXPECT_THAT(troops(), testing::IsEmpty());
+
+    // Put back by a second tap, a troop card sinks to its place with a bump that catches the eye.
+    tap(at(C001_BIG_CROOD));
+    tap(at(C001_BIG_CROOD));
+    EXPECT_FALSE(isSelected(C001_BIG_CROOD));
+    EXPECT_EQ(liftOf(C001_BIG_CROOD), 0);
+    EXPECT_EQ(card(C001_BIG_CROOD)->get<platform::Animator>()->stateName(), "put_back");
+    battle.run(0.3);
+    EXPECT_EQ(card(C001_BIG_CROOD)->localScale(), Vec3(1)) << "and comes to rest";
 }
 
 TEST_F(Cards, ADragDropsTheCardWhereItEndsAndTapsDropMore) {
