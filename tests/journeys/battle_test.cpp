@@ -129,6 +129,37 @@ TEST_F(Battle, ADebugBattleNeedsNoServer) {
     player.waitForState(GAME_STATE::MAIN_MENU);
 }
 
+TEST_F(Battle, TheCardBarShowsASelectionAndARefusalOnEveryScreen) {
+    for (const Vec2& size : {Vec2{540, 960}, Vec2{480, 1040}}) {
+        const std::string shape = fmt::format("{}x{}", size.x, size.y);
+        Journey player({.debugBattle = 1, .size = size});
+        waitForTrader(player);
+        player.tap("c001");
+        player.picture("battle_card_selected_" + shape, 0.3);
+        player.tap("c001");
+        player.picture("battle_card_putting_back_" + shape, 0.05);
+        player.picture("battle_card_put_back_" + shape, 0.3);
+        EXPECT_FALSE(player.visible("c001/bg_card")) << "put back";
+
+        player.tap("c001");
+        player.tapAt(onScreen({2, 0, 14}));
+        player.picture("battle_drop_refused_" + shape, 0.15);
+        player.tapAt(onScreen({2, 0, 14}));
+        pictureInVietnamese(player, "battle_drop_refused_" + shape);
+    }
+
+    // An attacker may not stand near the trader: there the red circle flashes.
+    Journey player({.debugBattle = 1});
+    waitForTrader(player);
+    changeBattle(player, {.mode = PLAY_IN_MODE::BATTLE_WITH_BOT_ON_CLIENT,
+                          .side = ATTACKER,
+                          .map = 1,
+                          .record = f_Record_Compose({0, 1}, {})});
+    player.tap("c001");
+    player.tapAt(onScreen(screen()._traderTransform()->position() + Vec3(2, 0, 1)));
+    player.picture("battle_drop_refused_attacker", 0.15);
+}
+
 TEST_F(Battle, EveryMapLooksItsBestInMidFightOnEveryScreen) {
     struct Shot {
         int map;

@@ -95,6 +95,10 @@ protected:
         player.tap("btn_cardinfo_upgrade_tap");
         dialog("card_info_upgraded", CARD_INFO);
         player.tap("btn_close_dialog");
+        player.tap("s001/btn_add_selected_card");
+        player.tap("btn_troop_info");
+        dialog("spell_info", CARD_INFO);
+        player.tap("btn_close_dialog");
 
         player.tap("btn_setting");
         player.tap("btn_link_device");
@@ -163,7 +167,8 @@ TEST_P(MenuPictures, ShowEveryTabAndOverlay) {
 
 INSTANTIATE_TEST_SUITE_P(, MenuPictures,
                          testing::Values(Look{"en", {540, 960}, false}, Look{"vn", {540, 960}, true},
-                                         Look{"tall", {450, 975}, false}, Look{"wide", {720, 960}, true}),
+                                         Look{"tall", {450, 975}, false}, Look{"wide", {720, 960}, true},
+                                         Look{"long_vn", {480, 1040}, true}),
                          [](const auto& look) { return look.param.name; });
 
 }  // namespace

@@ -203,6 +203,7 @@ private:
 
     // Drops and energy
     void f_Private_UI_DropCardToBattle(Vec2 position);
+    void f_Private_UI_RefuseDrop(std::optional<Vec3> refusedPlace);
     bool f_Private_UI_IsPointerTaken() const;
     std::optional<Vec3> f_Private_GroundUnderScreenPoint(Vec2 position) const;
     bool f_Private_Card_Pay(CARD_ID cardID);

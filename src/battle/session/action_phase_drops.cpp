@@ -9,6 +9,7 @@
 #include "battle/session/drop_rules.h"
 #include "battle/units/spells/spell_base.h"
 #include "battle/units/unit.h"
+#include "platform/animation/animator.h"
 #include "platform/physics/physics.h"
 #include "platform/render/camera.h"
 #include "platform/ui/pointer.h"
@@ -40,24 +41,24 @@ NodeRef f_SpawnSpell(CARD_LEVEL_DATA card, JOB_TYPE jobType, Vec3 position) {
 
 }  // namespace
 
-/// Every refusal is silent and costs nothing, and the card stays selected.
+/// A refusal costs nothing, and the card stays selected for another try.
 void GS_ActionPhase::f_Private_UI_DropCardToBattle(Vec2 position) {
     if (!m_IsCardSelected || f_Private_UI_IsOverCardBar(position) || f_Private_UI_IsPointerTaken()) return;
 
-    // A card let go where it cannot land, or that cannot be paid for yet, says so; it stays selected for another try.
-    const auto refuse = [] { cSoundController::Instance()->f_Public_PlaySound("cancel_troop", false, false); };
     const CARD_ID cardID = m_CardSelectedData.m_CardID;
     const std::optional<Vec3> ground = f_Private_GroundUnderScreenPoint(position);
-    if (!ground || (cardID._isTroop() && !f_Drop_IsTroopAllowed(*ground))) return refuse();
+    if (!ground) return f_Private_UI_RefuseDrop(std::nullopt);
+    if (cardID._isTroop() && !f_Drop_IsTroopAllowed(*ground)) return f_Private_UI_RefuseDrop(ground);
     const std::optional<Vec3> chosen = f_Drop_SpawnPoint(cardID, *ground);
-    if (!chosen) return refuse();
+    if (!chosen) return f_Private_UI_RefuseDrop(ground);
     if (!f_Battle_Deck().f_Public_ExistCardID(cardID)) return;
 
     Vec3 spawnPos = *chosen;
     if (f_Battle_IsTutorial() && !cTutorialController::Instance()->f_Public_Check_DropCard(cardID, *chosen, spawnPos)) {
-        return refuse();
+        return f_Private_UI_RefuseDrop(ground);
     }
-    if (!f_Private_Card_Pay(cardID)) return refuse();
+    // The card itself shows why: a troop's is grey until it is affordable, a spell's is veiled while it waits.
+    if (!f_Private_Card_Pay(cardID)) return f_Private_UI_RefuseDrop(std::nullopt);
 
     if (f_Battle_IsOnline()) {
         m_Player->f_Public_ClientRequest_SpawnCard(cardID, spawnPos);
@@ -68,6 +69,19 @@ void GS_ActionPhase::f_Private_UI_DropCardToBattle(Vec2 position) {
     } else {
         f_Private_Card_ProcessSpawnCard(m_CardSelectedData, spawnPos);
     }
+}
+
+/// A refused drop sounds. Let go on ground where the card may not land, it also marks that spot for a moment with a
+/// ring and a cross, and flashes the circle that bounds where troops may go, so that the player sees where to try
+/// again.
+void GS_ActionPhase::f_Private_UI_RefuseDrop(std::optional<Vec3> refusedPlace) {
+    cSoundController::Instance()->f_Public_PlaySound("cancel_troop", false, false);
+    if (!refusedPlace) return;
+    cResourceController& resources = *cResourceController::Instance();
+    resources.f_InstantiateAt("decal_refused_drop", *refusedPlace);
+    const Vec2 onScreen = m_MainCamera->worldToScreen(*refusedPlace);
+    resources.f_Instantiate("effect_2d_refused")->find("dummy")->setPosition({onScreen, 0});
+    if (m_ZoneGO && m_ZoneGO->isActive()) m_ZoneGO->get<platform::Animator>()->play("flash");
 }
 
 /// Whether the pointer is meant for the interface. A button that has just closed its own dialog is no longer under it.

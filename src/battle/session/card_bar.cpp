@@ -1,6 +1,7 @@
 #include "battle/session/card_bar.h"
 
 #include "battle/session/battle_context.h"
+#include "platform/animation/animator.h"
 #include "platform/ui/rect.h"
 #include "shell/ui_helpers.h"
 
@@ -47,6 +48,8 @@ NodeRef f_CardBar_FindCard(NodeRef guiGO, CARD_ID cardID) {
 
 void f_CardBar_MarkSelected(Node& cardGO, bool isSelected) {
     f_SetActive(cardGO, "bg_card", isSelected);
+    // The lift is the whole move; the bounce only makes it catch the eye, most of all when the glow goes out.
+    cardGO.get<platform::Animator>()->play(isSelected ? "lift" : "put_back");
     if (!CARD_ID(cardGO.name())._isTroop()) return;
     platform::ui::Rect& rect = platform::ui::Rect::of(cardGO);
     rect.setAnchoredPosition(rect.anchoredPosition() + Vec2(0, isSelected ? k_SelectedCardLift : -k_SelectedCardLift));

@@ -1,6 +1,7 @@
 #include "battle/session/battle_context.h"
 #include "battle/session/card_bar.h"
 #include "battle/units/character_controller.h"
+#include "platform/animation/animator.h"
 #include "platform/render/camera.h"
 #include "platform/render/decal.h"
 #include "platform/ui/image.h"
@@ -68,6 +69,13 @@ protected:
 
 TEST_F(Cards, ATapSelectsOneCardAndASecondPutsItBack) {
     start();
+    const auto badge = [&](CARD_ID cardID, const char* path) {
+        return card(cardID)->find(path)->get<ui::Image>()->sprite()->name;
+    };
+    EXPECT_EQ(badge(C001_BIG_CROOD, "icon_cost"), "icon_energy");
+    EXPECT_EQ(badge(kStoneRain, "icon_spell_cd"), "icon_cooldown");
+    EXPECT_FALSE(card(kStoneRain)->find("icon_cost")) << "a spell costs no energy";
+
     tap(at(C001_BIG_CROOD));
     EXPECT_EQ(liftOf(C001_BIG_CROOD), 50);
     EXPECT_TRUE(battle.find("decal_dummy_trader")->isActive());
@@ -83,6 +91,15 @@ TEST_F(Cards, ATapSelectsOneCardAndASecondPutsItBack) {
     EXPECT_FALSE(isSelected(kStoneRain));
     tap(field(nearTrader));
     EXPECT_THAT(troops(), testing::IsEmpty());
+
+    // Put back by a second tap, a troop card sinks to its place with a bump that catches the eye.
+    tap(at(C001_BIG_CROOD));
+    tap(at(C001_BIG_CROOD));
+    EXPECT_FALSE(isSelected(C001_BIG_CROOD));
+    EXPECT_EQ(liftOf(C001_BIG_CROOD), 0);
+    EXPECT_EQ(card(C001_BIG_CROOD)->get<platform::Animator>()->stateName(), "put_back");
+    battle.run(0.3);
+    EXPECT_EQ(card(C001_BIG_CROOD)->localScale(), Vec3(1)) << "and comes to rest";
 }
 
 TEST_F(Cards, ADragDropsTheCardWhereItEndsAndTapsDropMore) {
@@ -131,10 +148,29 @@ TEST_F(Cards, ProtectorsLandNearTheTraderAndAttackersAwayFromIt) {
     for (const JOB_TYPE side : {PROTECTOR, ATTACKER}) {
         start({.side = side});
         tap(at(C002_MONKEY));
-        tap(field(side == PROTECTOR ? upTheRoad : nearTrader));
+        const Vec3 forbidden = side == PROTECTOR ? upTheRoad : nearTrader;
+        tap(field(forbidden));
         EXPECT_THAT(troops(side), testing::IsEmpty());
         EXPECT_TRUE(battle.find("sound_cancel_troop")) << "a refused drop says so";
         EXPECT_EQ(account()._totalEnergyCount(), 0);
+
+        // And shows where: the spot is marked for a moment, and the circle that bounds the troops flashes.
+        const NodeRef mark = battle.find("decal_refused_drop");
+        ASSERT_TRUE(mark);
+        EXPECT_LT(glm::distance(mark->position(), forbidden), 0.1f);
+        EXPECT_LT(glm::distance(ui::screenBox(*battle.find("effect_2d_refused/dummy/icon")).centre(), field(forbidden)),
+                  1)
+            << "its cross stands over it";
+        EXPECT_EQ(battle.find(side == PROTECTOR ? "decal_dummy_trader" : "decal_dummy_thief")
+                      ->get<platform::Animator>()
+                      ->stateName(),
+                  "flash");
+        battle.run(0.65);
+        ASSERT_TRUE(mark);
+        EXPECT_LT(mark->get<platform::Decal>()->opacity, 0.6f) << "fading";
+        battle.run(0.3);
+        EXPECT_FALSE(mark) << "gone";
+        EXPECT_FALSE(battle.find("effect_2d_refused")) << "and its cross with it";
         tap(field(side == PROTECTOR ? nearTrader : upTheRoad));
         EXPECT_EQ(troops(side).size(), 1u);
     }
@@ -151,6 +187,7 @@ TEST_F(Cards, ATroopNeedsItsWholePriceAndAButtonShieldsTheField) {
     account().f_Public_Energy_IncreaseEnergy(6.9f - account()._energyCurrent());
     tap(field(upTheRoad));
     EXPECT_THAT(troops(ATTACKER), testing::IsEmpty());
+    EXPECT_FALSE(battle.find("decal_refused_drop")) << "the place was good; the grey card says what is missing";
     account().f_Public_Energy_IncreaseEnergy(7 - account()._energyCurrent());
     tap(field(upTheRoad));
     EXPECT_EQ(troops(ATTACKER).size(), 1u);

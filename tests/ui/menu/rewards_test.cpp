@@ -1,6 +1,8 @@
 // Opening eggs, the shop and the flying currency.
 
 #include "platform/assets/assets.h"
+#include "platform/ui/image.h"
+#include "shell/convertor.h"
 #include "ui/menu/menu_fixture.h"
 
 namespace duskwend {
@@ -43,10 +45,22 @@ protected:
 };
 
 TEST_F(EggOpening, ARankRewardOpensOverTheLadderAndReturnsToIt) {
+    // The master's own table says which egg a rank gives, and the ladder promises that one.
+    platform::Assets& assets = player.world().assets();
+    const std::string rankEgg = assets.readJson("tables/economy.json")["rank_egg"].asString();
+    const int eggID = assets.readJson("tables/egg_contents.json")[rankEgg]["id"].asInt();
+    const auto spriteOf = [](const NodeRef& image) { return image->get<platform::ui::Image>()->sprite()->name; };
+    const auto sprite = [&](std::string_view path) { return spriteOf(player.visible(path)); };
+
     data().set_totalRankPoints(120);
     player.tap("btn_rank_info");
+    EXPECT_EQ(sprite("btn_rank_reward1/icon"), cConvertor::f_Convert_EggID_To_Prefabname(eggID));
+    const NodeRef ladder = player.visible("btn_rank_reward1")->parent()->parent()->parent();
+    EXPECT_EQ(spriteOf(ladder->find("gui_rank6/bg_rank_reward/dummy_egg")), sprite("btn_rank_reward1/icon"))
+        << "the egg that waits for a higher rank";
     player.tap("btn_rank_reward1");
-    http->answer("/reward/rank/egg/open", R"({"code": 200, "gold": 40, "gold_plus": 40})");
+    http->answer("/reward/rank/egg/open",
+                 fmt::format(R"({{"code": 200, "chtid": {}, "gold": 40, "gold_plus": 40}})", eggID));
     tapEgg();
     EXPECT_EQ(shown(), "gold +40, 0 left");
     tapEgg();

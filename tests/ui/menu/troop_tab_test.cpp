@@ -1,4 +1,5 @@
 #include "platform/animation/animator.h"
+#include "platform/ui/image.h"
 #include "ui/menu/menu_fixture.h"
 
 namespace duskwend {
@@ -130,6 +131,35 @@ TEST_F(TroopTab, ALongPressOpensThePopupButADragOnlyScrolls) {
     player.run(1);
     EXPECT_FALSE(showsPopup());
     EXPECT_GT(world().find("grid_card_found")->position().y, before + 80);
+}
+
+TEST_F(TroopTab, ASpellWaitsBehindAnHourglassWhereATroopPaysWithADrop) {
+    putInDeck({"c001", "s001"});
+    open();
+    const auto badge = [&](std::string_view path) {
+        const NodeRef shown = player.visible(path);
+        return shown ? shown->get<platform::ui::Image>()->sprite()->name : "none";
+    };
+    EXPECT_EQ(badge("c001/btn_add_selected_card/icon_cost"), "icon_energy");
+    EXPECT_EQ(badge("s001/btn_add_selected_card/icon_cost"), "none");
+    EXPECT_EQ(badge("s001/btn_add_selected_card/icon_spell_cd"), "icon_cooldown");
+    EXPECT_EQ(badge("char_deck_zone/cards/card0/card/icon_cost"), "icon_energy");
+    EXPECT_EQ(badge("spell_deck_zone/cards/card0/card/icon_cost"), "icon_cooldown");
+
+    for (const auto& [card, shown, hidden] :
+         {std::tuple{"c001", "icon_cost", "icon_spell_cd"}, std::tuple{"s001", "icon_spell_cd", "icon_cost"}}) {
+        SCOPED_TRACE(card);
+        tapCard(card);
+        player.tap("btn_troop_info");
+        EXPECT_EQ(badge(fmt::format("gui_card/{}", shown)), card[0] == 'c' ? "icon_energy" : "icon_cooldown");
+        EXPECT_EQ(badge(fmt::format("gui_card/{}", hidden)), "none");
+        backKey();
+    }
+
+    player.tap("btn_battle");
+    EXPECT_EQ(badge("c001/icon_cost"), "icon_energy");
+    EXPECT_EQ(badge("s001/icon_cost"), "none");
+    EXPECT_EQ(badge("s001/icon_spell_cd"), "icon_cooldown");
 }
 
 TEST_F(TroopTab, AnUpgradeNeedsGoldThenCopiesAndTheBackKeyFinishesIt) {
