@@ -17,8 +17,8 @@ using platform::Json;
 
 /// The best of a few readings, in milliseconds: the others are this process meeting the rest of the machine.
 double parseMilliseconds(const std::string& text) {
-    constexpr int kReadings = 5;
-    constexpr double kEnoughMilliseconds = 2000;
+    constexpr int kReadings = 15;
+    constexpr double kEnoughMilliseconds = 3000;
     double best = 1e300;
     double total = 0;
     for (int reading = 0; reading < kReadings && total < kEnoughMilliseconds; ++reading) {

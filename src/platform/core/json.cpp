@@ -130,19 +130,21 @@ struct Json::Index {
     };
     std::vector<Slot> slots;
 
-    /// The slot that holds the first member with that key, else the free one where it would go.
-    Slot& slotFor(const std::vector<Member>& members, std::string_view key) {
-        const std::uint64_t hash = hashKey(key);
-        const auto tag = static_cast<std::uint32_t>(hash >> 32);
+    static std::uint32_t tagOf(std::uint64_t hash) { return static_cast<std::uint32_t>(hash >> 32); }
+
+    /// Where the first member with that key stands, else the free slot where it would go.
+    std::size_t slotFor(const std::vector<Member>& members, std::string_view key, std::uint64_t hash) const {
         const std::size_t mask = slots.size() - 1;
         for (std::size_t at = hash & mask;; at = (at + 1) & mask) {
-            Slot& slot = slots[at];
-            if (slot.place == 0) {
-                slot.tag = tag;
-                return slot;
-            }
-            if (slot.tag == tag && members[slot.place - 1].first == key) return slot;
+            const Slot& slot = slots[at];
+            if (slot.place == 0) return at;
+            if (slot.tag == tagOf(hash) && members[slot.place - 1].first == key) return at;
         }
+    }
+
+    /// Fills the slot for a key that stood nowhere.
+    void fill(std::size_t at, std::size_t place, std::uint64_t hash) {
+        slots[at] = {static_cast<std::uint32_t>(place + 1), tagOf(hash)};
     }
 };
 
@@ -166,7 +168,7 @@ bool Json::Object::operator==(const Object& other) const {
 
 const Json::Member* Json::Object::find(std::string_view key) const {
     if (index) {
-        const std::uint32_t place = index->slotFor(members, key).place;
+        const std::uint32_t place = index->slots[index->slotFor(members, key, hashKey(key))].place;
         return place == 0 ? nullptr : &members[place - 1];
     }
     const auto found = std::ranges::find(members, key, &Member::first);
@@ -182,10 +184,11 @@ Json::Member& Json::Object::findOrAdd(std::string_view key) {
         if (members.size() >= kIndexedFrom) reindex();
         return members.back();
     }
-    Index::Slot& slot = index->slotFor(members, key);
-    if (slot.place != 0) return members[slot.place - 1];
+    const std::uint64_t hash = hashKey(key);
+    const std::size_t at = index->slotFor(members, key, hash);
+    if (const std::uint32_t place = index->slots[at].place; place != 0) return members[place - 1];
     members.emplace_back(key, Json());
-    slot.place = static_cast<std::uint32_t>(members.size());
+    index->fill(at, members.size() - 1, hash);
     if (members.size() * 2 > index->slots.size()) reindex();
     return members.back();
 }
@@ -200,11 +203,47 @@ void Json::Object::reindex() {
         return;
     }
     if (!index) index = std::make_unique<Index>();
-    index->slots.assign(std::bit_ceil(members.size() * 4), {});
+    index->slots.assign(std::bit_ceil(members.size() * 2 + 2), {});
     for (std::size_t place = 0; place < members.size(); ++place) {
-        Index::Slot& slot = index->slotFor(members, members[place].first);
-        if (slot.place == 0) slot.place = static_cast<std::uint32_t>(place + 1);
+        const std::uint64_t hash = hashKey(members[place].first);
+        const std::size_t at = index->slotFor(members, members[place].first, hash);
+        if (index->slots[at].place == 0) index->fill(at, place, hash);
     }
+}
+
+void Json::Object::merge(std::optional<std::string>* repeated) {
+    const bool isIndexed = members.size() >= kIndexedFrom;
+    if (isIndexed) {
+        if (!index) index = std::make_unique<Index>();
+        index->slots.assign(std::bit_ceil(members.size() * 2 + 2), {});
+    } else {
+        index.reset();
+    }
+    std::size_t kept = 0;
+    for (std::size_t place = 0; place < members.size(); ++place) {
+        Member* first = nullptr;
+        std::uint64_t hash = 0;
+        std::size_t at = 0;
+        if (isIndexed) {
+            hash = hashKey(members[place].first);
+            at = index->slotFor(members, members[place].first, hash);
+            if (const std::uint32_t found = index->slots[at].place; found != 0) first = &members[found - 1];
+        } else {
+            const auto end = members.begin() + static_cast<std::ptrdiff_t>(kept);
+            const auto found = std::ranges::find(members.begin(), end, members[place].first, &Member::first);
+            if (found != end) first = &*found;
+        }
+        if (first) {
+            if (repeated && !*repeated) *repeated = first->first;
+            first->second = std::move(members[place].second);
+            continue;
+        }
+        if (kept != place) members[kept] = std::move(members[place]);
+        if (isIndexed) index->fill(at, kept, hash);
+        ++kept;
+    }
+    members.resize(kept);
+    if (isIndexed && kept < kIndexedFrom) index.reset();
 }
 
 Json::Json() = default;
@@ -230,6 +269,15 @@ Json& Json::operator=(const Json& other) {
 Json Json::array(std::initializer_list<Json> items) {
     Json result;
     result.value_ = Array(items);
+    return result;
+}
+
+Json Json::fromMembers(std::vector<Member> members, std::optional<std::string>* repeated) {
+    Object object;
+    object.members = std::move(members);
+    object.merge(repeated);
+    Json result;
+    result.value_ = std::move(object);
     return result;
 }
 

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <initializer_list>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -39,6 +40,9 @@ public:
 
     static Json array(std::initializer_list<Json> items = {});
     static Json object(std::initializer_list<Member> members = {});
+    /// An object of members as a text lists them: a key that stands twice keeps the place of its first member and the
+    /// value of its last. `repeated`, when given, is set to the first key that stood twice, or left alone.
+    static Json fromMembers(std::vector<Member> members, std::optional<std::string>* repeated = nullptr);
 
     /// Null when the text is empty or not JSON.
     static Json parse(std::string_view text);
@@ -110,6 +114,8 @@ private:
         void erase(std::string_view key);
         /// Makes the index fit the members again, or drops it when the object is small.
         void reindex();
+        /// Folds each later member with a key already seen into the first, and builds the index once.
+        void merge(std::optional<std::string>* repeated);
     };
     struct Whole {
         std::int64_t value;
