@@ -181,6 +181,21 @@ TEST_F(LocalSave, AbsentMembersStayAndWildOnesFallBack) {
     EXPECT_TRUE(cSoundController::Instance()->isPauseBGMusic());
 }
 
+// A hatching egg whose start cannot be read hatches from now on; a free egg's, as if none had been opened yet.
+TEST_F(LocalSave, ACountdownWhoseStartIsNoDateStartsAfresh) {
+    const std::string unopened = data().m_FreeEggManager.f_Public_GetSavingString();
+    Json record = Json::parse(kFullRecord);
+    record.edit("ruong_cua_nguoi_choi").editItems()[0].set("T", "2030-05-31 15:0 :00");
+    record.edit("trung_mien_phi").set("T", "2031-07-04 09=:00:25");
+    restart(30);
+    load(record.dump());
+    const auto& slots = data().m_UserSlotDataManager.f_Public_GetAllEggs();
+    EXPECT_NEAR(slots[0].m_TimeHandler.f_Public_GetRemainWaitingTime(), 3600, 1);
+    EXPECT_NEAR(slots[1].m_TimeHandler.f_Public_GetRemainWaitingTime(), 30, 1);
+    EXPECT_EQ(data().m_FreeEggManager.f_Public_GetSavingString(), unopened);
+    EXPECT_THAT(logged.take(log::Level::Warning), testing::Contains(testing::HasSubstr("Not a date")).Times(2));
+}
+
 TEST_F(LocalSave, ADamagedSaveIsKeptAndTheGameStartsAfresh) {
     play();
     const std::string good = onDisk().value();

@@ -102,6 +102,9 @@ TEST(StrangeAnswers, AreShownAsWellAsTheyCanBe) {
     EXPECT_TRUE(monkey.game.shows(cDataManager::Instance()->m_DailyQuestManager.m_QuestDescription));
     answerWith(HTTP_CR_TRADE_SEARCH, {"map", 4});
     EXPECT_EQ(world().sceneName(), "action_phase_map01");
+    monkey.findWayBack();
+    answerWith(HTTP_CR_OPEN_EGG_FREE, {"open_time", "2031-07-04 09=:00:25"});
+    EXPECT_THAT(monkey.logged.take(log::Level::Warning), testing::Contains(testing::HasSubstr("Not a date")));
 }
 
 TEST(StrangeAnswers, ThatStrandAGuidedStepOfferANewLogin) {

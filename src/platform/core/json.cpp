@@ -5,10 +5,14 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <optional>
+#include <random>
 #include <utility>
 
 namespace platform {
@@ -17,6 +21,56 @@ namespace {
 const Json& null() {
     static const Json value;
     return value;
+}
+
+/// Below this, an object is searched from the front, which costs less than hashing the key.
+constexpr std::size_t kIndexedFrom = 16;
+
+/// SipHash-1-3 under a key drawn once a run. A key of its own makes the table's places unforeseeable, so that a
+/// peer cannot send thousands of member names that all want the same one.
+std::uint64_t hashKey(std::string_view text) {
+    static const std::array<std::uint64_t, 2> kSecret = [] {
+        std::random_device device;
+        std::array<std::uint64_t, 2> secret{};
+        for (std::uint64_t& half : secret) half = (std::uint64_t{device()} << 32) ^ device();
+        return secret;
+    }();
+    std::uint64_t v0 = 0x736f6d6570736575 ^ kSecret[0];
+    std::uint64_t v1 = 0x646f72616e646f6d ^ kSecret[1];
+    std::uint64_t v2 = 0x6c7967656e657261 ^ kSecret[0];
+    std::uint64_t v3 = 0x7465646279746573 ^ kSecret[1];
+    const auto round = [&] {
+        v0 += v1;
+        v1 = std::rotl(v1, 13) ^ v0;
+        v0 = std::rotl(v0, 32);
+        v2 += v3;
+        v3 = std::rotl(v3, 16) ^ v2;
+        v0 += v3;
+        v3 = std::rotl(v3, 21) ^ v0;
+        v2 += v1;
+        v1 = std::rotl(v1, 17) ^ v2;
+        v2 = std::rotl(v2, 32);
+    };
+    const auto mix = [&](std::uint64_t word) {
+        v3 ^= word;
+        round();
+        v0 ^= word;
+    };
+
+    std::size_t at = 0;
+    for (; at + 8 <= text.size(); at += 8) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, text.data() + at, 8);
+        mix(word);
+    }
+    std::uint64_t last = std::uint64_t{text.size()} << 56;
+    for (std::size_t i = 0; at + i < text.size(); ++i) {
+        last |= std::uint64_t{static_cast<unsigned char>(text[at + i])} << (8 * i);
+    }
+    mix(last);
+    v2 ^= 0xff;
+    for (int i = 0; i < 3; ++i) round();
+    return v0 ^ v1 ^ v2 ^ v3;
 }
 
 void appendQuoted(std::string& out, std::string_view text) {
@@ -66,6 +120,132 @@ void append(std::string& out, const Json& value) {
 
 }  // namespace
 
+/// Open addressing with linear probing, never more than half full, so that a search meets a free slot soon.
+struct Json::Index {
+    struct Slot {
+        /// The member's place plus one, or 0 when the slot is free.
+        std::uint32_t place = 0;
+        /// Bits of the key's hash, which settle most comparisons without reaching for the member's key.
+        std::uint32_t tag = 0;
+    };
+    std::vector<Slot> slots;
+
+    static std::uint32_t tagOf(std::uint64_t hash) { return static_cast<std::uint32_t>(hash >> 32); }
+
+    /// Where the first member with that key stands, else the free slot where it would go.
+    std::size_t slotFor(const std::vector<Member>& members, std::string_view key, std::uint64_t hash) const {
+        const std::size_t mask = slots.size() - 1;
+        for (std::size_t at = hash & mask;; at = (at + 1) & mask) {
+            const Slot& slot = slots[at];
+            if (slot.place == 0) return at;
+            if (slot.tag == tagOf(hash) && members[slot.place - 1].first == key) return at;
+        }
+    }
+
+    /// Fills the slot for a key that stood nowhere.
+    void fill(std::size_t at, std::size_t place, std::uint64_t hash) {
+        slots[at] = {static_cast<std::uint32_t>(place + 1), tagOf(hash)};
+    }
+};
+
+Json::Object::Object() = default;
+Json::Object::Object(std::vector<Member> all) : members(std::move(all)) {
+    reindex();
+}
+Json::Object::Object(const Object& other)
+    : members(other.members), index(other.index ? std::make_unique<Index>(*other.index) : nullptr) {}
+Json::Object::Object(Object&&) noexcept = default;
+Json::Object& Json::Object::operator=(Object&&) noexcept = default;
+Json::Object::~Object() = default;
+
+Json::Object& Json::Object::operator=(const Object& other) {
+    return *this = Object(other);
+}
+
+bool Json::Object::operator==(const Object& other) const {
+    return members == other.members;
+}
+
+const Json::Member* Json::Object::find(std::string_view key) const {
+    if (index) {
+        const std::uint32_t place = index->slots[index->slotFor(members, key, hashKey(key))].place;
+        return place == 0 ? nullptr : &members[place - 1];
+    }
+    const auto found = std::ranges::find(members, key, &Member::first);
+    return found == members.end() ? nullptr : &*found;
+}
+
+Json::Member& Json::Object::findOrAdd(std::string_view key) {
+    if (!index && members.size() >= kIndexedFrom) reindex();
+    if (!index) {
+        const auto found = std::ranges::find(members, key, &Member::first);
+        if (found != members.end()) return *found;
+        members.emplace_back(key, Json());
+        if (members.size() >= kIndexedFrom) reindex();
+        return members.back();
+    }
+    const std::uint64_t hash = hashKey(key);
+    const std::size_t at = index->slotFor(members, key, hash);
+    if (const std::uint32_t place = index->slots[at].place; place != 0) return members[place - 1];
+    members.emplace_back(key, Json());
+    index->fill(at, members.size() - 1, hash);
+    if (members.size() * 2 > index->slots.size()) reindex();
+    return members.back();
+}
+
+void Json::Object::erase(std::string_view key) {
+    if (std::erase_if(members, [&](const Member& member) { return member.first == key; }) > 0 && index) reindex();
+}
+
+void Json::Object::reindex() {
+    if (members.size() < kIndexedFrom) {
+        index.reset();
+        return;
+    }
+    if (!index) index = std::make_unique<Index>();
+    index->slots.assign(std::bit_ceil(members.size() * 2 + 2), {});
+    for (std::size_t place = 0; place < members.size(); ++place) {
+        const std::uint64_t hash = hashKey(members[place].first);
+        const std::size_t at = index->slotFor(members, members[place].first, hash);
+        if (index->slots[at].place == 0) index->fill(at, place, hash);
+    }
+}
+
+void Json::Object::merge(std::optional<std::string>* repeated) {
+    const bool isIndexed = members.size() >= kIndexedFrom;
+    if (isIndexed) {
+        if (!index) index = std::make_unique<Index>();
+        index->slots.assign(std::bit_ceil(members.size() * 2 + 2), {});
+    } else {
+        index.reset();
+    }
+    std::size_t kept = 0;
+    for (std::size_t place = 0; place < members.size(); ++place) {
+        Member* first = nullptr;
+        std::uint64_t hash = 0;
+        std::size_t at = 0;
+        if (isIndexed) {
+            hash = hashKey(members[place].first);
+            at = index->slotFor(members, members[place].first, hash);
+            if (const std::uint32_t found = index->slots[at].place; found != 0) first = &members[found - 1];
+        } else {
+            const auto end = members.begin() + static_cast<std::ptrdiff_t>(kept);
+            const auto found = std::ranges::find(members.begin(), end, members[place].first, &Member::first);
+            if (found != end) first = &*found;
+        }
+        if (first) {
+            if (repeated && !*repeated) *repeated = first->first;
+            first->second = std::move(members[place].second);
+            continue;
+        }
+        if (kept != place) members[kept] = std::move(members[place]);
+        if (isIndexed) index->fill(at, kept, hash);
+        ++kept;
+    }
+    members.resize(kept);
+    if (isIndexed && kept < kIndexedFrom) index.reset();
+}
+
 Json::Json() = default;
 Json::Json(bool value) : value_(value) {}
 Json::Json(Whole whole) : value_(whole.value) {}
@@ -92,9 +272,18 @@ Json Json::array(std::initializer_list<Json> items) {
     return result;
 }
 
+Json Json::fromMembers(std::vector<Member> members, std::optional<std::string>* repeated) {
+    Object object;
+    object.members = std::move(members);
+    object.merge(repeated);
+    Json result;
+    result.value_ = std::move(object);
+    return result;
+}
+
 Json Json::object(std::initializer_list<Member> members) {
     Json result;
-    result.value_ = Object(members);
+    result.value_ = Object(std::vector<Member>(members));
     return result;
 }
 
@@ -142,10 +331,9 @@ std::string Json::asString(std::string_view fallback) const {
 }
 
 const Json& Json::operator[](std::string_view key) const {
-    for (const auto& [name, member] : members()) {
-        if (name == key) return member;
-    }
-    return null();
+    const auto* all = std::get_if<Object>(&value_);
+    const Member* found = all ? all->find(key) : nullptr;
+    return found ? found->second : null();
 }
 
 const Json& Json::operator[](int index) const {
@@ -164,7 +352,7 @@ std::span<const Json> Json::items() const {
 
 std::span<const Json::Member> Json::members() const {
     const auto* all = std::get_if<Object>(&value_);
-    return all ? std::span(*all) : std::span<const Member>();
+    return all ? std::span(all->members) : std::span<const Member>();
 }
 
 std::span<Json> Json::editItems() {
@@ -174,15 +362,15 @@ std::span<Json> Json::editItems() {
 
 std::span<Json::Member> Json::editMembers() {
     auto* all = std::get_if<Object>(&value_);
-    return all ? std::span(*all) : std::span<Member>();
+    if (!all) return {};
+    // Keys may change under the index, so it is built again at the next change by key.
+    all->index.reset();
+    return std::span(all->members);
 }
 
 Json& Json::edit(std::string_view key) {
     if (!isObject()) value_ = Object();
-    for (auto& [name, member] : editMembers()) {
-        if (name == key) return member;
-    }
-    return std::get<Object>(value_).emplace_back(key, Json()).second;
+    return std::get<Object>(value_).findOrAdd(key).second;
 }
 
 Json& Json::set(std::string_view key, Json value) {
@@ -191,9 +379,7 @@ Json& Json::set(std::string_view key, Json value) {
 }
 
 void Json::erase(std::string_view key) {
-    if (auto* all = std::get_if<Object>(&value_)) {
-        std::erase_if(*all, [&](const Member& member) { return member.first == key; });
-    }
+    if (auto* all = std::get_if<Object>(&value_)) all->erase(key);
 }
 
 Json& Json::push(Json value) {

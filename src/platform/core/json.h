@@ -3,6 +3,8 @@
 #include <concepts>
 #include <cstdint>
 #include <initializer_list>
+#include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -13,7 +15,9 @@ namespace platform {
 
 /// A JSON value with a forgiving reader: an absent member or element is null, and null, like any value of the wrong
 /// kind, reads as 0, false or "". So `answer["data"]["gold"].asInt()` is safe on any text a peer may send. Numbers and
-/// texts that hold numbers read as each other. Objects keep the order of their members.
+/// texts that hold numbers read as each other. Objects keep the order of their members. A key that stands twice in
+/// the text keeps the place of its first member and the value of its last. Finding a member in a large object takes
+/// the same time however many it has, so no text can make reading slower than its length does.
 class Json {
 public:
     using Member = std::pair<std::string, Json>;
@@ -36,6 +40,9 @@ public:
 
     static Json array(std::initializer_list<Json> items = {});
     static Json object(std::initializer_list<Member> members = {});
+    /// An object of members as a text lists them: a key that stands twice keeps the place of its first member and the
+    /// value of its last. `repeated`, when given, is set to the first key that stood twice, or left alone.
+    static Json fromMembers(std::vector<Member> members, std::optional<std::string>* repeated = nullptr);
 
     /// Null when the text is empty or not JSON.
     static Json parse(std::string_view text);
@@ -74,6 +81,8 @@ public:
     /// Appends an element. Any other kind of value first becomes an empty array.
     Json& push(Json value);
     std::span<Json> editItems();
+    /// Members may be renamed and reordered through this. Until the next change of the object by key, finding a
+    /// member of a large object then takes time in proportion to their number.
     std::span<Member> editMembers();
 
     /// Compact text without spaces. `Json(text).dump()` quotes and escapes a string.
@@ -83,7 +92,31 @@ public:
 
 private:
     using Array = std::vector<Json>;
-    using Object = std::vector<Member>;
+    /// Where each key's first member stands, for an object too large to search from the front.
+    struct Index;
+    struct Object {
+        std::vector<Member> members;
+        /// None for a small object, and after `editMembers` until the next change by key.
+        std::unique_ptr<Index> index;
+
+        Object();
+        explicit Object(std::vector<Member> all);
+        Object(const Object& other);
+        Object(Object&&) noexcept;
+        Object& operator=(const Object& other);
+        Object& operator=(Object&&) noexcept;
+        ~Object();
+        bool operator==(const Object& other) const;
+
+        const Member* find(std::string_view key) const;
+        /// The member, appended as null when absent.
+        Member& findOrAdd(std::string_view key);
+        void erase(std::string_view key);
+        /// Makes the index fit the members again, or drops it when the object is small.
+        void reindex();
+        /// Folds each later member with a key already seen into the first, and builds the index once.
+        void merge(std::optional<std::string>* repeated);
+    };
     struct Whole {
         std::int64_t value;
     };

@@ -21,13 +21,12 @@ public:
     bool number_float(double value, const std::string&) { return add(value); }
     bool string(std::string& value) { return add(std::move(value)); }
     bool binary(nlohmann::json::binary_t&) { return false; }
-    bool start_object(std::size_t) { return open(Json::object()); }
+    bool start_object(std::size_t) { return open(Json()); }
     bool start_array(std::size_t) { return open(Json::array()); }
     bool end_object() { return close(); }
     bool end_array() { return close(); }
 
     bool key(std::string& name) {
-        if (rejectRepeatedKeys_ && open_.back().value.has(name)) return fail(fmt::format("\"{}\" stands twice", name));
         open_.back().key = std::move(name);
         return true;
     }
@@ -41,31 +40,38 @@ public:
     std::string problem;
 
 private:
+    /// An array is built as it is read. An object's members are gathered as they stand and made one at its end, so
+    /// that a key which stands twice is looked for once per member, not once per member before it.
     struct Container {
-        Json value;
+        Json array;
+        std::vector<Json::Member> members;
         std::string key;
     };
 
     bool add(Json value) {
         if (open_.empty()) {
             result = std::move(value);
-        } else if (Container& parent = open_.back(); parent.value.isArray()) {
-            parent.value.push(std::move(value));
+        } else if (Container& parent = open_.back(); parent.array.isArray()) {
+            parent.array.push(std::move(value));
         } else {
-            parent.value.set(parent.key, std::move(value));
+            parent.members.emplace_back(std::move(parent.key), std::move(value));
         }
         return true;
     }
 
-    bool open(Json container) {
-        open_.push_back({std::move(container), {}});
+    bool open(Json array) {
+        open_.push_back({std::move(array), {}, {}});
         return open_.size() <= kMaxDepth || fail("nested too deeply");
     }
 
     bool close() {
-        Json finished = std::move(open_.back().value);
+        Container finished = std::move(open_.back());
         open_.pop_back();
-        return add(std::move(finished));
+        if (finished.array.isArray()) return add(std::move(finished.array));
+        std::optional<std::string> repeated;
+        Json object = Json::fromMembers(std::move(finished.members), rejectRepeatedKeys_ ? &repeated : nullptr);
+        if (repeated) return fail(fmt::format("\"{}\" stands twice", *repeated));
+        return add(std::move(object));
     }
 
     bool fail(std::string text) {
