@@ -182,7 +182,8 @@ TEST_F(SilhouetteTest, EveryTroopHasAnOutlineOfItsOwn) {
     // And all of them at once, where the squads meet, for a person to judge.
     const Vec3 trader = battle.trader().node().position();
     for (int card = 0; card < kTroops; ++card) {
-        const Vec3 place(card % 6 * 1.6f - 4, 0, card / 6 * 1.6f);
+        const int row = card / 6, column = card % 6;
+        const Vec3 place(static_cast<float>(column) * 1.6f - 4, 0, static_cast<float>(row) * 1.6f);
         battle.spawn(JOB_TYPE::PROTECTOR, static_cast<CHAR_CARD_ID>(card), trader + place + Vec3(0, 0, 4));
         battle.spawn(JOB_TYPE::ATTACKER, static_cast<CHAR_CARD_ID>(card), trader - place + Vec3(0, 0, 11));
     }
