@@ -179,14 +179,20 @@ TEST_F(SilhouetteTest, EveryTroopHasAnOutlineOfItsOwn) {
     drawEachTroopAlone(JOB_TYPE::ATTACKER);
     Bitmap::sheet(closeUps, 6).savePng(platform::programFolder() / "../screens/troop_outlines.png");
 
-    // And all of them at once, where the squads meet, for a person to judge.
+    // Then the troops of a starting deck as two squads meet, and all of them at once, for a person to judge.
     const Vec3 trader = battle.trader().node().position();
-    for (int card = 0; card < kTroops; ++card) {
+    const auto dropBoth = [&](int card, float spread) {
         const int row = card / 6, column = card % 6;
-        const Vec3 place(static_cast<float>(column) * 1.6f - 4, 0, static_cast<float>(row) * 1.6f);
+        const Vec3 place(static_cast<float>(column) * spread - 2.5f * spread, 0, static_cast<float>(row) * spread);
         battle.spawn(JOB_TYPE::PROTECTOR, static_cast<CHAR_CARD_ID>(card), trader + place + Vec3(0, 0, 4));
-        battle.spawn(JOB_TYPE::ATTACKER, static_cast<CHAR_CARD_ID>(card), trader - place + Vec3(0, 0, 11));
-    }
+        battle.spawn(JOB_TYPE::ATTACKER, static_cast<CHAR_CARD_ID>(card), trader - place + Vec3(0, 0, 12));
+    };
+    for (CHAR_CARD_ID card : {CHAR_CARD_ID::C001_BIG_CROOD, CHAR_CARD_ID::C002_MONKEY, CHAR_CARD_ID::C003_GOLEM,
+                              CHAR_CARD_ID::C005_SPEAR_LADY, CHAR_CARD_ID::C006_DODO, CHAR_CARD_ID::C014_KONDRILL})
+        dropBoth(static_cast<int>(card), 2.2f);
+    battle.run(2);
+    device.snapshot(battle).savePng(platform::programFolder() / "../screens/troop_squads.png");
+    for (int card = 0; card < kTroops; ++card) dropBoth(card, 1.6f);
     battle.run(2.5);
     device.snapshot(battle).savePng(platform::programFolder() / "../screens/troop_crowd.png");
 
