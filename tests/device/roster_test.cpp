@@ -41,8 +41,9 @@ TEST_F(RosterTest, EveryCardHasAPortraitOfItsOwn) {
 }
 
 TEST_F(RosterTest, EveryTroopsAvatarShowsAllOfItOnAClearGround) {
+    std::vector<Bitmap> avatars;
     for (int number = 1; number <= game.assets().readJson("tables/troops.json").size(); ++number) {
-        const Bitmap avatar = portrait(fmt::format("icon_avatar_c{:03}", number));
+        const Bitmap& avatar = avatars.emplace_back(portrait(fmt::format("icon_avatar_c{:03}", number)));
         const int last = avatar.width - 1;
         int onBorder = 0;
         for (int i = 0; i <= last; ++i)
@@ -50,6 +51,7 @@ TEST_F(RosterTest, EveryTroopsAvatarShowsAllOfItOnAClearGround) {
         EXPECT_EQ(onBorder, 0) << "troop " << number;
         EXPECT_EQ(avatar.at(last / 2, last / 2)[3], 255) << "troop " << number;
     }
+    Bitmap::sheet(avatars, 6).savePng(programFolder() / "../screens/avatars.png");
 }
 
 // Models and particles are read when first drawn, so instantiating their templates does not find their mistakes.
