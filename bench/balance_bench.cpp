@@ -1,10 +1,13 @@
-// How often each side wins when two scripted players meet at equal levels with random decks.
+// How often each side wins when two scripted players meet at equal levels with random decks, and how often a new
+// player beats the first bots that the master hands out.
 
 #include <fmt/core.h>
 
 #include <map>
+#include <numeric>
 
 #include "budget.h"
+#include "platform/assets/assets.h"
 #include "support/scripted_battle.h"
 
 namespace duskwend::bench {
@@ -12,6 +15,9 @@ namespace {
 
 constexpr int kBattlesPerMap = 200;
 constexpr int kBattlesAgainstNobody = 10;
+constexpr int kBattlesPerBot = 100;
+/// Not those on which the recorder tried the first bots out.
+constexpr std::uint64_t kFirstBotsSeed = 7000;
 
 using Results = std::vector<ScriptedBattle::Result>;
 
@@ -69,6 +75,46 @@ MEASUREMENT(Balance) {
         all.insert(all.end(), results.begin(), results.end());
     }
     printCardWinRates(all);
+}
+
+struct Bot {
+    std::string path;
+    JOB_TYPE side;
+    std::string record;
+};
+
+/// A new account's first searches, at level 0, meet the bundled bots of map 1 at the lowest level there is.
+std::vector<Bot> firstBots() {
+    platform::Assets assets;
+    std::vector<std::pair<int, Bot>> bots;
+    for (const std::string& path : assets.list("bots")) {
+        const Json bot = assets.readJson(path);
+        if (bot["map"].asInt() != 1) continue;
+        const JOB_TYPE side = bot["side"].asString() == "trade" ? JOB_TYPE::PROTECTOR : JOB_TYPE::ATTACKER;
+        bots.push_back({bot["level"].asInt(), {path, side, bot["record"].asString()}});
+    }
+    const int lowest = std::ranges::min(bots, {}, &std::pair<int, Bot>::first).first;
+    std::vector<Bot> first;
+    for (auto& [level, bot] : bots) {
+        if (level == lowest) first.push_back(std::move(bot));
+    }
+    return first;
+}
+
+/// A player fresh from the guided battles, with the cards that they brought, against each of the first bots.
+MEASUREMENT(FirstBots) {
+    std::map<JOB_TYPE, std::vector<double>> percents;
+    for (const Bot& bot : firstBots()) {
+        const double percent = percentWonByNovice(bot.record, bot.side, kBattlesPerBot, kFirstBotsSeed);
+        report(fmt::format("Map 1: a new player wins against {}", bot.path), percent, "%");
+        percents[f_OtherSide(bot.side)].push_back(percent);
+    }
+    for (const auto& [side, name] :
+         {std::pair(JOB_TYPE::PROTECTOR, "protector"), std::pair(JOB_TYPE::ATTACKER, "attacker")}) {
+        const std::vector<double>& each = percents[side];
+        const double mean = each.empty() ? 0 : std::accumulate(each.begin(), each.end(), 0.0) / std::ssize(each);
+        reportBetween(fmt::format("Map 1: a new player wins against the first bots as {}", name), mean, 35, 65, "%");
+    }
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 # Each readable battle assets/records/<folder>/<name>.json becomes the record generated/<folder>/<name>.json.
 # The packer takes only the record format from the game, so that content does not wait for the whole of it.
 add_executable(duskwend-pack-record
-    tools/pack_record/main.cpp src/battle/session/record_bytes.cpp src/battle/session/record_format.cpp
+    tools/pack_record/main.cpp tools/pack_record/record_source.cpp src/battle/session/record_bytes.cpp src/battle/session/record_format.cpp
     src/data/card_id.cpp)
 target_link_libraries(duskwend-pack-record PRIVATE platform_core)
 

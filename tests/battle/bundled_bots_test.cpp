@@ -1,6 +1,7 @@
 // The bots that the build packs from assets/records, played back in real battles.
 
 #include "platform/assets/assets.h"
+#include "support/scripted_battle.h"
 #include "support/test_battle.h"
 
 namespace duskwend {
@@ -34,6 +35,39 @@ TEST_F(BundledBotsTest, AThiefDropsOnTimeAndRobsAnUnguardedTrader) {
     EXPECT_NEAR(battle.clock().now() - start,
                 battle.assets().readJson("records/" + path)["commands"][0]["time"].asFloat(), 0.2);
     EXPECT_TRUE(battle.runUntil([&] { return battle.trader()._currentHP() == 0; }, 120));
+}
+
+// What the first-bots budget rests on: a new player meets the bot as the other side, and only the record plays the
+// bot's.
+TEST_F(BundledBotsTest, ANewPlayerPlaysOnlyTheirOwnSideAgainstAFirstBot) {
+    for (const auto& [path, botSide] : {std::pair("bots/map1_thief_1.json", JOB_TYPE::ATTACKER),
+                                        std::pair("bots/map1_trade_1.json", JOB_TYPE::PROTECTOR)}) {
+        SCOPED_TRACE(path);
+        const Json bot = battle.assets().readJson(path);
+        EXPECT_EQ(bot["level"].asInt(), 0);
+        int mostBotTroops = 0;
+        const ScriptedBattle scripted{.map = 1,
+                                      .watch =
+                                          [&](TestBattle& played) {
+                                              const int troops = static_cast<int>(
+                                                  played.screen().f_Public_GameObject_GetSideList(botSide).size());
+                                              mostBotTroops = std::max(mostBotTroops, troops);
+                                          },
+                                      .deck = starterDeck(),
+                                      .protectorSkill = Skill::Novice,
+                                      .attackerSkill = Skill::Novice,
+                                      .bot = bot["record"].asString(),
+                                      .botSide = botSide};
+        const ScriptedBattle::Result result = scripted.play();
+
+        EXPECT_TRUE(result.winner);
+        EXPECT_GT(mostBotTroops, 3);
+        ASSERT_THAT(result.drops, testing::Not(testing::IsEmpty()));
+        for (const ScriptedBattle::Drop& drop : result.drops) {
+            EXPECT_EQ(drop.side, f_OtherSide(botSide));
+            EXPECT_THAT(starterDeck(), testing::Contains(drop.card));
+        }
+    }
 }
 
 }  // namespace

@@ -15,14 +15,15 @@ namespace {
 
 constexpr int kFramesPerSecond = 60;
 constexpr int kLongestBattle = 180 * kFramesPerSecond;
-/// A person needs about this long for each drop.
+/// A person needs about this long for each drop, and a new player longer.
 constexpr int kFramesPerMove = 36;
+constexpr int kFramesPerNoviceMove = 60;
 
 /// One side's player with its books.
 class Seat {
 public:
-    Seat(JOB_TYPE side, const std::vector<CARD_ID>& deck, int level, std::uint64_t seed)
-        : side_(side), level_(level), player_(side, deck, seed) {
+    Seat(JOB_TYPE side, const std::vector<CARD_ID>& deck, int level, std::uint64_t seed, Skill skill)
+        : side_(side), level_(level), player_(side, deck, seed, skill) {
         cCardTotalDataManager cards;
         for (const CARD_ID card : deck) cards.f_Public_AddCard(card, 1, level);
         account().f_Public_LoadDeck(cards);
@@ -76,6 +77,11 @@ std::optional<JOB_TYPE> winnerSoFar(const cTraderController& trader) {
 
 }  // namespace
 
+std::vector<CARD_ID> starterDeck() {
+    using enum CHAR_CARD_ID;
+    return {C001_BIG_CROOD, C002_MONKEY, C003_GOLEM, C004_CHUN_RIDER, C005_SPEAR_LADY, SPELL_CARD_ID::S001_STONE_RAIN};
+}
+
 std::vector<CARD_ID> drawDeck(platform::Random& random, int rank) {
     std::vector<CARD_ID> deck;
     for (const auto& [type, places] : {std::pair(CARD_TYPE::CHAR, 5), std::pair(CARD_TYPE::SPELL, 2)}) {
@@ -93,27 +99,40 @@ std::vector<CARD_ID> drawDeck(platform::Random& random, int rank) {
 }
 
 ScriptedBattle::Result ScriptedBattle::play() const {
+    const bool isAgainstBot = !bot.empty();
     TestBattle battle(seed);
     battle.service<platform::AnimationSystem>().setPosing(false);
-    battle.load({.map = map, .deck = {}});
-    cDataManager::Instance()->set_traderUserLevel(level);
+    if (isAgainstBot) {
+        battle.load({.mode = PLAY_IN_MODE::BATTLE_WITH_BOT_ON_CLIENT,
+                     .side = f_OtherSide(botSide),
+                     .map = map,
+                     .deck = deck,
+                     .record = bot});
+    } else {
+        battle.load({.map = map, .deck = {}});
+    }
+    // A bot that protects brings its own trader.
+    if (!isAgainstBot || botSide == JOB_TYPE::ATTACKER) cDataManager::Instance()->set_traderUserLevel(level);
     battle.runUntil([&] { return bool(battle.screen().m_TraderController); });
-    battle.screen().f_Public_OpenOpponentAccount();
+    if (!isAgainstBot) battle.screen().f_Public_OpenOpponentAccount();
 
     Result result;
     platform::Random random(~seed);
-    result.protectorDeck = drawDeck(random, rank);
-    result.attackerDeck = drawDeck(random, rank);
-    Seat protector(JOB_TYPE::PROTECTOR, result.protectorDeck, cardLevel(), random.next());
-    Seat attacker(JOB_TYPE::ATTACKER, result.attackerDeck, cardLevel(), random.next());
+    result.protectorDeck = deck.empty() ? drawDeck(random, rank) : deck;
+    result.attackerDeck = deck.empty() ? drawDeck(random, rank) : deck;
+    Seat protector(JOB_TYPE::PROTECTOR, result.protectorDeck, cardLevel(), random.next(), protectorSkill);
+    Seat attacker(JOB_TYPE::ATTACKER, result.attackerDeck, cardLevel(), random.next(), attackerSkill);
+    const bool protectorPlays = idleSide != JOB_TYPE::PROTECTOR && !(isAgainstBot && botSide == JOB_TYPE::PROTECTOR);
+    const bool attackerPlays = idleSide != JOB_TYPE::ATTACKER && !(isAgainstBot && botSide == JOB_TYPE::ATTACKER);
+    const auto isTurnOf = [](Skill skill, int frame) {
+        return frame % (skill == Skill::Novice ? kFramesPerNoviceMove : kFramesPerMove) == 0;
+    };
 
     for (int frame = 1; frame <= kLongestBattle && !result.winner; ++frame) {
         battle.step();
         result.seconds = static_cast<float>(frame) / kFramesPerSecond;
-        if (frame % kFramesPerMove == 0) {
-            if (idleSide != JOB_TYPE::PROTECTOR) protector.move(result.seconds, result.drops);
-            if (idleSide != JOB_TYPE::ATTACKER) attacker.move(result.seconds, result.drops);
-        }
+        if (protectorPlays && isTurnOf(protectorSkill, frame)) protector.move(result.seconds, result.drops);
+        if (attackerPlays && isTurnOf(attackerSkill, frame)) attacker.move(result.seconds, result.drops);
         if (watch) watch(battle);
         result.winner = winnerSoFar(battle.trader());
     }
@@ -130,6 +149,22 @@ std::vector<ScriptedBattle::Result> playAll(const std::vector<ScriptedBattle>& b
     for (auto& worker : workers) worker = std::async(std::launch::async, work);
     for (auto& worker : workers) worker.get();
     return results;
+}
+
+double percentWonByNovice(const std::string& bot, JOB_TYPE botSide, int battles, std::uint64_t firstSeed) {
+    std::vector<ScriptedBattle> series;
+    for (int i = 0; i < battles; ++i) {
+        series.push_back({.map = 1,
+                          .seed = firstSeed + static_cast<std::uint64_t>(i),
+                          .deck = starterDeck(),
+                          .protectorSkill = Skill::Novice,
+                          .attackerSkill = Skill::Novice,
+                          .bot = bot,
+                          .botSide = botSide});
+    }
+    const std::vector<ScriptedBattle::Result> results = playAll(series);
+    const auto won = std::ranges::count(results, f_OtherSide(botSide), &ScriptedBattle::Result::winner);
+    return 100.0 * static_cast<double>(won) / static_cast<double>(battles);
 }
 
 }  // namespace duskwend

@@ -13,6 +13,8 @@ class TestBattle;
 inline constexpr int kTopRank = 7;
 inline constexpr int kEveryCard = 1000;
 std::vector<CARD_ID> drawDeck(platform::Random& random, int rank);
+/// What a new account plays once the guided battles are over: the cards that their eggs brought, at level 0.
+std::vector<CARD_ID> starterDeck();
 
 /// A whole battle between two scripted players, who pay with real energy and wait for real cool-downs.
 struct ScriptedBattle {
@@ -41,6 +43,13 @@ struct ScriptedBattle {
     std::optional<JOB_TYPE> idleSide = {};
     /// Called after every frame.
     std::function<void(TestBattle&)> watch = {};
+    /// Both players' deck, or else each draws one for the rank.
+    std::vector<CARD_ID> deck = {};
+    Skill protectorSkill = Skill::Seasoned;
+    Skill attackerSkill = Skill::Seasoned;
+    /// A bot's record, which then plays its side against a single scripted player, as in a battle against a bot.
+    std::string bot = {};
+    JOB_TYPE botSide = JOB_TYPE::ATTACKER;
 
     /// Cards top out at 9, when accounts do at 12.
     int cardLevel() const { return level * 3 / 4; }
@@ -50,5 +59,9 @@ struct ScriptedBattle {
 
 /// Plays them on all cores; the results are in the same order.
 std::vector<ScriptedBattle::Result> playAll(const std::vector<ScriptedBattle>& battles);
+
+/// The share in percent of so many battles on map 1, with seeds from `firstSeed` on, that a new player with the
+/// starter deck wins against a packed bot's record.
+double percentWonByNovice(const std::string& bot, JOB_TYPE botSide, int battles, std::uint64_t firstSeed);
 
 }  // namespace duskwend

@@ -58,8 +58,8 @@ float priceOf(const cCharacterController& troop) {
 
 }  // namespace
 
-ScriptedPlayer::ScriptedPlayer(JOB_TYPE side, std::vector<CARD_ID> deck, std::uint64_t seed)
-    : side_(side), random_(seed) {
+ScriptedPlayer::ScriptedPlayer(JOB_TYPE side, std::vector<CARD_ID> deck, std::uint64_t seed, Skill skill)
+    : side_(side), skill_(skill), random_(seed) {
     for (const CARD_ID card : deck) (card._isTroop() ? troops_ : spells_).push_back(card);
 }
 
@@ -133,9 +133,14 @@ std::optional<Move> ScriptedPlayer::chooseTroop(float energy) {
         return std::nullopt;
     }
 
-    const bool isFighting = isAttacker() ? troopsOf(side_).size() > troopsOf(JOB_TYPE::PROTECTOR).size()
-                                         : !troopsOf(JOB_TYPE::ATTACKER).empty();
-    if (!isFighting && !waveSite_ && energy < kFullEnergy) return std::nullopt;
+    if (skill_ == Skill::Novice) {
+        // Each troop goes where the trader is now, not where the last one gathered.
+        waveSite_.reset();
+    } else {
+        const bool isFighting = isAttacker() ? troopsOf(side_).size() > troopsOf(JOB_TYPE::PROTECTOR).size()
+                                             : !troopsOf(JOB_TYPE::ATTACKER).empty();
+        if (!isFighting && !waveSite_ && energy < kFullEnergy) return std::nullopt;
+    }
     if (isAttacker() && !waveSite_) waveSite_ = chooseWaveSite();
 
     const auto ground = legalGroundNear(*nextTroop_, isAttacker() ? *waveSite_ : chooseEscortPlace(*nextTroop_));
@@ -157,8 +162,8 @@ CARD_ID ScriptedPlayer::drawTroop() {
 }
 
 Vec3 ScriptedPlayer::chooseWaveSite() {
-    // With a fight going on there is no time to lie in wait.
-    if (troopsOf(side_).empty()) {
+    // With a fight going on there is no time to lie in wait, and a novice never does.
+    if (skill_ == Skill::Seasoned && troopsOf(side_).empty()) {
         for (const platform::Collider* grass : platform::physics().collidersOn(f_LayerMask(LAYER_INDEX::GRASS))) {
             const Vec3 bush = grass->node().position();
             const float ahead = bush.z - traderPosition().z;
