@@ -1,0 +1,53 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+
+#include "faults/test_master.h"
+#include "platform/net/transport.h"
+#include "support/match_puppet.h"
+
+namespace duskwend::fuzz {
+
+/// A room in battle, whose host protects and whose guest attacks, both puppets that have taken their seats by the
+/// rules. Its master answers honestly.
+class SeatedRoom {
+public:
+    static constexpr const char* kHost = "ann";
+    static constexpr const char* kGuest = "bob";
+
+    /// The tape hears every packet of the host's.
+    explicit SeatedRoom(std::uint64_t seed = 1, decltype(MatchPuppet::tape) tape = {});
+
+    /// Lets the room and both puppets take a frame.
+    void step();
+    /// Once the battle is over or a puppet was sent away, another input would find nobody to hear it.
+    bool isOver() const;
+
+    TestMaster master;
+    TestWorld room;
+    std::optional<MatchPuppet> host, guest;
+};
+
+/// The deck, level and rank that a puppet declares when it takes its seat.
+PLAYER_DATA puppetPlayer(const std::string& alias, JOB_TYPE side);
+
+/// The real client in a match, and a room that is no more than a socket, so that an input reaches the client as the
+/// room's packet.
+class ClientInRoom {
+public:
+    ClientInRoom();
+
+    /// Sends the packet to the client and lets it take a frame.
+    void deliver(std::span<const std::uint8_t> packet);
+    /// The client has left or was never there.
+    bool isConnected() const { return client_ != platform::net::ConnectionId::None; }
+
+private:
+    void pump();
+
+    std::unique_ptr<platform::net::Transport> room_;
+    platform::net::ConnectionId client_{};
+};
+
+}  // namespace duskwend::fuzz
