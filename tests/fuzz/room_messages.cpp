@@ -1,5 +1,6 @@
-// What a seated player sends its room: the input is one packet from the host, which may hold several messages or
-// broken ones. The battle goes on between inputs, and a room whose battle has ended is set up anew.
+// What a seated player sends its room: the first byte says whether the host (even) or the guest (odd) sends, and the
+// rest is one packet, which may hold several messages or broken ones. The battle goes on between inputs, and a room
+// whose battle has ended is set up anew.
 
 #include "fuzz/support/fuzz_world.h"
 #include "fuzz/support/match_world.h"
@@ -13,8 +14,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         delete match;
         match = new fuzz::SeatedRoom;
     }
+    if (size == 0) return 0;
     match->room.makeCurrent();
-    match->host->sendPacket(platform::net::Bytes(data, data + size));
+    MatchPuppet& sender = data[0] % 2 == 0 ? *match->host : *match->guest;
+    sender.sendPacket(platform::net::Bytes(data + 1, data + size));
     match->step();
     return 0;
 }

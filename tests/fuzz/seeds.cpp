@@ -116,9 +116,14 @@ void addClientExchanges(Corpora& corpora) {
 
 /// A battle in a room: what the host says, what it is told, and what the room asks of its master.
 void addMatch(Corpora& corpora) {
-    std::vector<std::pair<platform::net::Bytes, bool>> packets;
-    fuzz::SeatedRoom match(
-        1, [&](const platform::net::Bytes& packet, bool isFromRoom) { packets.emplace_back(packet, isFromRoom); });
+    struct Heard {
+        platform::net::Bytes packet;
+        bool isFromRoom, isHost;
+    };
+    std::vector<Heard> packets;
+    fuzz::SeatedRoom match(1, [&](const platform::net::Bytes& packet, bool isFromRoom, bool isHost) {
+        packets.push_back({packet, isFromRoom, isHost});
+    });
     std::vector<master::Request> roomRequests;
     match.master.misbehave = [&](const platform::http::Request& request) {
         roomRequests.push_back(TestMaster::received(request));
@@ -136,9 +141,13 @@ void addMatch(Corpora& corpora) {
     // The first packets set the scene and its objects up; of the many that follow, which say much the same, one in
     // ten is kept.
     int fromRoom = 0;
-    for (const auto& [packet, isFromRoom] : packets) {
-        if (!isFromRoom) corpora.add("room_messages", packet);
-        if (isFromRoom && (++fromRoom <= 50 || fromRoom % 10 == 0)) corpora.add("client_messages", packet);
+    for (const auto& [packet, isFromRoom, isHost] : packets) {
+        if (!isFromRoom) {
+            std::string input(1, isHost ? '\0' : '\1');
+            input.append(packet.begin(), packet.end());
+            corpora.add("room_messages", input);
+        }
+        if (isFromRoom && isHost && (++fromRoom <= 50 || fromRoom % 10 == 0)) corpora.add("client_messages", packet);
     }
     for (const master::Request& request : roomRequests) corpora.add("master", masterInput(request, {}, ""));
 }

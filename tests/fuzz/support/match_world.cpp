@@ -12,7 +12,7 @@ namespace duskwend::fuzz {
 using enum JOB_TYPE;
 namespace net = platform::net;
 
-SeatedRoom::SeatedRoom(std::uint64_t seed, decltype(MatchPuppet::tape) tape) : master(seed, true), room(seed) {
+SeatedRoom::SeatedRoom(std::uint64_t seed, const Tape& tape) : master(seed, true), room(seed) {
     room.makeCurrent();
     master.serve(room);
     room.provide<platform::Device>(std::make_shared<platform::Device>(std::vector<std::string>{
@@ -22,8 +22,11 @@ SeatedRoom::SeatedRoom(std::uint64_t seed, decltype(MatchPuppet::tape) tape) : m
     room.run(0.1);
     const int port = cNetworkGameServerController::Instance()->port();
     host.emplace(port);
-    host->tape = std::move(tape);
     guest.emplace(port);
+    if (tape) {
+        host->tape = [tape](const net::Bytes& packet, bool isFromRoom) { tape(packet, isFromRoom, true); };
+        guest->tape = [tape](const net::Bytes& packet, bool isFromRoom) { tape(packet, isFromRoom, false); };
+    }
     for (int frame = 0; frame < 8; ++frame) step();
     host->introduce(puppetPlayer(kHost, PROTECTOR));
     guest->introduce(puppetPlayer(kGuest, ATTACKER));

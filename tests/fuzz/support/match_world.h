@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -16,8 +17,10 @@ public:
     static constexpr const char* kHost = "ann";
     static constexpr const char* kGuest = "bob";
 
-    /// The tape hears every packet of the host's.
-    explicit SeatedRoom(std::uint64_t seed = 1, decltype(MatchPuppet::tape) tape = {});
+    /// Hears every packet of both puppets as it is sent or received.
+    using Tape = std::function<void(const platform::net::Bytes& packet, bool isFromRoom, bool isHost)>;
+
+    explicit SeatedRoom(std::uint64_t seed = 1, const Tape& tape = {});
 
     /// Lets the room and both puppets take a frame.
     void step();
