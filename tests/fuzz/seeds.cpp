@@ -54,13 +54,16 @@ void addRecords(Corpora& corpora) {
         corpora.add("record", platform::base64Decode(bot.record).value());
 }
 
-/// The master's form of a request, with the session and alias in the placeholders that the master target fills in.
-std::string masterInput(const master::Request& request, const std::set<std::string>& tokens, const std::string& alias) {
+/// The master's form of a request, with the client's session and alias in the placeholders that the master target
+/// fills in.
+std::string masterInput(const master::Request& request, const std::set<std::string>& tokens,
+                        const std::map<std::string, std::string>& aliases) {
     platform::Form fields = request.fields;
     for (const char* name : {"tk", "aid"}) {
         const std::string* value = fields.find(name);
-        if (value && tokens.contains(*value)) fields.set(name, "@token");
-        if (value && !alias.empty() && *value == alias) fields.set(name, "@alias");
+        if (!value) continue;
+        if (tokens.contains(*value)) fields.set(name, "@token");
+        if (const auto alias = aliases.find(*value); alias != aliases.end()) fields.set(name, alias->second);
     }
     return request.path + '\n' + fields.encode();
 }
@@ -103,7 +106,8 @@ void addClientExchanges(Corpora& corpora) {
         if (token.isString()) tokens.insert(token.asString());
     }
     const std::string& alias = cNetworkMasterServerRequestConnector::Instance()->_aliasID();
-    for (const auto& [request, answer] : exchanges) corpora.add("master", masterInput(request, tokens, alias));
+    for (const auto& [request, answer] : exchanges)
+        corpora.add("master", masterInput(request, tokens, {{alias, "@alias"}}));
 
     // The save that all of this has left.
     cDataManager::Instance()->f_Public_SaveDataToLocal();
@@ -121,14 +125,13 @@ void addMatch(Corpora& corpora) {
         bool isFromRoom, isHost;
     };
     std::vector<Heard> packets;
-    fuzz::SeatedRoom match(1, [&](const platform::net::Bytes& packet, bool isFromRoom, bool isHost) {
-        packets.push_back({packet, isFromRoom, isHost});
-    });
     std::vector<master::Request> roomRequests;
-    match.master.misbehave = [&](const platform::http::Request& request) {
-        roomRequests.push_back(TestMaster::received(request));
-        return match.master.honestly(request);
-    };
+    fuzz::SeatedRoom match(
+        1,
+        [&](const platform::net::Bytes& packet, bool isFromRoom, bool isHost) {
+            packets.push_back({packet, isFromRoom, isHost});
+        },
+        [&](const master::Request& request) { roomRequests.push_back(request); });
     match.room.makeCurrent();
     for (int frame = 0; frame < 600; ++frame) {
         if (frame % 10 == 0) {
@@ -138,6 +141,9 @@ void addMatch(Corpora& corpora) {
         if (frame % 10 == 5) match.guest->drop(CHAR_CARD_ID::C002_MONKEY, Vec3(0, 0, 12));
         match.step();
     }
+    // The end of the battle, and the room's requests for its result.
+    match.killTrader();
+    for (int frame = 0; frame < 300 && !match.room.hasQuit(); ++frame) match.step();
     // The first packets set the scene and its objects up; of the many that follow, which say much the same, one in
     // ten is kept.
     int fromRoom = 0;
@@ -149,7 +155,7 @@ void addMatch(Corpora& corpora) {
         }
         if (isFromRoom && isHost && (++fromRoom <= 50 || fromRoom % 10 == 0)) corpora.add("client_messages", packet);
     }
-    for (const master::Request& request : roomRequests) corpora.add("master", masterInput(request, {}, ""));
+    for (const master::Request& request : roomRequests) corpora.add("master", masterInput(request, {}, {}));
 }
 
 }  // namespace

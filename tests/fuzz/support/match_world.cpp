@@ -1,6 +1,8 @@
 #include "fuzz/support/match_world.h"
 
 #include "battle/net/game_server_controller.h"
+#include "battle/session/action_phase.h"
+#include "battle/session/trader_controller.h"
 #include "data/data_manager.h"
 #include "fuzz/support/fuzz_world.h"
 #include "platform/services/device.h"
@@ -12,9 +14,16 @@ namespace duskwend::fuzz {
 using enum JOB_TYPE;
 namespace net = platform::net;
 
-SeatedRoom::SeatedRoom(std::uint64_t seed, const Tape& tape) : master(seed, true), room(seed) {
+SeatedRoom::SeatedRoom(std::uint64_t seed, const Tape& tape, const RequestTape& requestTape)
+    : master(seed, true), room(seed) {
     room.makeCurrent();
     master.serve(room);
+    if (requestTape) {
+        master.misbehave = [this, requestTape](const platform::http::Request& request) {
+            requestTape(TestMaster::received(request));
+            return master.honestly(request);
+        };
+    }
     room.provide<platform::Device>(std::make_shared<platform::Device>(std::vector<std::string>{
         "room", "--room", "r7", "--port", "0", "--side", "trade", "--map", "1", "--host", kHost, "--rank", "2"}));
     room.loadSceneNow("start");
@@ -44,6 +53,13 @@ void SeatedRoom::step() {
 
 bool SeatedRoom::isOver() const {
     return room.hasQuit() || !host->hasPlayer() || host->wasDropped() || guest->wasDropped();
+}
+
+void SeatedRoom::killTrader() {
+    room.makeCurrent();
+    const Handle<GS_ActionPhase> screen = GS_ActionPhase::Instance();
+    if (screen && screen->m_TraderController)
+        screen->m_TraderController->f_Common_TakeDamage({1000000, {CHAR_CARD_ID::C001_BIG_CROOD, 0}});
 }
 
 PLAYER_DATA puppetPlayer(const std::string& alias, JOB_TYPE side) {

@@ -20,12 +20,17 @@ public:
     /// Hears every packet of both puppets as it is sent or received.
     using Tape = std::function<void(const platform::net::Bytes& packet, bool isFromRoom, bool isHost)>;
 
-    explicit SeatedRoom(std::uint64_t seed = 1, const Tape& tape = {});
+    /// Hears every request that the room makes of its master.
+    using RequestTape = std::function<void(const master::Request& request)>;
+
+    explicit SeatedRoom(std::uint64_t seed = 1, const Tape& tape = {}, const RequestTape& requestTape = {});
 
     /// Lets the room and both puppets take a frame.
     void step();
     /// Once the battle is over or a puppet was sent away, another input would find nobody to hear it.
     bool isOver() const;
+    /// Ends the battle as if the trader had fallen.
+    void killTrader();
 
     TestMaster master;
     TestWorld room;
