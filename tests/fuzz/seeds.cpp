@@ -50,8 +50,10 @@ private:
 
 void addRecords(Corpora& corpora) {
     platform::Assets assets;
-    for (const master::Bot& bot : master::loadBundledBots(assets))
-        corpora.add("record", platform::base64Decode(bot.record).value());
+    for (const master::Bot& bot : master::loadBundledBots(assets)) {
+        for (const char* target : {"record", "record_replay"})
+            corpora.add(target, platform::base64Decode(bot.record).value());
+    }
 }
 
 /// The master's form of a request, with the client's session and alias in the placeholders that the master target
@@ -171,8 +173,8 @@ int main(int argc, char** argv) {
     addRecords(corpora);
     addClientExchanges(corpora);
     addMatch(corpora);
-    for (const char* target : {"record", "save_cipher", "save_record", "date", "json", "answers", "master",
-                               "room_messages", "client_messages"})
+    for (const char* target : {"record", "record_replay", "save_cipher", "save_record", "date", "json", "answers",
+                               "master", "room_messages", "client_messages"})
         std::cout << corpora.count(target) << " seeds for " << target << '\n';
     return 0;
 }
