@@ -129,7 +129,7 @@ void addMatch(Corpora& corpora) {
     std::vector<Heard> packets;
     std::vector<master::Request> roomRequests;
     fuzz::SeatedRoom match(
-        1,
+        fuzz::SeatedRoom::Stage::InBattle,
         [&](const platform::net::Bytes& packet, bool isFromRoom, bool isHost) {
             packets.push_back({packet, isFromRoom, isHost});
         },

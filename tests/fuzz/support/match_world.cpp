@@ -14,8 +14,7 @@ namespace duskwend::fuzz {
 using enum JOB_TYPE;
 namespace net = platform::net;
 
-SeatedRoom::SeatedRoom(std::uint64_t seed, const Tape& tape, const RequestTape& requestTape)
-    : master(seed, true), room(seed) {
+SeatedRoom::SeatedRoom(Stage stage, const Tape& tape, const RequestTape& requestTape) : master(1, true) {
     room.makeCurrent();
     master.serve(room);
     if (requestTape) {
@@ -37,6 +36,7 @@ SeatedRoom::SeatedRoom(std::uint64_t seed, const Tape& tape, const RequestTape& 
         guest->tape = [tape](const net::Bytes& packet, bool isFromRoom) { tape(packet, isFromRoom, false); };
     }
     for (int frame = 0; frame < 8; ++frame) step();
+    if (stage == Stage::Greeted) return;
     host->introduce(puppetPlayer(kHost, PROTECTOR));
     guest->introduce(puppetPlayer(kGuest, ATTACKER));
     for (int frame = 0; frame < 20; ++frame) step();

@@ -10,8 +10,8 @@
 
 namespace duskwend::fuzz {
 
-/// A room in battle, whose host protects and whose guest attacks, both puppets that have taken their seats by the
-/// rules. Its master answers honestly.
+/// A room whose host protects and whose guest attacks, both puppets that have come in by the rules. Its master answers
+/// honestly.
 class SeatedRoom {
 public:
     static constexpr const char* kHost = "ann";
@@ -23,7 +23,13 @@ public:
     /// Hears every request that the room makes of its master.
     using RequestTape = std::function<void(const master::Request& request)>;
 
-    explicit SeatedRoom(std::uint64_t seed = 1, const Tape& tape = {}, const RequestTape& requestTape = {});
+    /// Where the puppets have got to when the room is handed over.
+    enum class Stage {
+        Greeted,   ///< They have their player objects, and have said nothing more.
+        InBattle,  ///< They have declared their decks, and the trader is on its way.
+    };
+
+    explicit SeatedRoom(Stage stage = Stage::InBattle, const Tape& tape = {}, const RequestTape& requestTape = {});
 
     /// Lets the room and both puppets take a frame.
     void step();
