@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "fuzz/support/fault.h"
 #include "net/master/request_type.h"
 #include "support/game_test.h"
 #include "support/scripted_http.h"
@@ -13,8 +14,15 @@
 namespace duskwend::fuzz {
 
 /// Holds the game's log for one input and then forgets it, so that the fuzzer's own lines stay readable and the
-/// log does not grow over millions of inputs.
-using QuietLog = platform::log::Capture;
+/// log does not grow over millions of inputs. An error line is a fault, as in the fault tests: the game logs one only
+/// for what should never happen, whatever it is sent.
+class QuietLog : public platform::log::Capture {
+public:
+    ~QuietLog() {
+        const std::vector<std::string> errors = take(platform::log::Level::Error);
+        if (!errors.empty()) fault("the game logged an error: " + errors.front());
+    }
+};
 
 inline std::string_view textOf(const std::uint8_t* data, std::size_t size) {
     return {reinterpret_cast<const char*>(data), size};
