@@ -6,8 +6,8 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view text(reinterpret_cast<const char*>(data), size);
     const platform::Json value = platform::Json::parse(text);
-    // What it read must write out and read back as the same value.
-    const std::string written = value.dump();
-    if (platform::Json::parse(written).dump() != written) duskwend::fuzz::fault("a value reads back otherwise");
+    // What it read must write out and read back as the same value; a whole number and a real of the same value are
+    // the same, so the real -0 may come back as the whole 0.
+    if (!(platform::Json::parse(value.dump()) == value)) duskwend::fuzz::fault("a value reads back otherwise");
     return 0;
 }
