@@ -20,7 +20,13 @@ class QuietLog : public platform::log::Capture {
 public:
     ~QuietLog() {
         const std::vector<std::string> errors = take(platform::log::Level::Error);
-        if (!errors.empty()) fault("the game logged an error: " + errors.front());
+        if (errors.empty()) return;
+        // What led up to it, since the worlds of most targets carry the state of earlier inputs.
+        constexpr std::size_t kTail = 4000;
+        const std::string lines = text();
+        std::fprintf(stderr, "The input's log ends:\n%s\n",
+                     lines.substr(lines.size() - std::min(lines.size(), kTail)).c_str());
+        fault("the game logged an error: " + errors.front());
     }
 };
 
