@@ -10,7 +10,7 @@
 #include "shell/resource_lists.h"
 
 namespace platform {
-class AnimatorController;
+struct AnimatorController;
 class AudioClip;
 namespace ui {
 struct Sprite;

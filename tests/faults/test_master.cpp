@@ -9,13 +9,12 @@ namespace http = platform::http;
 
 /// A morning in 2031.
 constexpr master::Time kBeginning = 1940922000;
-constexpr const char* kLoginConstant = "FaultLoginConstant01";
 
 master::Master makeMaster(const std::filesystem::path& folder, bool skipTutorial, master::Master::Clock clock,
                           std::uint64_t seed) {
     const master::Config config{.dataFolder = folder,
                                 .internalPassword = TestMaster::kPassword,
-                                .loginConstant = kLoginConstant,
+                                .loginConstant = TestMaster::kLoginConstant,
                                 .skipTutorial = skipTutorial,
                                 .maxRooms = 0};
     platform::Assets assets;

@@ -15,6 +15,7 @@ namespace duskwend {
 class TestMaster {
 public:
     static constexpr const char* kPassword = "fault-room-password";
+    static constexpr const char* kLoginConstant = "FaultLoginConstant01";
 
     TestMaster(std::uint64_t seed, bool skipTutorial);
 

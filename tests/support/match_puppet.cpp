@@ -38,6 +38,7 @@ void MatchPuppet::pump() {
             sendPacket(frame(MessageType::Greeting, greeting));
         }
         wasDropped_ = event->kind == Transport::Event::Kind::Closed;
+        if (tape && !event->packet.empty()) tape(event->packet, true);
         for (const Message& message : splitPacket(event->packet, faults_)) note(message);
     }
 }
@@ -78,6 +79,7 @@ int MatchPuppet::livingTroops(JOB_TYPE side) const {
 }
 
 void MatchPuppet::sendPacket(const Bytes& packet) {
+    if (tape) tape(packet, false);
     transport_->send(connection_, packet);
     transport_->flush();
 }

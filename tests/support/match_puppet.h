@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 
@@ -65,6 +66,9 @@ public:
     std::vector<Spawn> spawns(std::string_view prefix = {}) const;
     int livingTroops(JOB_TYPE side) const;
     std::size_t bytesReceived() const { return transport_->bytesReceived(); }
+
+    /// When set, it is shown every packet as it is sent or received, whole and unread.
+    std::function<void(const platform::net::Bytes& packet, bool isFromRoom)> tape;
 
 private:
     void note(const platform::net::Message& message);

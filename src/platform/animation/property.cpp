@@ -19,7 +19,8 @@ Property::Property(const Node& origin, std::string_view address) {
 
     const std::size_t dot = name.find('.');
     for (const auto& component : node_->components()) {
-        if (typeName(typeid(*component)) != name.substr(0, dot)) continue;
+        const Component& each = *component;
+        if (typeName(typeid(each)) != name.substr(0, dot)) continue;
         component_ = component.get();
         numbers_ = component->animatable(name.substr(dot + 1));
     }
