@@ -45,7 +45,12 @@ void Behaviour::sendCall(Call::Receive receive, const Writer& arguments) {
 
     const Network& peer = network();
     if (call->kind == Call::Kind::Command) {
-        if (!peer.client) return log::error("Command function {} called on server.", call->name);
+        if (!peer.client) {
+            // A copy outlives its connection until its scene goes; what it says meanwhile is lost, as it would be on
+            // its way.
+            if (isClient()) return;
+            return log::error("Command function {} called on server.", call->name);
+        }
         peer.client->post(frameCall(*call, identity()->id(), arguments));
     } else {
         if (!peer.server) return log::error("RPC Function {} called on client.", call->name);

@@ -29,8 +29,9 @@ SeatedRoom::SeatedRoom(Stage stage, const Tape& tape, const RequestTape& request
     cMain::Instance()->f_Public_SelectServerRole();
     room.run(0.1);
     const int port = cNetworkGameServerController::Instance()->port();
-    host.emplace(port);
-    guest.emplace(port);
+    // Each comes with the ticket that the master would have sealed for its seat.
+    host.emplace(port, sealedTicket(honestTicket(puppetPlayer(kHost, PROTECTOR), "r7")));
+    guest.emplace(port, sealedTicket(honestTicket(puppetPlayer(kGuest, ATTACKER), "r7")));
     if (tape) {
         host->tape = [tape](const net::Bytes& packet, bool isFromRoom) { tape(packet, isFromRoom, true); };
         guest->tape = [tape](const net::Bytes& packet, bool isFromRoom) { tape(packet, isFromRoom, false); };

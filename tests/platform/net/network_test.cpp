@@ -206,6 +206,9 @@ TEST_F(NetworkTest, OnlyTheAdmittedSeeAndAreSeen) {
     ann->hall->stopClient();
     EXPECT_THAT(await(server, 1), ElementsAre("left"));
     EXPECT_THAT(ann.diary(), IsEmpty()) << "leaving is not losing";
+    // The copies stay until their scene goes. What one says now is lost like a message on its way, and is no fault.
+    ann->find("guest")->get<Lamp>()->ask("too late");
+    EXPECT_THAT(logged.take(log::Level::Error), IsEmpty());
 }
 
 TEST_F(NetworkTest, APeerWithOtherMessagesIsTurnedAway) {
