@@ -68,6 +68,7 @@ TEST_F(Matches, ASearchStartsARoomWhichOnlyTheOppositeSideJoins) {
     edit(host, [&](Account& account) {
         account.trophies = tables.rankThresholds[0];
         account.level = 4;
+        account.name = "Ann of the ford";
         account.cards[{CardKind::Troop, 1}].level = 3;
         account.cards[{CardKind::Spell, 2}].copies = 5;
     });
@@ -81,9 +82,11 @@ TEST_F(Matches, ASearchStartsARoomWhichOnlyTheOppositeSideJoins) {
                                      "thief", "--map", "2", "--host", host.alias, "--rank", "1"));
 
     // Every card of a new account's kit, and the two changed here.
-    EXPECT_EQ(ticketOf(answer), Json::parse(fmt::format(R"({{"room": "{}", "side": "thief", "aid": "{}", "level": 4,
+    EXPECT_EQ(
+        ticketOf(answer),
+        Json::parse(fmt::format(R"({{"room": "{}", "side": "thief", "aid": "{}", "name": "Ann of the ford", "level": 4,
         "rank": {}, "cards": [[0, 0, 0], [0, 1, 3], [0, 2, 0], [0, 3, 0], [0, 4, 0], [0, 5, 0], [1, 0, 0], [1, 2, 0]]}})",
-                                                        room.id(), host.alias, tables.rankThresholds[0])));
+                                room.id(), host.alias, tables.rankThresholds[0])));
 
     const Json second = ask(sameSide, "/room/thief/search");
     EXPECT_NE(second["port"], answer["port"]);

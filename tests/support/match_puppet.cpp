@@ -113,6 +113,7 @@ std::string sealedTicket(const SEAT_TICKET& ticket) {
     const Json payload = Json::object({{"room", ticket.m_RoomID},
                                        {"side", ticket.m_JobType == JOB_TYPE::PROTECTOR ? "trade" : "thief"},
                                        {"aid", ticket.m_AliasID},
+                                       {"name", ticket.m_PlayerName},
                                        {"level", ticket.m_PlayerLevel},
                                        {"rank", ticket.m_PlayerRank},
                                        {"cards", cards}});
@@ -121,7 +122,8 @@ std::string sealedTicket(const SEAT_TICKET& ticket) {
 }
 
 SEAT_TICKET honestTicket(const PLAYER_DATA& player, const std::string& room) {
-    SEAT_TICKET ticket{room, player.m_JobType, player.m_AliasID, player.m_PlayerLevel, player.m_PlayerRank, {}};
+    SEAT_TICKET ticket{room, player.m_JobType,   player.m_AliasID, player.m_PlayerLevel, player.m_PlayerRank,
+                       {},   player.m_PlayerName};
     const Json declared = Json::parse(player.m_SelectedTroops);
     for (const Json& card : declared.items()) {
         ticket.m_Cards.push_back({f_SavedCardID(card), card["LV"].asInt()});

@@ -13,6 +13,7 @@ std::string sealSeatTicket(const std::string& password, const std::string& room,
     const Json payload = Json::object({{"room", room},
                                        {"side", nameOf(side)},
                                        {"aid", account.alias},
+                                       {"name", account.name},
                                        {"level", account.level},
                                        {"rank", account.trophies},
                                        {"cards", cards}});

@@ -58,11 +58,18 @@ cCardTotalDataManager f_LegalDeck(const std::string& cardList, const std::vector
     return deck;
 }
 
+/// Characters that would move or turn the text around the name on the opponent's screen rather than show.
+bool f_IsControl(char32_t character) {
+    return character < U' ' || (character >= U'\x7F' && character <= U'\x9F') || character == U'\x200E' ||
+           character == U'\x200F' || (character >= U'\x202A' && character <= U'\x202E') ||
+           (character >= U'\x2066' && character <= U'\x2069');
+}
+
 /// What the opponent is shown: only what the master server vouches for, the name made fit for their screen, and the
 /// deck that the room will let the player use. The alias also goes into the report that carries both players' quests.
-PLAYER_DATA f_FitToPassOn(const PLAYER_DATA& playerData, const SEAT_TICKET& ticket, std::string deck) {
-    std::u32string name = platform::ui::decodeUtf8(playerData.m_PlayerName);
-    std::erase_if(name, [](char32_t character) { return character < U' '; });
+PLAYER_DATA f_FitToPassOn(const SEAT_TICKET& ticket, std::string deck) {
+    std::u32string name = platform::ui::decodeUtf8(ticket.m_PlayerName);
+    std::erase_if(name, f_IsControl);
     return {platform::ui::encodeUtf8(platform::ui::decodeUtf8(ticket.m_AliasID)),
             std::move(deck),
             ticket.m_JobType,
@@ -113,7 +120,7 @@ bool cNetworkGameServerController::f_Public_ClientRequest_Admit(cPlayer& player,
 
     const JOB_TYPE side = ticket->m_JobType;
     cCardTotalDataManager& deck = f_Battle_RoomDeck(side) = f_LegalDeck(playerData.m_SelectedTroops, ticket->m_Cards);
-    player.m_MyPlayerData = f_FitToPassOn(playerData, *ticket, deck.f_Public_GetSavingString());
+    player.m_MyPlayerData = f_FitToPassOn(*ticket, deck.f_Public_GetSavingString());
     f_Private_Seat(side) = {player.m_MyPlayerData, connection};
     if (side == JOB_TYPE::PROTECTOR) f_Battle_SetTraderLevel(ticket->m_PlayerLevel);
     admit(connection);

@@ -33,12 +33,12 @@ std::optional<SEAT_TICKET> f_OpenSeatTicket(const std::string& text, const std::
     const Json fields = Json::parse(*payload);
     const std::optional<JOB_TYPE> side = f_SideNamed(fields["side"].asString());
     if (!side || !fields["room"].isString() || !fields["aid"].isString() || fields["aid"].asString().empty() ||
-        !fields["cards"].isArray()) {
+        !fields["name"].isString() || !fields["cards"].isArray()) {
         return std::nullopt;
     }
 
     SEAT_TICKET ticket{fields["room"].asString(), *side, fields["aid"].asString(), fields["level"].asInt(),
-                       fields["rank"].asInt(),    {}};
+                       fields["rank"].asInt(),    {},    fields["name"].asString()};
     for (const Json& card : fields["cards"].items()) {
         if (const std::optional<CARD_LEVEL_DATA> owned = f_ReadCard(card)) ticket.m_Cards.push_back(*owned);
     }

@@ -21,6 +21,8 @@ struct SEAT_TICKET {
     int m_PlayerRank = 0;
     /// Every card that the account owns, at its owned level.
     std::vector<CARD_LEVEL_DATA> m_Cards;
+    /// The name that the account goes by, which the opponent is shown.
+    std::string m_PlayerName;
 };
 
 /// What sealed tickets are for, so that no other text sealed with the internal password passes for one.

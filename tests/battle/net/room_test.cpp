@@ -279,9 +279,11 @@ TEST_F(RoomTest, TakesLevelsAndCardsFromTheTicketAndNeverFromThePlayersWord) {
     PLAYER_DATA cheat = host();
     cheat.m_PlayerLevel = 999999;
     cheat.m_PlayerRank = 999999;
+    cheat.m_PlayerName = "Queen of the valley";
     cheat.m_SelectedTroops =
         deckText({{C017_POC_POM, 99}, {C016_EWE, 99}, {C015_BULBA, 99}, {C001_BIG_CROOD, 99}, {S003_HEAL, 0}});
-    const SEAT_TICKET owned{"r7", PROTECTOR, "ann", 0, 40, {{C001_BIG_CROOD, 2}, {S003_HEAL, 1}, {C002_MONKEY, 5}}};
+    const SEAT_TICKET owned{"r7", PROTECTOR, "ann", 0, 40, {{C001_BIG_CROOD, 2}, {S003_HEAL, 1}, {C002_MONKEY, 5}},
+                            "Ann"};
     const MatchPuppet& first = join(cheat, owned);
     const MatchPuppet& second = join(guest());
 
@@ -297,8 +299,10 @@ TEST_F(RoomTest, PassesOnNothingThatWouldSpoilTheOpponentsBattle) {
     PLAYER_DATA vandal = guest();
     join(host(), ticketWith([](SEAT_TICKET& ticket) { ticket.m_PlayerLevel = 999999; }, host()));
     vandal.m_AliasID = "b\xFF";
-    vandal.m_PlayerName = "B\n\n" + std::string(1000, 'o');
-    const MatchPuppet& second = join(vandal, honestTicket(guest(), "r7"));
+    // Even the master server's word on a name is made fit for the screen: no line breaks, no turning the text round.
+    const MatchPuppet& second = join(vandal, ticketWith([](SEAT_TICKET& ticket) {
+                                         ticket.m_PlayerName = "B\n\u202E\u0085\x7F\u2066" + std::string(1000, 'o');
+                                     }));
 
     EXPECT_EQ(cDataManager::Instance()->_traderUserLevel(),
               cDataManager::Instance()->m_UserAccountManager._highestLevel());
