@@ -72,6 +72,13 @@ Routine cNetworkGameServerController::f_Callback_WaitServerDoneToSpawnTrader() {
 void cNetworkGameServerController::f_Public_GameServerRequest_ProcessEndGame(JOB_TYPE winnerJobType) {
     if (std::exchange(m_IsBattleOver, true)) return;
     m_WinnerJobType = winnerJobType;
+    // Past the last call the master has only what is left of the room's life to answer in, and the players are told
+    // the result, with or without the reward, a moment before it closes.
+    if (const float now = world().clock().unscaledNow(); now >= k_TimeLastResult) {
+        after("f_Callback_SendResultWithoutReward",
+              std::max(0.f, m_TimeAutoDisconnect - k_SecondsToReadALateResult - now),
+              [this] { f_Callback_SendResultWithoutReward(); });
+    }
 
     GS_ActionPhase& screen = *GS_ActionPhase::Instance();
     log::info("The battle is over: the {} has won, and the trader has {} HP",

@@ -32,6 +32,8 @@ public:
     /// Until then the room waits for the master server's reward; after it the result goes out without one, so that the
     /// players see it before the room closes.
     static constexpr float k_TimeLastResult = m_TimeAutoDisconnect - 5;
+    /// A battle that ends after `k_TimeLastResult` has its result out this long before the room closes, at the latest.
+    static constexpr float k_SecondsToReadALateResult = 1.5f;
 
     static constexpr const char* k_Usage =
         "usage: duskwend-room --room ID --port P --side trade|thief --map N --host ALIAS --rank R";

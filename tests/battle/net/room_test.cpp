@@ -578,5 +578,18 @@ TEST_F(RoomTest, OutlastsALeaverAndAMasterGoneForGoodAndClosesAfterThreeMinutes)
     EXPECT_TRUE(playUntil([&] { return game.hasQuit(); }, 20));
 }
 
+TEST_F(RoomTest, ABattleThatEndsInTheLastSecondsStillReachesItsPlayersBeforeTheRoomCloses) {
+    ASSERT_NO_FATAL_FAILURE(startBattle());
+    GS_ActionPhase::Instance()->m_TraderController->m_MoveSpeed = 0;  // A trader held up by the fight.
+    play(cNetworkGameServerController::k_TimeLastResult + 2 - game.clock().now());
+    killTrader();
+
+    // The master never answers, and its requests take longer than the room has left.
+    EXPECT_TRUE(playUntil([&] { return ann->hasHeard(cPlayer::kRpcRpc_EndGame); }, 10));
+    EXPECT_LT(game.clock().now(), cNetworkGameServerController::m_TimeAutoDisconnect - 0.5);
+    EXPECT_THAT(results(*bob),
+                ElementsAre(testing::FieldsAre(ATTACKER, -2, "none", 0, 0, testing::_, 0, testing::_, 0)));
+}
+
 }  // namespace
 }  // namespace duskwend
