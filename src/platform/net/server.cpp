@@ -41,6 +41,7 @@ void Server::take(const Transport::Event& event) {
     Connection& connection = connections_[event.connection];
     switch (event.kind) {
         case Transport::Event::Kind::Connected:
+            connection.greetBy = world().clock().unscaledNow() + kSecondsToGreet;
             connection.admitBy = world().clock().unscaledNow() + kSecondsToBeAdmitted;
             break;
         case Transport::Event::Kind::Closed: connection.isOver = true; break;
@@ -94,10 +95,19 @@ void Server::endConnections() {
     for (auto next = connections_.begin(); transport_ && next != connections_.end();) {
         const auto current = next++;
         auto& [id, connection] = *current;
-        if (!connection.isOver && (connection.isReady || now < connection.admitBy)) continue;
+        if (!connection.isOver && !connection.player && now >= connection.greetBy) {
+            connection.faults.warning("Dropped a client that did not greet in time");
+        }
+        const bool isInTime = now < connection.admitBy && (connection.player || now < connection.greetBy);
+        if (!connection.isOver && (connection.isReady || isInTime)) continue;
 
-        connection.outbox.sendTo(*transport_, id);
-        transport_->close(id);
+        if (connection.isReady) {
+            connection.outbox.sendTo(*transport_, id);
+            transport_->close(id);
+        } else {
+            // Nothing it was sent matters to one that was never let in, and its place is free for the next at once.
+            transport_->cut(id);
+        }
         if (connection.player) {
             // Now, while it is still known whether the others ever saw this player.
             remove(*connection.player);

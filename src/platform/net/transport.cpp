@@ -256,6 +256,10 @@ void Transport::close(ConnectionId connection) {
     if (const auto peer = host_->peers.extract(connection)) enet_peer_disconnect_later(peer.mapped().enet, 0);
 }
 
+void Transport::cut(ConnectionId connection) {
+    if (const auto peer = host_->peers.extract(connection)) enet_peer_disconnect_now(peer.mapped().enet, 0);
+}
+
 void Transport::flush() {
     enet_host_flush(host_->enet);
 }

@@ -54,6 +54,9 @@ public:
     void send(ConnectionId connection, std::span<const std::uint8_t> packet);
     /// Closes a connection once what was sent on it has arrived. It raises no more events.
     void close(ConnectionId connection);
+    /// Closes a connection now, with what is waiting on it unsent, and frees its place at once rather than when the
+    /// peer has heard of it. It raises no more events.
+    void cut(ConnectionId connection);
     void flush();
 
     int port() const;
