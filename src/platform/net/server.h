@@ -65,6 +65,7 @@ private:
     };
 
     void take(const Transport::Event& event);
+    FaultLog& faultsOf(Connection& connection) { return connection.isReady ? connection.faults : strangersFaults_; }
     void countFloods();
     void handle(ConnectionId id, const Message& message, Reader& body);
     void greet(ConnectionId id, Reader& body);
@@ -79,6 +80,9 @@ private:
     std::map<std::uint32_t, Spawned> objects_;  ///< By id, which is the order of spawning.
     std::uint32_t lastObjectId_ = 0;
     std::optional<SceneLoad> sceneLoad_;
+    /// For every connection until it is admitted: a crowd of strangers who connect again whenever they are dropped
+    /// would otherwise write a line or two each time.
+    FaultLog strangersFaults_{"Clients that are not let in keep sending faults; the rest are dropped unlogged"};
 };
 
 }  // namespace platform::net

@@ -20,7 +20,7 @@ enum class ConnectionId : std::uint32_t { None = 0 };
 /// and the round ends when `poll` has nothing more. Each connection may send so many datagrams and packets at once,
 /// and then so many a round. What it sends beyond that is thrown away unread, before it is decoded or copied, so that
 /// a flood neither costs the others their turn nor holds up the frame. A connection that goes on sending too much is
-/// closed, with a `Closed` event.
+/// closed, with a `Closed` event. A connection that is begun but not made within two seconds gives its place back.
 class Transport {
 public:
     static constexpr std::size_t kMaxPacketBytes = 128 * 1024;

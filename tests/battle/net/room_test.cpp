@@ -318,7 +318,8 @@ TEST_F(RoomTest, StrangersWhoKeepComingBackKeepNeitherPlayerOut) {
     for (std::size_t number = 0; number < strangers.size(); ++number) {
         EXPECT_GT(strangers[number].connections, 1) << "each was dropped and came back, number " << number;
     }
-    logged.take(platform::log::Level::Warning);
+    EXPECT_LE(std::ssize(logged.take(platform::log::Level::Warning)), platform::net::FaultLog::kLines + 1)
+        << "however often they come back";
 }
 
 TEST_F(RoomTest, KeepsOnlyWhatADeckMayHold) {
