@@ -131,7 +131,7 @@ private:
     };
 
     std::vector<const platform::net::CallTable*> callTables() const override;
-    void onServerConnect(platform::net::ConnectionId) override {}
+    void onServerConnect(platform::net::ConnectionId connection) override;
     void onServerDisconnect(platform::net::ConnectionId connection) override;
     void onServerSceneChanged() override;
     void onClientConnect() override;
@@ -144,8 +144,12 @@ private:
     SEAT& f_Private_Seat(JOB_TYPE jobType) { return m_Seats[jobType == JOB_TYPE::ATTACKER]; }
     const SEAT& f_Private_Seat(JOB_TYPE jobType) const { return m_Seats[jobType == JOB_TYPE::ATTACKER]; }
     void f_Private_ReadArguments(const std::vector<std::string>& arguments);
+    std::optional<SEAT_TICKET> f_Private_TicketOf(platform::net::ConnectionId connection) const;
+    std::string_view f_Private_RefuseTicket(const std::optional<SEAT_TICKET>& ticket) const;
     std::string_view f_Private_RefuseSeat(const std::optional<SEAT_TICKET>& ticket,
                                           const PLAYER_DATA& playerData) const;
+    /// Drops the connection, and throws a BadMessage that says why, when `refusal` is not empty.
+    void f_Private_DropUnless(platform::net::ConnectionId connection, std::string_view refusal);
     void f_Private_CloseRoom();
     void f_Callback_HostCantConnectToServer();
     void f_Callback_RequestBotAfterWaiting();

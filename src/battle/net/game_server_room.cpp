@@ -110,13 +110,8 @@ void cNetworkGameServerController::f_Private_ReadArguments(const std::vector<std
 
 bool cNetworkGameServerController::f_Public_ClientRequest_Admit(cPlayer& player, const PLAYER_DATA& playerData) {
     const ConnectionId connection = player.identity()->owner();
-    const std::string& password = world().service<platform::Settings>().requiredText("internal_password");
-    const std::optional<SEAT_TICKET> ticket = f_OpenSeatTicket(ticketOf(connection), password);
-    if (const std::string_view refusal = f_Private_RefuseSeat(ticket, playerData); !refusal.empty()) {
-        drop(connection);
-        // Through the connection's own fault log, so that a crowd of intruders cannot flood the room's log.
-        throw platform::net::BadMessage(fmt::format("the client has no seat in this room: {}", refusal));
-    }
+    const std::optional<SEAT_TICKET> ticket = f_Private_TicketOf(connection);
+    f_Private_DropUnless(connection, f_Private_RefuseSeat(ticket, playerData));
 
     const JOB_TYPE side = ticket->m_JobType;
     cCardTotalDataManager& deck = f_Battle_RoomDeck(side) = f_LegalDeck(playerData.m_SelectedTroops, ticket->m_Cards);
@@ -137,14 +132,39 @@ bool cNetworkGameServerController::f_Public_ClientRequest_Admit(cPlayer& player,
 /// anyone else the master has sent, and each is given away once. Empty when the player may sit down.
 std::string_view cNetworkGameServerController::f_Private_RefuseSeat(const std::optional<SEAT_TICKET>& ticket,
                                                                     const PLAYER_DATA& playerData) const {
+    if (const std::string_view refusal = f_Private_RefuseTicket(ticket); !refusal.empty()) return refusal;
+    if (ticket->m_JobType != playerData.m_JobType) return "it asks for a side that its ticket does not give";
+    return {};
+}
+
+/// What of the seat can be judged from the ticket alone, as soon as the client greets.
+std::string_view cNetworkGameServerController::f_Private_RefuseTicket(const std::optional<SEAT_TICKET>& ticket) const {
     if (!ticket) return "it shows no ticket that the master server has sealed";
     if (ticket->m_RoomID != m_RoomID) return "its ticket is for another room";
-    if (ticket->m_JobType != playerData.m_JobType) return "it asks for a side that its ticket does not give";
     const bool isHostSide = ticket->m_JobType == f_Battle_PlayerSide(), isHost = ticket->m_AliasID == m_HostAID;
     if (isHostSide && !isHost) return "its ticket is for the host's side but not for the host";
     if (!isHostSide && isHost) return "its ticket puts the host on the other side";
     if (f_Private_Seat(ticket->m_JobType).m_Connection != ConnectionId::None) return "its seat is taken";
     return {};
+}
+
+std::optional<SEAT_TICKET> cNetworkGameServerController::f_Private_TicketOf(ConnectionId connection) const {
+    const std::string& password = world().service<platform::Settings>().requiredText("internal_password");
+    return f_OpenSeatTicket(ticketOf(connection), password);
+}
+
+void cNetworkGameServerController::f_Private_DropUnless(ConnectionId connection, std::string_view refusal) {
+    if (refusal.empty()) return;
+    drop(connection);
+    // Through the connection's own fault log, so that a crowd of intruders cannot flood the room's log.
+    throw platform::net::BadMessage(fmt::format("the client has no seat in this room: {}", refusal));
+}
+
+/// The greeting's ticket is judged at once, so that a stranger gives its place back now rather than when its time to
+/// be admitted is up. Its side is judged again, beside what the player says of themselves, when they introduce
+/// themselves.
+void cNetworkGameServerController::onServerConnect(ConnectionId connection) {
+    f_Private_DropUnless(connection, f_Private_RefuseTicket(f_Private_TicketOf(connection)));
 }
 
 void cNetworkGameServerController::onServerDisconnect(ConnectionId connection) {

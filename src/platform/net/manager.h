@@ -3,7 +3,7 @@
 // The way into match networking. A peer is either a dedicated server or one of its clients, never both.
 //
 // A client that connects greets the server with a digest of its calls and templates, and a ticket that the server
-// keeps for the game to judge; one whose digest differs is dropped.
+// keeps for the game to judge; one whose digest differs, or that has not greeted in a short while, is dropped.
 // The server then makes the connection's player object, which at first only that client can see and command. Once the
 // manager admits the connection it is ready: it is sent every spawned object and everything that follows, and the
 // others see its player. All messages are reliable and arrive in the order they were sent; a client that is loading
@@ -90,7 +90,8 @@ private:
     std::string address_;
     std::string ticket_;
     int port_ = 0;
-    int maxConnections_ = 8;
+    /// Far more than a match's players, so that a few strangers who connect again and again cannot take every place.
+    int maxConnections_ = 32;
     std::string playerTemplate_;
     std::vector<std::string> spawnable_;
 };

@@ -37,14 +37,19 @@ class FaultLog {
 public:
     static constexpr int kLines = 20;
 
+    FaultLog() = default;
+    /// `lastLine` says that no more will be logged.
+    explicit FaultLog(const char* lastLine) : lastLine_(lastLine) {}
+
     /// Logs a fault, or says once that no more will be.
     template <typename... Args>
     void warning(fmt::format_string<Args...> format, Args&&... args) {
         if (count_ < kLines) log::warning(format, std::forward<Args>(args)...);
-        if (++count_ == kLines) log::warning("This peer keeps sending faulty messages; the rest are dropped unlogged");
+        if (++count_ == kLines) log::warning("{}", lastLine_);
     }
 
 private:
+    const char* lastLine_ = "This peer keeps sending faulty messages; the rest are dropped unlogged";
     int count_ = 0;
 };
 

@@ -41,20 +41,21 @@ void Server::take(const Transport::Event& event) {
     Connection& connection = connections_[event.connection];
     switch (event.kind) {
         case Transport::Event::Kind::Connected:
+            connection.greetBy = world().clock().unscaledNow() + kSecondsToGreet;
             connection.admitBy = world().clock().unscaledNow() + kSecondsToBeAdmitted;
             break;
         case Transport::Event::Kind::Closed: connection.isOver = true; break;
         case Transport::Event::Kind::Received: {
             // One more than it may send tells whether it has sent too much; the rest of the packet is not read.
             const auto allowed = static_cast<std::size_t>(connection.allowance);
-            const std::vector<Message> messages = splitPacket(event.packet, connection.faults, allowed + 1);
+            const std::vector<Message> messages = splitPacket(event.packet, faultsOf(connection), allowed + 1);
             if (messages.size() > allowed) connection.hasFloodedThisFrame = true;
             for (std::size_t number = 0; number < std::min(messages.size(), allowed); ++number) {
                 if (connection.isOver || !transport_) break;
                 --connection.allowance;
                 readMessage(
                     messages[number], [&](Reader& body) { handle(event.connection, messages[number], body); },
-                    connection.faults);
+                    faultsOf(connection));
             }
         }
     }
@@ -76,7 +77,7 @@ void Server::greet(ConnectionId id, Reader& body) {
     std::string ticket = body.readString();
     body.expectEnd();
     if (digest != manager_.protocolDigest()) {
-        log::warning("Dropped a client that speaks other messages");
+        strangersFaults_.warning("Dropped a client that speaks other messages");
         return drop(id);
     }
     const Handle<Identity> player = manager_.instantiate(0, std::nullopt)->get<Identity>();
@@ -94,10 +95,19 @@ void Server::endConnections() {
     for (auto next = connections_.begin(); transport_ && next != connections_.end();) {
         const auto current = next++;
         auto& [id, connection] = *current;
-        if (!connection.isOver && (connection.isReady || now < connection.admitBy)) continue;
+        if (!connection.isOver && !connection.player && now >= connection.greetBy) {
+            strangersFaults_.warning("Dropped a client that did not greet in time");
+        }
+        const bool isInTime = now < connection.admitBy && (connection.player || now < connection.greetBy);
+        if (!connection.isOver && (connection.isReady || isInTime)) continue;
 
-        connection.outbox.sendTo(*transport_, id);
-        transport_->close(id);
+        if (connection.isReady) {
+            connection.outbox.sendTo(*transport_, id);
+            transport_->close(id);
+        } else {
+            // Nothing it was sent matters to one that was never let in, and its place is free for the next at once.
+            transport_->cut(id);
+        }
         if (connection.player) {
             // Now, while it is still known whether the others ever saw this player.
             remove(*connection.player);

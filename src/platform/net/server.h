@@ -16,6 +16,9 @@ public:
     static constexpr std::size_t kMaxMessageBytes = 2048;
     /// A connection that is not admitted in this time gives up its place.
     static constexpr float kSecondsToBeAdmitted = 10;
+    /// An honest client greets in its first packet, so one that has not greeted in this time is dropped: a crowd of
+    /// silent connections must not hold the room's places for the whole time to be admitted.
+    static constexpr float kSecondsToGreet = 2;
     /// A client may send so many messages at once, and then so many a frame; its packets are counted by the transport.
     /// The rest are thrown away unread, so that a flood can neither starve the other clients nor fill the log.
     static constexpr int kBurstAllowance = 2000;
@@ -44,6 +47,7 @@ public:
 
 private:
     struct Connection {
+        float greetBy = 0;
         float admitBy = 0;
         Handle<Identity> player;  ///< From the greeting on.
         std::string ticket;       ///< As the greeting showed it.
@@ -61,6 +65,7 @@ private:
     };
 
     void take(const Transport::Event& event);
+    FaultLog& faultsOf(Connection& connection) { return connection.isReady ? connection.faults : strangersFaults_; }
     void countFloods();
     void handle(ConnectionId id, const Message& message, Reader& body);
     void greet(ConnectionId id, Reader& body);
@@ -75,6 +80,9 @@ private:
     std::map<std::uint32_t, Spawned> objects_;  ///< By id, which is the order of spawning.
     std::uint32_t lastObjectId_ = 0;
     std::optional<SceneLoad> sceneLoad_;
+    /// For every connection until it is admitted: a crowd of strangers who connect again whenever they are dropped
+    /// would otherwise write a line or two each time.
+    FaultLog strangersFaults_{"Clients that are not let in keep sending faults; the rest are dropped unlogged"};
 };
 
 }  // namespace platform::net

@@ -22,6 +22,11 @@ constexpr int kLastPort = 65535;
 constexpr enet_uint32 kMinSilenceMs = 5000;
 constexpr enet_uint32 kMaxSilenceMs = 8000;
 
+// A connection that is begun and left half-way gives its place back after this long, rather than after ENet's half
+// minute, so that datagrams which begin connections and go no further cannot take every place. An honest peer finishes
+// in one round trip, and has time for two repeats.
+constexpr enet_uint32 kHandshakeMs = 2000;
+
 constexpr enet_uint32 kLeastResendWaitMs = 200;
 constexpr enet_uint32 kResendMarginMs = 50;
 constexpr enet_uint32 kRecentMs = 1000;
@@ -153,6 +158,16 @@ struct Transport::Host {
         }
         takingIn = nullptr;
         countFloods();
+        hurryHandshakes();
+    }
+
+    /// ENet gives a connection that has been begun its place at once, and no event until it has been made.
+    void hurryHandshakes() {
+        for (ENetPeer* peer = enet->peers; peer != enet->peers + enet->peerCount; ++peer) {
+            if (peer->state == ENET_PEER_STATE_ACKNOWLEDGING_CONNECT && peer->timeoutMaximum != kHandshakeMs) {
+                enet_peer_timeout(peer, 0, kHandshakeMs, kHandshakeMs);
+            }
+        }
     }
 
     /// A flooder that connects again and again could otherwise write two lines every time.
@@ -254,6 +269,10 @@ void Transport::send(ConnectionId connection, std::span<const std::uint8_t> pack
 
 void Transport::close(ConnectionId connection) {
     if (const auto peer = host_->peers.extract(connection)) enet_peer_disconnect_later(peer.mapped().enet, 0);
+}
+
+void Transport::cut(ConnectionId connection) {
+    if (const auto peer = host_->peers.extract(connection)) enet_peer_disconnect_now(peer.mapped().enet, 0);
 }
 
 void Transport::flush() {

@@ -20,7 +20,7 @@ enum class ConnectionId : std::uint32_t { None = 0 };
 /// and the round ends when `poll` has nothing more. Each connection may send so many datagrams and packets at once,
 /// and then so many a round. What it sends beyond that is thrown away unread, before it is decoded or copied, so that
 /// a flood neither costs the others their turn nor holds up the frame. A connection that goes on sending too much is
-/// closed, with a `Closed` event.
+/// closed, with a `Closed` event. A connection that is begun but not made within two seconds gives its place back.
 class Transport {
 public:
     static constexpr std::size_t kMaxPacketBytes = 128 * 1024;
@@ -54,6 +54,9 @@ public:
     void send(ConnectionId connection, std::span<const std::uint8_t> packet);
     /// Closes a connection once what was sent on it has arrived. It raises no more events.
     void close(ConnectionId connection);
+    /// Closes a connection now, with what is waiting on it unsent, and frees its place at once rather than when the
+    /// peer has heard of it. It raises no more events.
+    void cut(ConnectionId connection);
     void flush();
 
     int port() const;

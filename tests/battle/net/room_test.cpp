@@ -76,7 +76,8 @@ protected:
 
     MatchPuppet& connect(std::string ticket = {}) {
         MatchPuppet& puppet = puppets.emplace_back(room().port(), std::move(ticket));
-        EXPECT_TRUE(exchangeUntil([&] { return puppet.hasPlayer(); }));
+        // One whose ticket is refused at its greeting may be dropped before it has heard of its player.
+        EXPECT_TRUE(exchangeUntil([&] { return puppet.hasPlayer() || puppet.wasDropped(); }));
         return puppet;
     }
     MatchPuppet& joinWith(const std::string& ticket, const PLAYER_DATA& player) {
@@ -258,6 +259,68 @@ INSTANTIATE_TEST_SUITE_P(
         SeatCase{"InTheHostsTakenSeat", [] { return sealedTicket(honestTicket(host(), "r7")); }, host(),
                  "seat is taken"}),
     [](const auto& info) { return info.param.name; });
+
+/// One who keeps a connection to the room for as long as it is let, and makes a new one whenever it is dropped.
+struct Stranger {
+    std::optional<std::string> ticket;  ///< What its greeting shows; nothing when it never greets.
+    int port = 0;
+    std::unique_ptr<platform::net::Transport> transport;
+    int connections = 0;
+
+    void pump() {
+        using Kind = platform::net::Transport::Event::Kind;
+        if (!transport) {
+            transport = platform::net::Transport::connect("127.0.0.1", port);
+            ++connections;
+        }
+        while (const auto event = transport->poll()) {
+            if (event->kind == Kind::Closed) return transport.reset();
+            if (event->kind != Kind::Connected || !ticket) continue;
+            platform::net::Writer greeting;
+            greeting.write(cNetworkGameServerController::Instance()->protocolDigest());
+            greeting.writeString(*ticket);
+            transport->send(event->connection, frame(platform::net::MessageType::Greeting, greeting));
+        }
+        transport->flush();
+    }
+};
+
+TEST_F(RoomTest, StrangersWhoKeepComingBackKeepNeitherPlayerOut) {
+    open();
+    const std::string otherRoom = sealedTicket(ticketWith([](SEAT_TICKET& ticket) { ticket.m_RoomID = "r8"; }));
+    const std::optional<std::string> greetings[] = {std::nullopt, "", forged(), otherRoom};
+    std::vector<Stranger> strangers;
+    for (int number = 0; number < 10; ++number) strangers.push_back({greetings[number % 4], room().port()});
+    const auto pumpStrangers = [&] {
+        for (Stranger& stranger : strangers) stranger.pump();
+        return false;
+    };
+    playUntil(pumpStrangers, 0.5);
+
+    ann = &puppets.emplace_back(room().port(), sealedTicket(honestTicket(host(), "r7")));
+    bob = &puppets.emplace_back(room().port(), sealedTicket(honestTicket(guest(), "r7")));
+    std::set<MatchPuppet*> introduced;
+    const bool started = playUntil(
+        [&] {
+            pumpStrangers();
+            for (const auto& [puppet, player] : {std::pair(ann, host()), std::pair(bob, guest())}) {
+                if (!puppet->hasPlayer() || !introduced.insert(puppet).second) continue;
+                puppet->introduce(player);
+                puppet->command(cPlayer::kCmdCmd_RequestChangeScene);
+                puppet->command(cPlayer::kCmdCmd_RequestSpawnTrader);
+            }
+            return !bob->spawns("trader").empty();
+        },
+        8);
+    EXPECT_TRUE(started) << "in less time than a stranger may hold a place before it is admitted";
+    EXPECT_EQ(room().f_Public_GetPlayerData(PROTECTOR).m_AliasID, "ann");
+    EXPECT_EQ(room().f_Public_GetPlayerData(ATTACKER).m_AliasID, "bob");
+    for (std::size_t number = 0; number < strangers.size(); ++number) {
+        EXPECT_GT(strangers[number].connections, 1) << "each was dropped and came back, number " << number;
+    }
+    EXPECT_LE(std::ssize(logged.take(platform::log::Level::Warning)), platform::net::FaultLog::kLines + 1)
+        << "however often they come back";
+}
 
 TEST_F(RoomTest, KeepsOnlyWhatADeckMayHold) {
     open();

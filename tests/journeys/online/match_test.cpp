@@ -379,31 +379,30 @@ TEST_F(OnlineMatch, AHostileOpponentAndAStrangerChangeNothing) {
         protector->waitUntil(
             what, [&] { return opponent.pump(), stranger.pump(), condition(); }, 30);
     };
-    pumpUntil("player objects", [&] { return opponent.hasPlayer() && stranger.hasPlayer(); });
+    pumpUntil("player objects", [&] { return opponent.hasPlayer() && stranger.wasDropped(); });
+    EXPECT_FALSE(stranger.hasPlayer()) << "one without a ticket is turned away at its greeting";
     opponent.introduce({account.alias(), "[{\"ID\": 1e99}, [", ATTACKER, -5, std::string(900, 'W') + "\xff\n", -1});
     opponent.command(cPlayer::kCmdCmd_RequestSpawnTrader);
     pumpUntil("the trader", [&] { return !opponent.spawns("trader").empty(); });
 
     // Every call there is, on every object there is, with whatever arguments; and bytes that are no message at all.
     std::mt19937 random(1);
-    for (MatchPuppet* puppet : {&opponent, &stranger}) {
-        for (int round = 0; round < 40; ++round) {
-            for (const platform::net::Call& call : cPlayer::callTable().calls) {
-                platform::net::Writer noise;
-                for (auto count = random() % 24; count > 0; --count) noise.writeByte(random() % 3 ? random() : 0);
-                puppet->sendPacket(frameCall(call, round % 2 ? puppet->playerId() : random() % 6, noise));
-                puppet->sendPacket(noise.bytes());
-            }
+    for (int round = 0; round < 40; ++round) {
+        for (const platform::net::Call& call : cPlayer::callTable().calls) {
+            platform::net::Writer noise;
+            for (auto count = random() % 24; count > 0; --count) noise.writeByte(random() % 3 ? random() : 0);
+            opponent.sendPacket(frameCall(call, round % 2 ? opponent.playerId() : random() % 6, noise));
+            opponent.sendPacket(noise.bytes());
         }
-        puppet->sendPacket(platform::net::Bytes(100000, 0xFF));
-        puppet->command(cPlayer::kCmdCmd_RequestSpawnObject, std::string("c003"), Vec3(0));
-        puppet->drop(CHAR_CARD_ID::C003_GOLEM, {0, 0, 12});
     }
-    stranger.introduce({"eve", deckText({{CHAR_CARD_ID::C003_GOLEM, 9}}), ATTACKER});
+    opponent.sendPacket(platform::net::Bytes(100000, 0xFF));
+    opponent.command(cPlayer::kCmdCmd_RequestSpawnObject, std::string("c003"), Vec3(0));
+    opponent.drop(CHAR_CARD_ID::C003_GOLEM, {0, 0, 12});
 
-    pumpUntil("the result", [&] { return protector->visible("dummy_endgame_win") && stranger.wasDropped(); });
+    pumpUntil("the result", [&] { return static_cast<bool>(protector->visible("dummy_endgame_win")); });
     EXPECT_THAT(protector->world().service<Mirrored>().names, testing::UnorderedElementsAre("match_player", "Trader"));
     EXPECT_THAT(stranger.spawns(), IsEmpty());
+    EXPECT_THAT(master->log(), HasSubstr("shows no ticket"));
     EXPECT_THAT(master->log(), HasSubstr("Dropped a message"));
     EXPECT_GT(protector->trophies(), kTrophiesBefore);
     opponent.leave();

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <arpa/inet.h>
+#include <enet/enet.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -361,6 +362,23 @@ TEST_F(NetworkTest, JunkFromAnAddressWithoutAConnectionShutsNobodyOut) {
     }
     close(junk);
     EXPECT_THAT(ann.diary(), ElementsAre("mine 0"));
+}
+
+TEST_F(NetworkTest, ConnectionsBegunAndLeftHalfWayGiveTheirPlacesBack) {
+    // More than the server has places, each left after its first datagram.
+    ENetAddress room{};
+    enet_address_set_host(&room, "127.0.0.1");
+    room.port = static_cast<enet_uint16>(server.hall->port());
+    std::vector<std::unique_ptr<ENetHost, decltype(&enet_host_destroy)>> halfWay;
+    for (int number = 0; number < 40; ++number) {
+        halfWay.emplace_back(enet_host_create(nullptr, 1, 1, 0, 0), &enet_host_destroy);
+        ASSERT_TRUE(enet_host_connect(halfWay.back().get(), &room, 1, 0));
+        enet_host_flush(halfWay.back().get());
+    }
+    server.step(0.001);
+
+    join(ann);
+    EXPECT_THAT(await(ann, 1), ElementsAre("mine 0")) << "before the newcomer itself gives up";
 }
 
 TEST_F(NetworkTest, AClientHoldsBackSoMuchForASceneLoadAndNoMore) {
