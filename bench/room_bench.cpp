@@ -69,6 +69,23 @@ double secondsSince(Steady::time_point start) {
     return std::chrono::duration<double>(Steady::now() - start).count();
 }
 
+/// A real master and one match of two contenders on a road of so many way-points, the protector first.
+struct OneMatch {
+    explicit OneMatch(int wayPoints)
+        : content({.wayPoints = wayPoints, .cardCost = 0}), master(content.masterOptions()) {
+        for (const JOB_TYPE side : {JOB_TYPE::PROTECTOR, JOB_TYPE::ATTACKER}) contenders.emplace_back(master, side);
+    }
+    /// Whether the battle has begun within a patient wait.
+    bool begin() {
+        return pumpUntil(contenders, 10s, [&] { return contenders.front().isPlaying(); });
+    }
+
+    const TestWorld game;
+    const ShortMatch content;
+    LocalMaster master;
+    std::list<Contender> contenders;
+};
+
 MEASUREMENT(RoomStart) {
     const LocalMaster master(LocalMaster::Options{{"max_rooms", "64"}});
     std::vector<double> times;
@@ -82,15 +99,10 @@ MEASUREMENT(RoomStart) {
 
 MEASUREMENT(RoomInBattle) {
     constexpr int kTroopsASide = 20;
-    const TestWorld game;
-    const ShortMatch content({.wayPoints = 20, .cardCost = 0});
-    const LocalMaster master(content.masterOptions());
-    std::list<Contender> contenders;
-    for (const JOB_TYPE side : {JOB_TYPE::PROTECTOR, JOB_TYPE::ATTACKER}) contenders.emplace_back(master, side);
+    OneMatch match(20);
+    std::list<Contender>& contenders = match.contenders;
     MatchPuppet& watcher = contenders.front().puppet;
-    if (!pumpUntil(contenders, 10s, [&] { return contenders.front().isPlaying(); })) {
-        return reportAtLeast("Room: battles begun", 0, 1, "");
-    }
+    if (!match.begin()) return reportAtLeast("Room: battles begun", 0, 1, "");
 
     // The fallen are replaced, so that forty are fighting all the time.
     const Steady::time_point start = Steady::now();
@@ -109,7 +121,7 @@ MEASUREMENT(RoomInBattle) {
     };
     pumpUntil(contenders, 3s, reinforce);
 
-    const pid_t room = master.rooms().at(0);
+    const pid_t room = match.master.rooms().at(0);
     const Steady::time_point from = Steady::now();
     const double processorBefore = processorSeconds(room);
     const std::size_t bytesBefore = watcher.bytesReceived();
@@ -186,14 +198,9 @@ private:
 
 MEASUREMENT(RoomUnderFlood) {
     constexpr double kPacketsASecond = 13000;
-    const TestWorld game;
-    const ShortMatch content({.wayPoints = 40, .cardCost = 0});
-    const LocalMaster master(content.masterOptions());
-    std::list<Contender> contenders;
-    for (const JOB_TYPE side : {JOB_TYPE::PROTECTOR, JOB_TYPE::ATTACKER}) contenders.emplace_back(master, side);
-    if (!pumpUntil(contenders, 10s, [&] { return contenders.front().isPlaying(); })) {
-        return reportAtLeast("Room under a flood: battles begun", 0, 1, "");
-    }
+    OneMatch match(40);
+    std::list<Contender>& contenders = match.contenders;
+    if (!match.begin()) return reportAtLeast("Room under a flood: battles begun", 0, 1, "");
     MatchPuppet& honest = contenders.front().puppet;
     MatchPuppet& opponent = contenders.back().puppet;
     Stranger stranger(contenders.front().port);
@@ -233,7 +240,7 @@ MEASUREMENT(RoomUnderFlood) {
     };
 
     const std::vector<double> idle = roundTrips(6s, false);
-    const pid_t room = master.rooms().at(0);
+    const pid_t room = match.master.rooms().at(0);
     const double processorBefore = processorSeconds(room);
     const std::vector<double> flooded = roundTrips(6s, true);
     const double processor = (processorSeconds(room) - processorBefore) / 6 * 100;
@@ -252,16 +259,12 @@ MEASUREMENT(RoomUnderFlood) {
 MEASUREMENT(OutageAtTheEnd) {
     // The trader's way along this road, unhindered; and the outage around its end.
     constexpr std::chrono::milliseconds kWay = 31500ms, kBeforeTheEnd = 15s, kAfterTheEnd = 5s;
-    const TestWorld game;
-    const ShortMatch content({.wayPoints = 9, .cardCost = 0});
-    LocalMaster master(content.masterOptions());
-    std::list<Contender> contenders;
-    for (const JOB_TYPE side : {JOB_TYPE::PROTECTOR, JOB_TYPE::ATTACKER}) contenders.emplace_back(master, side);
+    OneMatch match(9);
+    LocalMaster& master = match.master;
+    std::list<Contender>& contenders = match.contenders;
     Contender& winner = contenders.front();
     const int trophiesBefore = winner.account().state()["trophy_score"].asInt();
-    if (!pumpUntil(contenders, 10s, [&] { return winner.isPlaying(); })) {
-        return reportAtLeast("Outage: battles begun", 0, 1, "");
-    }
+    if (!match.begin()) return reportAtLeast("Outage: battles begun", 0, 1, "");
 
     // Nobody drops a card, so the trader arrives when it always does on this road.
     const Steady::time_point start = Steady::now();

@@ -4,6 +4,7 @@ duskwend_library(fuzz_support
     FOLDERS tests/fuzz/support
     FILES tests/support/game_test.cpp tests/support/scripted_http.cpp tests/support/match_puppet.cpp
           tests/support/services_test.cpp tests/support/test_battle.cpp
+          tests/support/client_request_calls.cpp
           tests/faults/test_master.cpp
     PUBLIC game master_core GTest::gmock GTest::gtest)
 target_include_directories(fuzz_support PUBLIC tests)

@@ -2,6 +2,7 @@
 // An answer to a search names a room; its address is kept to this machine, so that no input sends anything beyond it.
 
 #include "fuzz/support/fuzz_world.h"
+#include "support/client_request_calls.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const duskwend::fuzz::QuietLog quiet;
@@ -9,7 +10,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     using enum REQUEST_PACKAGE_TYPE;
     if (size == 0) return 0;
     fuzz::LoggedInClient& client = fuzz::LoggedInClient::get();
-    const std::vector<REQUEST_PACKAGE_TYPE>& types = fuzz::clientRequestTypes();
+    const std::vector<REQUEST_PACKAGE_TYPE>& types = clientRequestTypes();
     const REQUEST_PACKAGE_TYPE type = types[data[0] % types.size()];
     std::string text(fuzz::textOf(data + 1, size - 1));
     if (type == HTTP_CR_TRADE_SEARCH || type == HTTP_CR_THIEF_SEARCH) {

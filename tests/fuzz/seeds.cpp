@@ -15,6 +15,7 @@
 #include "platform/crypto/base64.h"
 #include "platform/storage/storage.h"
 #include "shell/main.h"
+#include "support/client_request_calls.h"
 #include "ui/menu/splash_screen.h"
 
 namespace duskwend {
@@ -88,7 +89,7 @@ void addClientExchanges(Corpora& corpora) {
     GS_SplashScreen::Instance()->cancelAll();
     GS_SplashScreen::Instance()->setEnabled(false);
 
-    const auto& types = fuzz::clientRequestTypes();
+    const auto& types = clientRequestTypes();
     for (std::size_t index = 0; index < types.size(); ++index) {
         master.spoilAccounts();
         if (index > 0) fuzz::sendRequest(types[0]);

@@ -56,10 +56,8 @@ private:
     LoggedInClient();
 };
 
-/// Every type of request that a client sends, in a fixed order: a target's first input byte picks one.
-const std::vector<REQUEST_PACKAGE_TYPE>& clientRequestTypes();
-
-/// Makes the client send such a request, with the arguments that the menu would give it.
+/// Makes the client send a request of that type (one of `clientRequestTypes()`), with the arguments that the menu
+/// would give it.
 void sendRequest(REQUEST_PACKAGE_TYPE type);
 
 }  // namespace duskwend::fuzz
