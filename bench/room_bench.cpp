@@ -1,6 +1,13 @@
 // What a room costs the machine that hosts it. The rooms are real processes of a real master; the players are puppets.
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <atomic>
 #include <list>
+#include <random>
 #include <thread>
 
 #include "budget.h"
@@ -25,7 +32,10 @@ constexpr CHAR_CARD_ID kTroops[] = {C001_BIG_CROOD, C002_MONKEY, C003_GOLEM, C00
 class Contender {
 public:
     Contender(const LocalMaster& master, JOB_TYPE side)
-        : side_(side), account_(master), port(account_.search(side)), puppet(port, account_.ticket()) {}
+        : side_(side),
+          account_(master),
+          port(account_.search(side)),
+          puppet(port, account_.ticket(), account_.connectCode()) {}
 
     void pump() {
         puppet.pump();
@@ -165,18 +175,61 @@ MEASUREMENT(BadLine) {
     report("10% loss, 150 ms each way: a message's way (worst)", delays.back(), "ms");
 }
 
-/// Connects again whenever the room closes the connection, and sends empty messages of no known type without ever
-/// saying who it is.
+/// Chat, as often as the room relays it, and the time until it comes back, for so long; one that never does counts as
+/// the whole wait. Whatever else goes on is done meanwhile, every millisecond.
+std::vector<double> chatRoundTrips(std::list<Contender>& contenders, Steady::duration length,
+                                   const std::function<void(double seconds)>& meanwhile = {}) {
+    MatchPuppet& honest = contenders.front().puppet;
+    const auto chats = [&] { return honest.heard<EMOTICON_TYPE, JOB_TYPE>(cPlayer::kRpcRpc_Chat).size(); };
+    std::vector<double> trips;
+    std::optional<Steady::time_point> sentAt;
+    std::size_t heardBefore = 0;
+    const Steady::time_point start = Steady::now();
+    for (Steady::time_point nextChat = start; Steady::now() < start + length; std::this_thread::sleep_for(1ms)) {
+        if (meanwhile) meanwhile(secondsSince(start));
+        for (Contender& contender : contenders) contender.pump();
+        if (sentAt && chats() > heardBefore) {
+            trips.push_back(secondsSince(*sentAt) * 1000);
+            sentAt.reset();
+        }
+        if (!sentAt && Steady::now() >= nextChat) {
+            heardBefore = chats();
+            honest.command(cPlayer::kCmdCmd_RequestChat, EMOTICON_TYPE::C01_EMOTICON1, JOB_TYPE::PROTECTOR);
+            sentAt = Steady::now();
+            nextChat = *sentAt + 250ms;
+        }
+    }
+    if (sentAt) trips.push_back(secondsSince(*sentAt) * 1000);
+    std::ranges::sort(trips);
+    return trips;
+}
+
+double median(const std::vector<double>& sorted) {
+    return sorted.at(sorted.size() / 2);
+}
+
+double percentile95(const std::vector<double>& sorted) {
+    return sorted.at(sorted.size() * 95 / 100);
+}
+
+/// Tries to connect to a room again and again without a seat's connect code, from an address of its own, and sends
+/// whatever it is asked to once it has a connection.
 class Stranger {
 public:
-    explicit Stranger(int port) : port_(port) {}
+    explicit Stranger(int port, std::string from = {}) : port_(port), from_(std::move(from)) {}
 
     void pump() {
-        if (!transport_) transport_ = platform::net::Transport::connect("127.0.0.1", port_);
+        // A connect that goes unanswered is made anew, as a crowd that wants the places keeps doing.
+        if (!transport_ || (connection_ == platform::net::ConnectionId::None && Steady::now() > retryAt_)) {
+            transport_ = platform::net::Transport::connect("127.0.0.1", port_, 0, from_);
+            retryAt_ = Steady::now() + 100ms;
+        }
         while (const auto event = transport_->poll()) {
-            if (event->kind == platform::net::Transport::Event::Kind::Connected) connection_ = event->connection;
+            if (event->kind == platform::net::Transport::Event::Kind::Connected) {
+                connection_ = event->connection;
+                ++timesLetIn;
+            }
             if (event->kind != platform::net::Transport::Event::Kind::Closed) continue;
-            ++timesClosed;
             transport_.reset();
             connection_ = {};
             return;
@@ -188,12 +241,35 @@ public:
         transport_->flush();
     }
 
-    int timesClosed = 0;
+    int timesLetIn = 0;
 
 private:
     int port_;
+    std::string from_;
     std::unique_ptr<platform::net::Transport> transport_;
     platform::net::ConnectionId connection_{};
+    Steady::time_point retryAt_;
+};
+
+/// Plain datagrams from one socket of its own to a port on this machine.
+class Datagrams {
+public:
+    explicit Datagrams(int port) : socket_(::socket(AF_INET, SOCK_DGRAM, 0)) {
+        to_.sin_family = AF_INET;
+        to_.sin_port = htons(static_cast<std::uint16_t>(port));
+        to_.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    }
+    Datagrams(const Datagrams&) = delete;
+    Datagrams& operator=(const Datagrams&) = delete;
+    ~Datagrams() { ::close(socket_); }
+
+    void send(const platform::net::Bytes& datagram) const {
+        sendto(socket_, datagram.data(), datagram.size(), 0, reinterpret_cast<const sockaddr*>(&to_), sizeof to_);
+    }
+
+private:
+    int socket_;
+    sockaddr_in to_{};
 };
 
 MEASUREMENT(RoomUnderFlood) {
@@ -201,59 +277,138 @@ MEASUREMENT(RoomUnderFlood) {
     OneMatch match(40);
     std::list<Contender>& contenders = match.contenders;
     if (!match.begin()) return reportAtLeast("Room under a flood: battles begun", 0, 1, "");
-    MatchPuppet& honest = contenders.front().puppet;
     MatchPuppet& opponent = contenders.back().puppet;
     Stranger stranger(contenders.front().port);
 
-    // Chat, as often as the room relays it, and the time until it comes back. One that never does counts as the
-    // whole wait.
-    const auto roundTrips = [&](Steady::duration length, bool isFlooded) {
-        const auto chats = [&] { return honest.heard<EMOTICON_TYPE, JOB_TYPE>(cPlayer::kRpcRpc_Chat).size(); };
-        std::vector<double> trips;
-        std::optional<Steady::time_point> sentAt;
-        std::size_t heardBefore = 0;
-        double floodSent = 0;
-        const Steady::time_point start = Steady::now();
-        for (Steady::time_point nextChat = start; Steady::now() < start + length; std::this_thread::sleep_for(1ms)) {
-            if (isFlooded) {
-                for (const double owed = secondsSince(start) * kPacketsASecond; floodSent < owed; ++floodSent) {
-                    if (!opponent.wasDropped()) opponent.sendPacket(platform::net::Bytes(4));
-                    stranger.send(platform::net::Bytes(4));
-                }
-                stranger.pump();
-            }
-            for (Contender& contender : contenders) contender.pump();
-            if (sentAt && chats() > heardBefore) {
-                trips.push_back(secondsSince(*sentAt) * 1000);
-                sentAt.reset();
-            }
-            if (!sentAt && Steady::now() >= nextChat) {
-                heardBefore = chats();
-                honest.command(cPlayer::kCmdCmd_RequestChat, EMOTICON_TYPE::C01_EMOTICON1, JOB_TYPE::PROTECTOR);
-                sentAt = Steady::now();
-                nextChat = *sentAt + 250ms;
-            }
-        }
-        if (sentAt) trips.push_back(secondsSince(*sentAt) * 1000);
-        std::ranges::sort(trips);
-        return trips;
-    };
-
-    const std::vector<double> idle = roundTrips(6s, false);
+    const std::vector<double> idle = chatRoundTrips(contenders, 6s);
     const pid_t room = match.master.rooms().at(0);
     const double processorBefore = processorSeconds(room);
-    const std::vector<double> flooded = roundTrips(6s, true);
+    double floodSent = 0;
+    const std::vector<double> flooded = chatRoundTrips(contenders, 6s, [&](double seconds) {
+        for (const double owed = seconds * kPacketsASecond; floodSent < owed; ++floodSent) {
+            if (!opponent.wasDropped()) opponent.sendPacket(platform::net::Bytes(4));
+            stranger.send(platform::net::Bytes(4));
+        }
+        stranger.pump();
+    });
     const double processor = (processorSeconds(room) - processorBefore) / 6 * 100;
 
-    const double idleMedian = idle.at(idle.size() / 2);
-    report("Room, idle: chat round trip (median)", idleMedian, "ms");
+    report("Room, idle: chat round trip (median)", median(idle), "ms");
     report("Room, idle: chat round trip (worst)", idle.back(), "ms");
-    reportAtMost("Flood from opponent and stranger: chat round trip (median)", flooded.at(flooded.size() / 2),
-                 2 * idleMedian, "ms");
+    reportAtMost("Flood from opponent and stranger: chat round trip (median)", median(flooded), 2 * median(idle), "ms");
     reportAtMost("Flood from opponent and stranger: chat round trip (worst)", flooded.back(), 250, "ms");
     reportAtLeast("Flood: the opponent dropped", opponent.wasDropped() ? 1 : 0, 1, "");
-    reportAtLeast("Flood: the stranger's connections closed", stranger.timesClosed, 1, "");
+    reportAtMost("Flood: times the stranger without a code was let in", stranger.timesLetIn, 0, "");
     report("Flood: the room's share of one core", processor, "%");
+}
+
+MEASUREMENT(OddDatagrams) {
+    OneMatch match(40);
+    std::list<Contender>& contenders = match.contenders;
+    if (!match.begin()) return reportAtLeast("Odd datagrams: battles begun", 0, 1, "");
+    const Datagrams stranger(contenders.front().port);
+    const std::vector<double> quiet = chatRoundTrips(contenders, 4s);
+    report("Odd datagrams: quiet chat round trip (median)", median(quiet), "ms");
+
+    struct Case {
+        const char* name;
+        std::size_t bytes;
+        int aFrame;
+    };
+    for (const Case& odd : {Case{"empty, 8", 0, 8}, Case{"empty, 256", 0, 256}, Case{"4097 bytes, 8", 4097, 8},
+                            Case{"4097 bytes, 256", 4097, 256}}) {
+        double sent = 0;
+        const platform::net::Bytes datagram(odd.bytes, 0x5A);
+        const std::vector<double> trips = chatRoundTrips(contenders, 4s, [&](double seconds) {
+            for (const double owed = seconds * 60 * odd.aFrame; sent < owed; ++sent) stranger.send(datagram);
+        });
+        reportAtMost(fmt::format("Odd datagrams ({} a frame): chat round trip (median)", odd.name), median(trips),
+                     2 * median(quiet), "ms");
+    }
+    const bool nobodyClosed =
+        std::ranges::none_of(contenders, [](const Contender& contender) { return contender.puppet.wasDropped(); });
+    reportAtLeast("Odd datagrams: nobody closed", nobodyClosed ? 1 : 0, 1, "");
+}
+
+MEASUREMENT(CrowdAtTheDoor) {
+    const TestWorld game;
+    const ShortMatch content({.wayPoints = 40, .cardCost = 0});
+    LocalMaster master(content.masterOptions());
+    std::list<Contender> contenders;
+    Contender& host = contenders.emplace_back(master, JOB_TYPE::PROTECTOR);
+    pumpUntil(contenders, 1s, [] { return false; });
+
+    // Thirty-one from one address that come back the moment they are turned away, and forty-nine from as many others.
+    std::vector<Stranger> crowd;
+    for (int number = 0; number < 31; ++number) crowd.emplace_back(host.port, "127.0.0.2");
+    for (int number = 0; number < 49; ++number) crowd.emplace_back(host.port, fmt::format("127.0.1.{}", number + 1));
+    const auto pumpCrowd = [&] {
+        for (Stranger& stranger : crowd) stranger.pump();
+        return false;
+    };
+    pumpUntil(contenders, 2s, pumpCrowd);
+
+    const Steady::time_point searched = Steady::now();
+    Contender& guest = contenders.emplace_back(master, JOB_TYPE::ATTACKER);
+    const bool sat = pumpUntil(contenders, 10s, [&] { return pumpCrowd(), guest.puppet.hasPlayer(); });
+    const double waited = secondsSince(searched) * 1000;
+    pumpUntil(contenders, 2s, pumpCrowd);
+
+    int letIn = 0;
+    for (const Stranger& stranger : crowd) letIn += stranger.timesLetIn;
+    reportAtMost("Crowd at the door: from the guest's search to its seat", sat ? waited : 1e6, 1000, "ms");
+    reportAtMost("Crowd at the door: bots handed to the host", host.puppet.hasHeard(cPlayer::kRpcRpc_PlayWithBot), 0,
+                 "");
+    reportAtMost("Crowd at the door: strangers let in", letIn, 0, "");
+}
+
+MEASUREMENT(RoomUnderJunk) {
+    constexpr int kSenders = 4;
+    constexpr double kDatagramsASecond = 120000;
+    OneMatch match(40);
+    std::list<Contender>& contenders = match.contenders;
+    if (!match.begin()) return reportAtLeast("Junk: battles begun", 0, 1, "");
+    const int port = contenders.front().port;
+    const std::vector<double> quiet = chatRoundTrips(contenders, 4s);
+
+    // Several senders, each from ports of its own, sending random bytes as evenly as they can.
+    std::atomic<bool> isOver = false;
+    std::atomic<long> sent = 0;
+    std::vector<std::jthread> senders;
+    for (int number = 0; number < kSenders; ++number) {
+        senders.emplace_back([&, number] {
+            std::vector<std::unique_ptr<Datagrams>> ports;
+            for (int socket = 0; socket < 8; ++socket) ports.push_back(std::make_unique<Datagrams>(port));
+            std::mt19937 random(number);
+            platform::net::Bytes junk(48);
+            const Steady::time_point start = Steady::now();
+            for (long mine = 0; !isOver; std::this_thread::sleep_for(200us)) {
+                const auto owed = static_cast<long>(secondsSince(start) * kDatagramsASecond / kSenders);
+                sent += owed - mine;
+                for (; mine < owed; ++mine) {
+                    for (std::uint8_t& byte : junk) byte = static_cast<std::uint8_t>(random());
+                    ports[mine % ports.size()]->send(junk);
+                }
+            }
+        });
+    }
+    const pid_t room = match.master.rooms().at(0);
+    const double processorBefore = processorSeconds(room);
+    const Steady::time_point from = Steady::now();
+    const long sentBefore = sent;
+    const std::vector<double> junked = chatRoundTrips(contenders, 8s);
+    const double seconds = secondsSince(from);
+    const double rate = static_cast<double>(sent - sentBefore) / seconds;
+    const double processor = (processorSeconds(room) - processorBefore) / seconds * 100;
+    isOver = true;
+    senders.clear();
+
+    report("Junk: quiet chat round trip (median)", median(quiet), "ms");
+    reportAtLeast("Junk: datagrams sent a second", rate, 100000, "");
+    reportAtMost("Junk, 120k datagrams a second: chat round trip (median)", median(junked), 2 * median(quiet), "ms");
+    reportAtMost("Junk, 120k datagrams a second: chat round trip (95th percentile)", percentile95(junked),
+                 3 * percentile95(quiet), "ms");
+    report("Junk: the room's share of one core", processor, "%");
 }
 
 MEASUREMENT(OutageAtTheEnd) {

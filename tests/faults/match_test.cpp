@@ -198,7 +198,9 @@ public:
 
     void pump() {
         while (const auto event = toClient_->poll()) {
-            if (event->kind == Transport::Event::Kind::Connected) toRoom_ = Transport::connect("127.0.0.1", roomPort_);
+            if (event->kind == Transport::Event::Kind::Connected) {
+                toRoom_ = Transport::connect("127.0.0.1", roomPort_, seatCode("r7", PROTECTOR));
+            }
             client_ = event->connection;
             if (!event->packet.empty()) forRoom_.push_back(event->packet);
         }

@@ -1,6 +1,7 @@
 // Every fault run searches its log for secrets. This covers what they leave out: the real HTTP client, the master's and
 // the room's own processes, and a link code on its way from one device to another.
 
+#include "battle/net/game_server_controller.h"
 #include "data/data_manager.h"
 #include "faults/test_master.h"
 #include "net/master/request_connector.h"
@@ -70,6 +71,9 @@ TEST_F(Logs, HoldNoSecretsWithDebuggingOn) {
     second.waitUntil(
         "the room's first request", [&] { return master.log().find("HostConnected") != std::string::npos; }, 30);
     second.setRealTime(false);
+    // Whoever had these could take the seat.
+    const cNetworkGameServerController& seat = *cNetworkGameServerController::Instance();
+    secrets.insert({seat.ticket(), fmt::format("{:08x}", seat.connectCode())});
     requests()->f_Public_ClientRequest_LinkDeviceVerifyCode(code,
                                                             cNetworkMasterServerRequestConnector::Instance()->_UDID());
     second.waitForState(GAME_STATE::SPLASH_SCREEN);

@@ -14,7 +14,7 @@ namespace duskwend {
 /// a bot.
 class TestMaster {
 public:
-    static constexpr const char* kPassword = "fault-room-password";
+    static constexpr const char* kPassword = "fault-room-password-0123456789abc";
     static constexpr const char* kLoginConstant = "FaultLoginConstant01";
 
     TestMaster(std::uint64_t seed, bool skipTutorial);

@@ -1,6 +1,6 @@
 // duskwend-fuzz-seeds FOLDER: plays the game's own code against itself and writes what passes by into
 // FOLDER/<target>/, the first corpus of each fuzz target: the bundled battle records, a save that the game wrote, the
-// client's requests and the master's honest answers to each, and both sides of a room's battle.
+// client's requests and the master's honest answers to each, both sides of a room's battle, and strangers' datagrams.
 
 #include <fstream>
 #include <iostream>
@@ -161,6 +161,22 @@ void addMatch(Corpora& corpora) {
     for (const master::Request& request : roomRequests) corpora.add("master", masterInput(request, {}, {}));
 }
 
+/// What strangers may send to either end of a connection: nothing, too much, and the start of a connection.
+void addDatagrams(Corpora& corpora) {
+    const auto datagram = [](std::uint8_t end, std::size_t length, std::string_view bytes) {
+        std::string input{static_cast<char>(end), static_cast<char>(length & 0xFF), static_cast<char>(length >> 8)};
+        return input.append(bytes);
+    };
+    // An ENet connect to no peer yet, with a code that no host expects.
+    std::string connect(2 + 48, '\0');
+    connect[0] = '\x0F';
+    connect[1] = '\xFF';
+    connect[2] = '\x82';
+    corpora.add("transport", datagram(0, 0, ""));
+    corpora.add("transport", datagram(0, 4097, "x") + datagram(1, 4097, "y"));
+    corpora.add("transport", datagram(0, connect.size(), connect) + datagram(1, connect.size(), connect));
+}
+
 }  // namespace
 }  // namespace duskwend
 
@@ -174,8 +190,9 @@ int main(int argc, char** argv) {
     addRecords(corpora);
     addClientExchanges(corpora);
     addMatch(corpora);
+    addDatagrams(corpora);
     for (const char* target : {"record", "record_replay", "save_cipher", "save_record", "date", "json", "answers",
-                               "master", "room_messages", "client_messages"})
+                               "master", "room_messages", "client_messages", "transport"})
         std::cout << corpora.count(target) << " seeds for " << target << '\n';
     return 0;
 }

@@ -60,6 +60,13 @@ TEST_F(Profile, ABadSettingIsNamedButNeverShown) {
     EXPECT_THAT([&] { Settings::load(folder.path() / "nowhere.json"); }, namesOnly("nowhere.json"));
 }
 
+TEST_F(Profile, ASecretMustBeTooLongToGuess) {
+    const std::string longest(Settings::kLeastSecretLength - 1, 's');
+    const Settings settings = settingsFrom(fmt::format(R"({{"short": "{}", "enough": "{}s"}})", longest, longest));
+    EXPECT_THAT([&] { settings.secret("short"); }, ThrowsMessage<Error>(HasSubstr("short")));
+    EXPECT_EQ(settings.secret("enough"), longest + "s");
+}
+
 TEST_F(Profile, StorageKeepsWhatWasFlushed) {
     Storage storage(folder.path());
     storage.set("kept", "one");

@@ -12,7 +12,7 @@ TestWorld::TestWorld(std::uint64_t seed) : World(seed) {
     platform::Settings& settings = service<platform::Settings>();
     settings.set("save_pass", "TestSavePass0123456789abcdefghijXYZ");
     settings.set("login_constant", "TestLoginConstant012");
-    settings.set("internal_password", "test-internal-password");
+    settings.set("internal_password", "test-internal-password-0123456789");
 }
 
 void TestWorld::run(double seconds) {

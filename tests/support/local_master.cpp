@@ -72,7 +72,7 @@ LocalMaster::LocalMaster(const Options& options) : options_(options) {
     options_.insert({{"master_port", "0"},
                      {"internal_port", "0"},
                      {"login_constant", platform::secureRandomHex(10)},
-                     {"internal_password", platform::secureRandomHex(8)},
+                     {"internal_password", platform::secureRandomHex(16)},
                      {"skip_tutorial", "true"},
                      {"max_rooms", "0"}});
     start();

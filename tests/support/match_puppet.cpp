@@ -6,6 +6,8 @@
 #include "data/card_total_data_manager.h"
 #include "data/saved_form.h"
 #include "platform/core/settings.h"
+#include "platform/crypto/base64.h"
+#include "platform/crypto/bytes.h"
 #include "platform/crypto/sealed_text.h"
 
 namespace duskwend {
@@ -21,11 +23,11 @@ Bytes restOf(Reader& body) {
 
 }  // namespace
 
-MatchPuppet::MatchPuppet(int port, std::string ticket)
+MatchPuppet::MatchPuppet(int port, std::string ticket, std::optional<std::uint32_t> connectCode)
     : digest_(cNetworkGameServerController::Instance()->protocolDigest()),
       ticket_(std::move(ticket)),
       templateNames_(cNetworkGameServerController::Instance()->spawnableTemplates()),
-      transport_(Transport::connect("127.0.0.1", port)) {}
+      transport_(Transport::connect("127.0.0.1", port, connectCode.value_or(seatCode(ticket_)))) {}
 
 void MatchPuppet::pump() {
     if (!transport_) return;
@@ -117,8 +119,21 @@ std::string sealedTicket(const SEAT_TICKET& ticket) {
                                        {"level", ticket.m_PlayerLevel},
                                        {"rank", ticket.m_PlayerRank},
                                        {"cards", cards}});
-    const std::string& password = world().service<platform::Settings>().requiredText("internal_password");
-    return platform::sealText(password, k_SeatTicketPurpose, payload.dump());
+    return platform::sealText(world().service<platform::Settings>().secret("internal_password"), k_SeatTicketPurpose,
+                              payload.dump());
+}
+
+std::uint32_t seatCode(const std::string& room, JOB_TYPE side) {
+    return f_ConnectCode(room, side, world().service<platform::Settings>().secret("internal_password"));
+}
+
+std::uint32_t seatCode(const std::string& ticket) {
+    const std::optional<platform::Bytes> payload = platform::base64Decode(ticket.substr(0, ticket.find('.')));
+    if (!payload) return 0;
+    const Json fields = Json::parse(platform::textOf(*payload));
+    const std::string& side = fields["side"].asString();
+    if (!fields["room"].isString() || (side != "trade" && side != "thief")) return 0;
+    return seatCode(fields["room"].asString(), side == "trade" ? JOB_TYPE::PROTECTOR : JOB_TYPE::ATTACKER);
 }
 
 SEAT_TICKET honestTicket(const PLAYER_DATA& player, const std::string& room) {

@@ -21,7 +21,8 @@ public:
     };
 
     /// Connects to a room on this machine, and greets it as the current world's game would, with that seat ticket.
-    explicit MatchPuppet(int port, std::string ticket = {});
+    /// Without a connect code it brings that of the seat which the ticket names.
+    explicit MatchPuppet(int port, std::string ticket = {}, std::optional<std::uint32_t> connectCode = std::nullopt);
 
     /// Takes in what has arrived and sends what is waiting.
     void pump();
@@ -94,6 +95,10 @@ std::string deckText(const std::vector<CARD_LEVEL_DATA>& cards);
 
 /// A ticket as the master server seals it, under the current world's internal password.
 std::string sealedTicket(const SEAT_TICKET& ticket);
+/// The connect code that the master server hands out with a seat, under the current world's internal password.
+std::uint32_t seatCode(const std::string& room, JOB_TYPE side);
+/// That of the seat which a ticket names, whether or not its proof holds; 0 for a text that names none.
+std::uint32_t seatCode(const std::string& ticket);
 /// What the master server vouches for of an honest player: their alias, side, level and rank, and the cards they
 /// declare, at the levels declared.
 SEAT_TICKET honestTicket(const PLAYER_DATA& player, const std::string& room);

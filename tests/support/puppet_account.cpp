@@ -2,6 +2,7 @@
 
 #include <thread>
 
+#include "battle/net/seat_ticket.h"
 #include "net/master/login_proof.h"
 #include "platform/core/error.h"
 #include "platform/http/curl_client.h"
@@ -40,6 +41,7 @@ Json PuppetAccount::logIn(platform::Form form) {
 int PuppetAccount::search(JOB_TYPE side) {
     const Json answer = ask(side == JOB_TYPE::ATTACKER ? "/room/thief/search" : "/room/trade/search", {{"tk", token_}});
     ticket_ = answer["ticket"].asString();
+    connectCode_ = f_ReadConnectCode(answer["connect_code"].asString()).value_or(0);
     return answer["port"].asInt();
 }
 

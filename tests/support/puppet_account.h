@@ -18,6 +18,8 @@ public:
     const std::string& alias() const { return alias_; }
     /// The seat ticket that the last search gave.
     const std::string& ticket() const { return ticket_; }
+    /// And the seat's connect code.
+    std::uint32_t connectCode() const { return connectCode_; }
     /// What a fresh login is told of the account, as the master keeps it now.
     platform::Json state();
 
@@ -31,6 +33,7 @@ private:
     std::string token_;
     std::string alias_;
     std::string ticket_;
+    std::uint32_t connectCode_ = 0;
     int requests_ = 0;
 };
 

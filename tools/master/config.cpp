@@ -10,7 +10,7 @@ Config Config::from(const platform::Settings& settings) {
     config.roomListenAddress = settings.text("room_listen", config.listenAddress);
     config.clientPort = settings.port("master_port", config.clientPort);
     config.internalPort = settings.port("internal_port", config.internalPort);
-    config.internalPassword = settings.requiredText("internal_password");
+    config.internalPassword = settings.secret("internal_password");
     config.loginConstant = settings.requiredText("login_constant");
     config.gameVersion = settings.text("master_game_version", config.gameVersion);
     config.maintenance = settings.flag("maintenance", config.maintenance);

@@ -69,7 +69,8 @@ Json search(Context& context, const Account& account, Side side) {
     return success(Json::object({{"ip", context.request.localAddress},
                                  {"port", room.port},
                                  {"map", room.map},
-                                 {"ticket", sealSeatTicket(context.config.internalPassword, room.id, side, account)}}));
+                                 {"ticket", sealSeatTicket(context.config.internalPassword, room.id, side, account)},
+                                 {"connect_code", sealConnectCode(context.config.internalPassword, room.id, side)}}));
 }
 
 }  // namespace

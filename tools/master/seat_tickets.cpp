@@ -1,5 +1,7 @@
 #include "master/seat_tickets.h"
 
+#include <fmt/format.h>
+
 #include "master/answer.h"
 #include "platform/crypto/sealed_text.h"
 
@@ -18,6 +20,11 @@ std::string sealSeatTicket(const std::string& password, const std::string& room,
                                        {"rank", account.trophies},
                                        {"cards", cards}});
     return platform::sealText(password, "duskwend-seat", payload.dump());
+}
+
+std::string sealConnectCode(const std::string& password, const std::string& room, Side side) {
+    return fmt::format("{:08x}",
+                       platform::sealNumber(password, "duskwend-connect", room + '\n' + std::string(nameOf(side))));
 }
 
 }  // namespace master

@@ -7,6 +7,7 @@
 #include "platform/animation/animator.h"
 #include "platform/core/error.h"
 #include "platform/core/settings.h"
+#include "platform/net/network.h"
 #include "platform/services/device.h"
 #include "platform/time/frame_pacer.h"
 #include "shell/main.h"
@@ -33,7 +34,12 @@ int runRoom(std::vector<std::string> commandLine) {
 
     // The master server is waiting for the port, so the start-up takes its steps without a pause.
     while (!room.hasQuit() && cMain::Instance()->m_DetailState != cMain::DETAIL_STATE::IN_SCENE) room.step(0);
-    for (platform::FramePacer pacer(k_RoomFramesPerSecond); !room.hasQuit();) room.step(pacer.waitForFrame());
+    // Between frames the room reads what arrives rather than sleep, so that no flood fills its socket and pushes the
+    // players' datagrams out.
+    platform::net::Network& network = room.service<platform::net::Network>();
+    const auto readUntilDue = [&](platform::FramePacer::RealClock::time_point due) { network.waitUntil(due); };
+    for (platform::FramePacer pacer(k_RoomFramesPerSecond); !room.hasQuit();)
+        room.step(pacer.waitForFrame(readUntilDue));
     return room.exitCode();
 }
 

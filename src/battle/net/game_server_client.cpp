@@ -10,12 +10,14 @@ namespace duskwend {
 
 void cNetworkGameServerController::f_Public_ClientCommon_SettingAndStartClient(const std::string& serverIP,
                                                                                int serverPort,
-                                                                               const std::string& seatTicket) {
+                                                                               const std::string& seatTicket,
+                                                                               std::uint32_t connectCode) {
     log::info("Connect to server");
     f_Public_DisconnectClient();
     setAddress(serverIP);
     setPort(serverPort);
     setTicket(seatTicket);
+    setConnectCode(connectCode);
     startClient();
 }
 

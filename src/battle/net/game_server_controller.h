@@ -107,9 +107,10 @@ public:
 
     // Client
 
-    /// Connects to a room, showing it the ticket that the master server gave for the seat there.
+    /// Connects to a room with the connect code that the master server gave for the seat there, and shows it the
+    /// seat's ticket.
     void f_Public_ClientCommon_SettingAndStartClient(const std::string& serverIP, int serverPort,
-                                                     const std::string& seatTicket);
+                                                     const std::string& seatTicket, std::uint32_t connectCode);
     void f_Public_DisconnectClient();
     /// A new connection to the same room. A room never admits anyone twice, so this cannot rejoin a match.
     void f_Public_Client_Reconnect();

@@ -86,6 +86,11 @@ void cNetworkGameServerController::f_Public_StartServer(const std::vector<std::s
     // A room is as reachable as the master server that sends players to it, unless it is told otherwise.
     const platform::Settings& settings = world().service<platform::Settings>();
     setAddress(settings.text("room_listen", settings.text("master_listen", "127.0.0.1")));
+    // Only the two seats that the master server hands out can take a place, so a stranger who finds the port cannot
+    // crowd the players out, from however many addresses.
+    const std::string password = settings.secret("internal_password");
+    setConnectCodes({f_ConnectCode(m_RoomID, JOB_TYPE::PROTECTOR, password),
+                     f_ConnectCode(m_RoomID, JOB_TYPE::ATTACKER, password)});
     if (!startServer()) throw platform::Error("the room cannot listen on port {}", port());
 
     after("f_Callback_HostCantConnectToServer", m_TimeHostCantConnectToServer,
@@ -149,7 +154,7 @@ std::string_view cNetworkGameServerController::f_Private_RefuseTicket(const std:
 }
 
 std::optional<SEAT_TICKET> cNetworkGameServerController::f_Private_TicketOf(ConnectionId connection) const {
-    const std::string& password = world().service<platform::Settings>().requiredText("internal_password");
+    const std::string& password = world().service<platform::Settings>().secret("internal_password");
     return f_OpenSeatTicket(ticketOf(connection), password);
 }
 

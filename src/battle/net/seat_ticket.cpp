@@ -9,9 +9,13 @@ namespace {
 constexpr int k_TroopKind = 0;
 constexpr int k_SpellKind = 1;
 
+constexpr const char* k_TradeSide = "trade";
+constexpr const char* k_ThiefSide = "thief";
+constexpr std::size_t k_ConnectCodeDigits = 8;
+
 std::optional<JOB_TYPE> f_SideNamed(const std::string& name) {
-    if (name == "trade") return JOB_TYPE::PROTECTOR;
-    if (name == "thief") return JOB_TYPE::ATTACKER;
+    if (name == k_TradeSide) return JOB_TYPE::PROTECTOR;
+    if (name == k_ThiefSide) return JOB_TYPE::ATTACKER;
     return std::nullopt;
 }
 
@@ -43,6 +47,17 @@ std::optional<SEAT_TICKET> f_OpenSeatTicket(const std::string& text, const std::
         if (const std::optional<CARD_LEVEL_DATA> owned = f_ReadCard(card)) ticket.m_Cards.push_back(*owned);
     }
     return ticket;
+}
+
+std::uint32_t f_ConnectCode(const std::string& roomID, JOB_TYPE side, const std::string& password) {
+    const std::string seat = roomID + '\n' + (side == JOB_TYPE::PROTECTOR ? k_TradeSide : k_ThiefSide);
+    return platform::sealNumber(password, k_ConnectCodePurpose, seat);
+}
+
+std::optional<std::uint32_t> f_ReadConnectCode(const std::string& text) {
+    const auto isDigit = [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); };
+    if (text.size() != k_ConnectCodeDigits || !std::ranges::all_of(text, isDigit)) return std::nullopt;
+    return static_cast<std::uint32_t>(std::stoul(text, nullptr, 16));
 }
 
 }  // namespace duskwend

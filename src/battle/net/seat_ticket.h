@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -30,5 +31,14 @@ inline constexpr const char* k_SeatTicketPurpose = "duskwend-seat";
 
 /// The ticket, or nothing when the text is not one that the master server sealed with this password.
 std::optional<SEAT_TICKET> f_OpenSeatTicket(const std::string& text, const std::string& password);
+
+/// What sealed connect codes are for.
+inline constexpr const char* k_ConnectCodePurpose = "duskwend-connect";
+
+/// The code that a seat's connection carries in its very first datagram, so that the room can tell, before it gives
+/// a place, that the master server sent it: sealed with the internal password for the room and the seat's side.
+std::uint32_t f_ConnectCode(const std::string& roomID, JOB_TYPE side, const std::string& password);
+/// A code as the search answer writes it, eight lower-case hexadecimal digits; nothing for any other text.
+std::optional<std::uint32_t> f_ReadConnectCode(const std::string& text);
 
 }  // namespace duskwend

@@ -100,9 +100,10 @@ void Handler::f_Private_SearchAnswer(std::string_view handlerName, const cReques
         case SUCCESS:
             f_Data().set_currentMapIndex(f_KnownMap(answer["map"].asInt()));
             f_Watchdog().f_Public_Searching_GotServerReplyRoom();
-            startRoutine(f_CallBack_DelayTradeThiefSearch(answer["ip"].asString(), answer["port"].asInt(),
-                                                          answer["ticket"].asString()),
-                         k_ConnectRoutine);
+            startRoutine(
+                f_CallBack_DelayTradeThiefSearch(answer["ip"].asString(), answer["port"].asInt(),
+                                                 answer["ticket"].asString(), answer["connect_code"].asString()),
+                k_ConnectRoutine);
             break;
         case DATA_EMPTY: f_Watchdog().f_Public_Searching_NoBot(); break;
         case SEARCHING_RETURN_BOT_OUT_OF_RESOURCE:
@@ -117,13 +118,16 @@ void Handler::f_Private_SearchAnswer(std::string_view handlerName, const cReques
     }
 }
 
-Routine Handler::f_CallBack_DelayTradeThiefSearch(std::string ip, int port, std::string seatTicket) {
+Routine Handler::f_CallBack_DelayTradeThiefSearch(std::string ip, int port, std::string seatTicket,
+                                                  std::string connectCode) {
     co_await waitSeconds(k_ConnectDelay);
     if (!f_IsMenuSearching()) co_return;
     cLog::Instance()->f_Debug(fmt::format("Connecting to server: IP = {} Port = {}", ip, port));
     // The timer first, so that an address which cannot even be tried ends in a bot as well.
     f_Watchdog().f_Public_Searching_ClickConnectToGameInstance(ip, port);
-    cNetworkGameServerController::Instance()->f_Public_ClientCommon_SettingAndStartClient(ip, port, seatTicket);
+    // A malformed code gets no place in the room, and the search's own timer then ends in a bot.
+    cNetworkGameServerController::Instance()->f_Public_ClientCommon_SettingAndStartClient(
+        ip, port, seatTicket, f_ReadConnectCode(connectCode).value_or(0));
 }
 
 void Handler::f_Private_StopConnecting() {

@@ -25,7 +25,9 @@ constexpr const char* k_ResendRoutine = "f_Callback_ResendKeptRequest";
 void Handler::OnInit() {
     // Better to stop here over a missing secret than at the first request that needs it.
     const bool isRoom = cMain::Instance()->m_DetailState == cMain::DETAIL_STATE::START_SERVER;
-    world().service<platform::Settings>().requiredText(isRoom ? "internal_password" : "login_constant");
+    const platform::Settings& settings = world().service<platform::Settings>();
+    if (isRoom) settings.secret("internal_password");
+    if (!isRoom) settings.requiredText("login_constant");
 
     m_NetworkMasterServerRequestConnector = cNetworkMasterServerRequestConnector::Instance();
     m_NetworkMasterServerRequestPackage = std::make_shared<cNetworkMasterServerRequestPackage>(

@@ -162,7 +162,7 @@ private:
 
     void f_Private_SearchAnswer(std::string_view handlerName, const cRequestDataBase& requestData,
                                 const std::string& result);
-    Routine f_CallBack_DelayTradeThiefSearch(std::string ip, int port, std::string seatTicket);
+    Routine f_CallBack_DelayTradeThiefSearch(std::string ip, int port, std::string seatTicket, std::string connectCode);
     Routine f_Callback_ResendKeptRequest(RequestRef request);
     /// The player has searched anew or is to fight a bot, so the game server named earlier is of no more use.
     void f_Private_StopConnecting();

@@ -39,7 +39,7 @@ const platform::Settings& f_Settings() {
 }
 
 std::string f_Password() {
-    return f_Settings().requiredText("internal_password");
+    return f_Settings().secret("internal_password");
 }
 
 /// A deployment with a secure public address has its master server elsewhere; any other has it on the room's machine.

@@ -80,7 +80,9 @@ bool f_IsKeptInternalRequest(REQUEST_PACKAGE_TYPE type) {
 }
 
 bool f_HasSecretAnswer(REQUEST_PACKAGE_TYPE type) {
-    return type == HTTP_CR_LOGIN || type == HTTP_CR_RELOGIN || type == HTTP_CR_LINK_DEVICE_GENERATE_CODE;
+    // A search answer holds the seat's ticket and connect code, which would let whoever reads the log take the seat.
+    return type == HTTP_CR_LOGIN || type == HTTP_CR_RELOGIN || type == HTTP_CR_LINK_DEVICE_GENERATE_CODE ||
+           type == HTTP_CR_TRADE_SEARCH || type == HTTP_CR_THIEF_SEARCH;
 }
 
 }  // namespace duskwend

@@ -15,6 +15,9 @@ namespace platform {
 /// which may be a secret. A default-constructed Settings is empty and ignores the environment.
 class Settings {
 public:
+    /// A key that seals what others get to see must be too long to be guessed from it offline.
+    static constexpr std::size_t kLeastSecretLength = 32;
+
     /// Reads the environment and a file holding one flat JSON object. Without a path the default file is read, if
     /// there is one; a file asked for by name must exist.
     static Settings load(const std::optional<std::filesystem::path>& file = std::nullopt);
@@ -27,6 +30,8 @@ public:
     std::string text(std::string_view key, std::string_view fallback = {}) const;
     /// For values without a default, such as secrets.
     std::string requiredText(std::string_view key, std::size_t minimumLength = 1) const;
+    /// A required key of at least `kLeastSecretLength` characters.
+    std::string secret(std::string_view key) const { return requiredText(key, kLeastSecretLength); }
     int integer(std::string_view key, int fallback) const;
     /// An integer from 0 to 65535.
     int port(std::string_view key, int fallback) const;

@@ -16,6 +16,12 @@ std::string macOf(std::string_view key, std::string_view purpose, std::string_vi
 
 }  // namespace
 
+std::uint32_t sealNumber(std::string_view key, std::string_view purpose, std::string_view text) {
+    constexpr int kHexDigits = 8;
+    constexpr int kHexBase = 16;
+    return static_cast<std::uint32_t>(std::stoul(macOf(key, purpose, text).substr(0, kHexDigits), nullptr, kHexBase));
+}
+
 std::string sealText(std::string_view key, std::string_view purpose, std::string_view payload) {
     std::string encoded = base64Encode(payload);
     const std::string mac = macOf(key, purpose, encoded);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -14,5 +15,10 @@ namespace platform {
 std::string sealText(std::string_view key, std::string_view purpose, std::string_view payload);
 /// The payload, or nothing when the text is not of that form or its proof does not check out.
 std::optional<std::string> openSealedText(std::string_view key, std::string_view purpose, std::string_view sealed);
+
+/// A short proof that whoever holds the key vouches for a text, for one purpose, to be shown where a whole sealed
+/// text does not fit: the first four bytes of the HMAC-SHA256, under the key, of the purpose, a line feed and the
+/// text, read most significant first.
+std::uint32_t sealNumber(std::string_view key, std::string_view purpose, std::string_view text);
 
 }  // namespace platform

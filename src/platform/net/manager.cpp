@@ -28,6 +28,7 @@ bool Manager::startServer() {
     stopServer();
     auto transport = Transport::listen(address_, port_, static_cast<std::size_t>(maxConnections_));
     if (!transport) return false;
+    transport->expectConnectCodes(connectCodes_);
     port_ = transport->port();
     network().server = std::make_shared<Server>(*this, std::move(transport));
     return true;
@@ -39,6 +40,11 @@ void Manager::stopServer() {
 
 void Manager::admit(ConnectionId connection) {
     runningServer().admit(connection);
+}
+
+void Manager::setConnectCodes(std::vector<std::uint32_t> codes) {
+    connectCodes_ = std::move(codes);
+    if (network().server) network().server->expectConnectCodes(connectCodes_);
 }
 
 std::string Manager::ticketOf(ConnectionId connection) const {
@@ -70,7 +76,7 @@ void Manager::spawn(const NodeRef& node) {
 
 void Manager::startClient() {
     stopClient();
-    network().client = std::make_shared<Client>(*this, Transport::connect(address_, port_));
+    network().client = std::make_shared<Client>(*this, Transport::connect(address_, port_, connectCode_));
 }
 
 void Manager::stopClient() {

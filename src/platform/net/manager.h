@@ -32,6 +32,9 @@ public:
     bool startServer();
     void stopServer();
     void admit(ConnectionId connection);
+    /// Only connects that carry one of these codes may take a place: the codes of the seats that were handed out.
+    /// With none, anybody may connect.
+    void setConnectCodes(std::vector<std::uint32_t> codes);
     /// What the connection showed in its greeting; empty for nothing, or before it has greeted.
     std::string ticketOf(ConnectionId connection) const;
     /// Ends the connection; `onServerDisconnect` follows as for one that closed by itself.
@@ -54,6 +57,9 @@ public:
     /// What the next connection shows in its greeting, for the server to judge: empty for nothing.
     void setTicket(std::string ticket) { ticket_ = std::move(ticket); }
     const std::string& ticket() const { return ticket_; }
+    /// What the next connection carries for the server to judge before it gives it a place.
+    void setConnectCode(std::uint32_t code) { connectCode_ = code; }
+    std::uint32_t connectCode() const { return connectCode_; }
 
     const std::vector<std::string>& spawnableTemplates() const { return spawnable_; }
     /// What both peers must agree on.
@@ -89,6 +95,8 @@ private:
 
     std::string address_;
     std::string ticket_;
+    std::uint32_t connectCode_ = 0;
+    std::vector<std::uint32_t> connectCodes_;
     int port_ = 0;
     /// Far more than a match's players, so that a few strangers who connect again and again cannot take every place.
     int maxConnections_ = 32;

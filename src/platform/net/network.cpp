@@ -3,6 +3,8 @@
 #include "platform/net/client.h"
 #include "platform/net/server.h"
 
+#include <thread>
+
 namespace platform::net {
 namespace {
 
@@ -17,6 +19,11 @@ void pump(std::shared_ptr<Peer> peer, Phase phase) {
 
 Network& network() {
     return world().service<Network>();
+}
+
+void Network::waitUntil(std::chrono::steady_clock::time_point until) {
+    if (const std::shared_ptr<Server> running = server) running->waitForTraffic(until);
+    std::this_thread::sleep_until(until);
 }
 
 void Network::run(Phase phase) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <memory>
 
 #include "platform/scene/system.h"
@@ -18,6 +19,8 @@ public:
     std::shared_ptr<Client> client;
 
     void run(Phase phase) override;
+    /// Between frames: a server takes in what arrives until then; anything else sleeps.
+    void waitUntil(std::chrono::steady_clock::time_point until);
 };
 
 Network& network();

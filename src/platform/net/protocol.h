@@ -6,6 +6,7 @@
 #include "platform/core/log.h"
 
 #include "platform/net/call.h"
+#include "platform/net/fault_log.h"
 #include "platform/net/transport.h"
 
 /// The framing that server and client share. A packet is a run of messages, each a 16-bit length, a 16-bit type and
@@ -32,27 +33,6 @@ struct Message {
 /// The message with its header.
 Bytes frame(MessageType type, const Writer& body);
 Bytes frameCall(const Call& call, std::uint32_t objectId, const Writer& arguments);
-/// How many of one peer's faults are logged. A hostile peer could otherwise write a line for every message it sends.
-class FaultLog {
-public:
-    static constexpr int kLines = 20;
-
-    FaultLog() = default;
-    /// `lastLine` says that no more will be logged.
-    explicit FaultLog(const char* lastLine) : lastLine_(lastLine) {}
-
-    /// Logs a fault, or says once that no more will be.
-    template <typename... Args>
-    void warning(fmt::format_string<Args...> format, Args&&... args) {
-        if (count_ < kLines) log::warning(format, std::forward<Args>(args)...);
-        if (++count_ == kLines) log::warning("{}", lastLine_);
-    }
-
-private:
-    const char* lastLine_ = "This peer keeps sending faulty messages; the rest are dropped unlogged";
-    int count_ = 0;
-};
-
 /// The whole messages of a packet, at most `most` of them, after which it is not read further. A broken rest is
 /// dropped with a log line.
 std::vector<Message> splitPacket(std::span<const std::uint8_t> packet, FaultLog& faults,

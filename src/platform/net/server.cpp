@@ -27,12 +27,20 @@ void Server::receive() {
     endConnections();
 }
 
+void Server::waitForTraffic(Transport::Clock::time_point until) {
+    if (transport_) transport_->waitForTraffic(until);
+}
+
+void Server::expectConnectCodes(std::vector<std::uint32_t> codes) {
+    if (transport_) transport_->expectConnectCodes(std::move(codes));
+}
+
 void Server::countFloods() {
     for (auto& [id, connection] : connections_) {
         if (!std::exchange(connection.hasFloodedThisFrame, false)) continue;
-        if (connection.floodingFrames++ == 0) log::warning("A client sends too much; some of it is not read");
+        if (connection.floodingFrames++ == 0) floods_.warning("A client sends too much; some of it is not read");
         if (connection.floodingFrames < kFloodingFrames || connection.isOver) continue;
-        log::warning("A client goes on sending too much; it is dropped");
+        floods_.warning("A client goes on sending too much; it is dropped");
         connection.isOver = true;
     }
 }

@@ -29,6 +29,9 @@ public:
     Server(Manager& manager, std::unique_ptr<Transport> transport);
 
     void receive();
+    /// Takes in what arrives until then, for the next frame.
+    void waitForTraffic(Transport::Clock::time_point until);
+    void expectConnectCodes(std::vector<std::uint32_t> codes);
     void send();
     /// Queues every change that waits, whatever its interval, so that what is said next finds every copy up to date.
     void postAllChanges();
@@ -83,6 +86,8 @@ private:
     /// For every connection until it is admitted: a crowd of strangers who connect again whenever they are dropped
     /// would otherwise write a line or two each time.
     FaultLog strangersFaults_{"Clients that are not let in keep sending faults; the rest are dropped unlogged"};
+    /// For all connections alike, since one that floods can connect again and flood anew.
+    FaultLog floods_{"Clients keep sending too much; the rest of it goes unlogged"};
 };
 
 }  // namespace platform::net

@@ -2,15 +2,15 @@
 
 #include <enet/enet.h>
 #include <enet/time.h>
+#include <poll.h>
 
 #include <algorithm>
-#include <chrono>
+#include <cstring>
 #include <deque>
 #include <map>
-#include <unordered_map>
 #include <utility>
 
-#include "platform/core/log.h"
+#include "platform/net/admission.h"
 
 namespace platform::net {
 namespace {
@@ -22,22 +22,16 @@ constexpr int kLastPort = 65535;
 constexpr enet_uint32 kMinSilenceMs = 5000;
 constexpr enet_uint32 kMaxSilenceMs = 8000;
 
-// A connection that is begun and left half-way gives its place back after this long, rather than after ENet's half
-// minute, so that datagrams which begin connections and go no further cannot take every place. An honest peer finishes
-// in one round trip, and has time for two repeats.
-constexpr enet_uint32 kHandshakeMs = 2000;
-
 constexpr enet_uint32 kLeastResendWaitMs = 200;
 constexpr enet_uint32 kResendMarginMs = 50;
 constexpr enet_uint32 kRecentMs = 1000;
 
 // Taking in what has arrived stops after this long, so that a flood cannot hold up the frame; the rest waits in the
-// socket for the next round. ENet reads at most so many datagrams a call.
+// socket, and is read while the host would otherwise be idle, or in the next round.
 constexpr auto kTakingInTime = std::chrono::milliseconds(4);
-constexpr enet_uint32 kDatagramsACall = 256;
-// Room for a frame of a heavy flood, so that the socket drops none of an honest peer's datagrams between two rounds.
-constexpr int kListeningSocketBytes = 4 * 1024 * 1024;
-constexpr int kFloodLines = 20;
+// Room for a frame of a heavy flood, so that the socket drops none of an honest peer's datagrams between two reads.
+// A client's port can be flooded as well as a room's.
+constexpr int kSocketBytes = 4 * 1024 * 1024;
 
 /// ENet doubles the wait at every resend of a packet, and starts from a round trip that one slow frame inflates. As all
 /// later packets queue behind a lost one, that freezes a battle for seconds, and can even end a sound connection. So
@@ -61,37 +55,67 @@ std::optional<ENetAddress> resolve(const std::string& address, int port) {
     return result;
 }
 
+Address addressOf(const ENetAddress& address) {
+    return {address.host, address.port};
+}
+
+/// The code that a datagram carries if it begins a connection: a connect command, to no peer yet, uncompressed.
+std::optional<std::uint32_t> connectCodeIn(const enet_uint8* data, std::size_t length) {
+    ENetProtocolHeader header{};
+    if (length < sizeof header.peerID) return std::nullopt;
+    std::memcpy(&header, data, std::min(length, sizeof header));
+    const enet_uint16 word = ENET_NET_TO_HOST_16(header.peerID);
+    const std::size_t headerBytes = word & ENET_PROTOCOL_HEADER_FLAG_SENT_TIME ? sizeof header : sizeof header.peerID;
+    const enet_uint16 peerId = word & ~(ENET_PROTOCOL_HEADER_FLAG_MASK | ENET_PROTOCOL_HEADER_SESSION_MASK);
+    ENetProtocolConnect connect{};
+    if (peerId != ENET_PROTOCOL_MAXIMUM_PEER_ID || word & ENET_PROTOCOL_HEADER_FLAG_COMPRESSED ||
+        length < headerBytes + sizeof connect) {
+        return std::nullopt;
+    }
+    std::memcpy(&connect, data + headerBytes, sizeof connect);
+    if ((connect.header.command & ENET_PROTOCOL_COMMAND_MASK) != ENET_PROTOCOL_COMMAND_CONNECT) return std::nullopt;
+    return ENET_NET_TO_HOST_32(connect.data);
+}
+
+Admission::PlaceState placeStateOf(const ENetPeer& peer) {
+    switch (peer.state) {
+        case ENET_PEER_STATE_DISCONNECTED:
+        case ENET_PEER_STATE_ZOMBIE: return Admission::PlaceState::Gone;
+        case ENET_PEER_STATE_CONNECTING:
+        case ENET_PEER_STATE_ACKNOWLEDGING_CONNECT:
+        case ENET_PEER_STATE_CONNECTION_PENDING:
+        case ENET_PEER_STATE_CONNECTION_SUCCEEDED: return Admission::PlaceState::Making;
+        default: return Admission::PlaceState::Made;
+    }
+}
+
 }  // namespace
 
 struct Transport::Host {
     struct Peer {
         ENetPeer* enet;
         enet_uint32 bestRoundTrip = kRecentMs;
-        int datagrams = kDatagramsAtOnce;
-        int packets = kPacketsAtOnce;
-        bool hasFloodedThisRound = false;
-        int floodingRounds = 0;
+        Allowance allowance;
     };
 
     ENetHost* enet = nullptr;
+    Admission admission;
     std::map<ConnectionId, Peer> peers;
     std::uint32_t lastId = 0;
-    std::unordered_map<std::uint64_t, int> strangersDatagrams;  ///< This round's, by address.
-    int floodLines = 0;
     bool isInRound = false;
     std::deque<Event> round;  ///< What is still to be handed out of this round.
 
     /// The host whose socket is being read, since ENet's hook is handed only ENet's own host.
     static inline thread_local Host* takingIn = nullptr;
 
-    Host(const ENetAddress* address, std::size_t maxConnections) {
+    Host(const ENetAddress* address, std::size_t maxConnections) : admission(address != nullptr) {
         enet_initialize();
         enet = enet_host_create(address, maxConnections, kChannels, 0, 0);
         if (!enet) return;
         enet->maximumPacketSize = kMaxPacketBytes;
         enet->maximumWaitingData = 4 * kMaxPacketBytes;
         enet->intercept = &Host::screen;
-        if (address) enet_socket_set_option(enet->socket, ENET_SOCKOPT_RCVBUF, kListeningSocketBytes);
+        enet_socket_set_option(enet->socket, ENET_SOCKOPT_RCVBUF, kSocketBytes);
     }
     Host(const Host&) = delete;
     Host& operator=(const Host&) = delete;
@@ -119,73 +143,75 @@ struct Transport::Host {
         return nullptr;
     }
 
-    /// Lets a datagram through to be decoded, or throws it away unread when its sender has used up its allowance.
-    static int ENET_CALLBACK screen(ENetHost* /*enet*/, ENetEvent* /*event*/) {
-        if (!takingIn) return 0;
-        Host& host = *takingIn;
-        if (Peer* peer = host.findByAddress(host.enet->receivedAddress)) {
-            if (peer->datagrams > 0) {
-                --peer->datagrams;
-                return 0;
-            }
-            peer->hasFloodedThisRound = true;
-            return 1;
+    /// The place that ENet holds for an address, if any.
+    ENetPeer* placeAt(Address address) const {
+        for (ENetPeer* peer = enet->peers; peer != enet->peers + enet->peerCount; ++peer) {
+            if (placeStateOf(*peer) != Admission::PlaceState::Gone && addressOf(peer->address) == address) return peer;
         }
-        // Each address on its own, so that one that goes on after its connection was closed shuts nobody out.
-        const ENetAddress& from = host.enet->receivedAddress;
-        const std::uint64_t address = std::uint64_t{from.host} << 16 | from.port;
-        return host.strangersDatagrams[address]++ < kStrangersDatagramsARound ? 0 : 1;
+        return nullptr;
     }
 
-    /// Refills the allowances and takes in what has arrived until the socket is empty, or the time for it is up.
-    void takeIn() {
-        for (auto& [id, peer] : peers) {
-            peer.datagrams = std::min(peer.datagrams + kDatagramsARound, kDatagramsAtOnce);
-            peer.packets = std::min(peer.packets + kPacketsARound, kPacketsAtOnce);
-        }
-        strangersDatagrams.clear();
+    /// Lets a datagram through to be decoded, or throws it away unread.
+    static int ENET_CALLBACK screen(ENetHost* enet, ENetEvent* /*event*/) {
+        if (!takingIn) return 0;
+        Host& host = *takingIn;
+        if (Peer* peer = host.findByAddress(enet->receivedAddress)) return peer->allowance.takeDatagram() ? 0 : 1;
+        const Address from = addressOf(enet->receivedAddress);
+        const ENetPeer* place = host.placeAt(from);
+        const auto state = place ? placeStateOf(*place) : Admission::PlaceState::Gone;
+        const auto code = connectCodeIn(enet->receivedData, enet->receivedDataLength);
+        return host.admission.letsIn(from, state, code, Transport::Clock::now()) ? 0 : 1;
+    }
+
+    /// Whether a datagram waits in the socket, of whatever length: ENet's own read cannot tell an empty or an
+    /// over-long one from an empty socket.
+    bool hasWaiting(Clock::duration wait = {}) const {
+        const auto seconds = std::chrono::floor<std::chrono::seconds>(wait);
+        const timespec timeout{seconds.count(), std::chrono::nanoseconds(wait - seconds).count()};
+        pollfd socket{enet->socket, POLLIN, 0};
+        return ::ppoll(&socket, 1, &timeout, nullptr) > 0 && (socket.revents & POLLIN) != 0;
+    }
+
+    /// Reads the socket until it is empty or the time is up, and keeps the events for the round.
+    void readUntil(Clock::time_point until) {
         takingIn = this;
         // ENet reads the socket only once it has handed out every event that waits, so they are all taken here.
-        const auto until = std::chrono::steady_clock::now() + kTakingInTime;
-        for (ENetEvent event{}; std::chrono::steady_clock::now() < until;) {
-            const enet_uint32 before = enet->totalReceivedPackets;
-            const int result = enet_host_service(enet, &event, 0);
-            if (result > 0) {
+        for (ENetEvent event{}; Clock::now() < until;) {
+            if (enet_host_service(enet, &event, 0) > 0) {
                 if (auto translated = translate(event)) round.push_back(std::move(*translated));
-            } else if (result < 0 || enet->totalReceivedPackets - before < kDatagramsACall) {
+            } else if (!hasWaiting()) {
                 break;
             }
         }
         takingIn = nullptr;
+    }
+
+    /// Refills the allowances and takes in what has arrived.
+    void takeIn() {
+        for (auto& [id, peer] : peers) Admission::refill(peer.allowance);
+        admission.startRound();
+        readUntil(Clock::now() + kTakingInTime);
         countFloods();
-        hurryHandshakes();
+        reviewPlaces();
     }
 
-    /// ENet gives a connection that has been begun its place at once, and no event until it has been made.
-    void hurryHandshakes() {
-        for (ENetPeer* peer = enet->peers; peer != enet->peers + enet->peerCount; ++peer) {
-            if (peer->state == ENET_PEER_STATE_ACKNOWLEDGING_CONNECT && peer->timeoutMaximum != kHandshakeMs) {
-                enet_peer_timeout(peer, 0, kHandshakeMs, kHandshakeMs);
-            }
+    /// Takes back every place that is not a connection in time, at once and without a word to its peer.
+    void reviewPlaces() {
+        const auto overdue = admission.reviewPlaces(Clock::now(), [&](Address address) {
+            const ENetPeer* place = placeAt(address);
+            return place ? placeStateOf(*place) : Admission::PlaceState::Gone;
+        });
+        for (const Address address : overdue) {
+            if (ENetPeer* place = placeAt(address)) enet_peer_reset(place);
         }
-    }
-
-    /// A flooder that connects again and again could otherwise write two lines every time.
-    void note(const char* line) {
-        if (floodLines < kFloodLines) log::warning("{}", line);
-        if (++floodLines == kFloodLines) log::warning("Peers keep flooding; the rest of it goes unlogged");
     }
 
     /// Closes every connection that has flooded for too many rounds.
     void countFloods() {
         for (auto next = peers.begin(); next != peers.end();) {
             const auto current = next++;
-            Peer& peer = current->second;
-            if (!std::exchange(peer.hasFloodedThisRound, false)) continue;
-            if (peer.floodingRounds++ == 0) note("A peer sends too much; the rest is thrown away unread");
-            if (peer.floodingRounds < kFloodingRounds) continue;
-            note("A peer goes on sending too much; its connection is closed");
-            enet_peer_disconnect_now(peer.enet, 0);
+            if (!admission.closesAfterRound(current->second.allowance)) continue;
+            enet_peer_disconnect_now(current->second.enet, 0);
             round.push_back(Event{Event::Kind::Closed, current->first, {}});
             peers.erase(current);
         }
@@ -202,11 +228,9 @@ struct Transport::Host {
         Bytes packet;
         if (event.packet) {
             Peer* peer = id == ConnectionId::None ? nullptr : &peers.at(id);
-            if (peer && peer->packets > 0) {
-                --peer->packets;
+            if (peer && peer->allowance.takePacket()) {
                 packet.assign(event.packet->data, event.packet->data + event.packet->dataLength);
-            } else if (peer) {
-                peer->hasFloodedThisRound = true;
+            } else {
                 id = ConnectionId::None;
             }
             enet_packet_destroy(event.packet);
@@ -233,11 +257,14 @@ std::unique_ptr<Transport> Transport::listen(const std::string& address, int por
     return std::unique_ptr<Transport>(new Transport(std::move(host)));
 }
 
-std::unique_ptr<Transport> Transport::connect(const std::string& address, int port) {
+std::unique_ptr<Transport> Transport::connect(const std::string& address, int port, std::uint32_t connectCode,
+                                              const std::string& from) {
     const auto remote = resolve(address, port);
-    if (!remote || address.empty()) return nullptr;
+    const auto local = resolve(from, 0);
+    if (!remote || !local || address.empty()) return nullptr;
     auto host = std::make_unique<Host>(nullptr, 1);
-    ENetPeer* peer = host->enet ? enet_host_connect(host->enet, &*remote, kChannels, 0) : nullptr;
+    if (host->enet && !from.empty() && enet_socket_bind(host->enet->socket, &*local) != 0) return nullptr;
+    ENetPeer* peer = host->enet ? enet_host_connect(host->enet, &*remote, kChannels, connectCode) : nullptr;
     if (!peer) return nullptr;
     host->add(peer);
     return std::unique_ptr<Transport>(new Transport(std::move(host)));
@@ -260,6 +287,16 @@ std::optional<Transport::Event> Transport::poll() {
     return std::nullopt;
 }
 
+void Transport::expectConnectCodes(std::vector<std::uint32_t> codes) {
+    host_->admission.expectCodes(std::move(codes));
+}
+
+void Transport::waitForTraffic(Clock::time_point until) {
+    for (Clock::time_point now = Clock::now(); now < until; now = Clock::now()) {
+        if (host_->hasWaiting(until - now)) host_->readUntil(until);
+    }
+}
+
 void Transport::send(ConnectionId connection, std::span<const std::uint8_t> packet) {
     const auto peer = host_->peers.find(connection);
     if (peer == host_->peers.end()) return;
@@ -280,7 +317,9 @@ void Transport::flush() {
 }
 
 int Transport::port() const {
-    return host_->enet->address.port;
+    ENetAddress local{};
+    if (enet_socket_get_address(host_->enet->socket, &local) != 0) return host_->enet->address.port;
+    return local.port;
 }
 
 std::size_t Transport::bytesReceived() const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <functional>
 
 namespace platform {
 
@@ -9,12 +10,15 @@ class FramePacer {
 public:
     explicit FramePacer(double framesPerSecond = 60);
 
-    /// Sleeps until the next frame is due, and returns the real seconds since the last one.
-    double waitForFrame();
+    using RealClock = std::chrono::steady_clock;
+    /// Spends the time until the frame is due, returning then.
+    using Idle = std::function<void(RealClock::time_point due)>;
+
+    /// Waits until the next frame is due, by sleeping unless told how else, and returns the real seconds since the
+    /// last one.
+    double waitForFrame(const Idle& idle = {});
 
 private:
-    using RealClock = std::chrono::steady_clock;
-
     RealClock::duration period_;
     RealClock::time_point last_ = RealClock::now();
     RealClock::time_point due_ = last_;

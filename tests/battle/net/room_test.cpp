@@ -74,8 +74,12 @@ protected:
         playUntil([] { return false; }, seconds);
     }
 
+    /// It comes with this room's code for the side that its ticket asks for, the guest's if it names none, so that
+    /// what the room judges is its greeting.
     MatchPuppet& connect(std::string ticket = {}) {
-        MatchPuppet& puppet = puppets.emplace_back(room().port(), std::move(ticket));
+        const bool asksForHostsSide = seatCode(ticket) == seatCode("r7", PROTECTOR);
+        const std::uint32_t code = seatCode("r7", asksForHostsSide ? PROTECTOR : ATTACKER);
+        MatchPuppet& puppet = puppets.emplace_back(room().port(), std::move(ticket), code);
         // One whose ticket is refused at its greeting may be dropped before it has heard of its player.
         EXPECT_TRUE(exchangeUntil([&] { return puppet.hasPlayer() || puppet.wasDropped(); }));
         return puppet;
@@ -260,37 +264,37 @@ INSTANTIATE_TEST_SUITE_P(
                  "seat is taken"}),
     [](const auto& info) { return info.param.name; });
 
-/// One who keeps a connection to the room for as long as it is let, and makes a new one whenever it is dropped.
+/// One who finds the room's port and tries to connect again and again, from an address of its own, without the code
+/// that the master server hands out with a seat; it never greets.
 struct Stranger {
-    std::optional<std::string> ticket;  ///< What its greeting shows; nothing when it never greets.
+    std::string from;
     int port = 0;
     std::unique_ptr<platform::net::Transport> transport;
-    int connections = 0;
+    int tries = 0;
+    bool wasLetIn = false;
+    int turns = 0;
 
     void pump() {
         using Kind = platform::net::Transport::Event::Kind;
-        if (!transport) {
-            transport = platform::net::Transport::connect("127.0.0.1", port);
-            ++connections;
+        // A new connection every few turns, as a crowd that wants the places keeps doing.
+        if (!transport || ++turns % 20 == 0) {
+            transport = platform::net::Transport::connect("127.0.0.1", port, 0, from);
+            ++tries;
         }
         while (const auto event = transport->poll()) {
+            wasLetIn = wasLetIn || event->kind == Kind::Connected;
             if (event->kind == Kind::Closed) return transport.reset();
-            if (event->kind != Kind::Connected || !ticket) continue;
-            platform::net::Writer greeting;
-            greeting.write(cNetworkGameServerController::Instance()->protocolDigest());
-            greeting.writeString(*ticket);
-            transport->send(event->connection, frame(platform::net::MessageType::Greeting, greeting));
         }
-        transport->flush();
     }
 };
 
 TEST_F(RoomTest, StrangersWhoKeepComingBackKeepNeitherPlayerOut) {
     open();
-    const std::string otherRoom = sealedTicket(ticketWith([](SEAT_TICKET& ticket) { ticket.m_RoomID = "r8"; }));
-    const std::optional<std::string> greetings[] = {std::nullopt, "", forged(), otherRoom};
+    // Thirty-one from one address, and forty-nine from as many others.
     std::vector<Stranger> strangers;
-    for (int number = 0; number < 10; ++number) strangers.push_back({greetings[number % 4], room().port()});
+    for (int number = 0; number < 31; ++number) strangers.push_back({"127.0.0.2", room().port()});
+    for (int number = 0; number < 49; ++number)
+        strangers.push_back({fmt::format("127.0.1.{}", number + 1), room().port()});
     const auto pumpStrangers = [&] {
         for (Stranger& stranger : strangers) stranger.pump();
         return false;
@@ -312,14 +316,14 @@ TEST_F(RoomTest, StrangersWhoKeepComingBackKeepNeitherPlayerOut) {
             return !bob->spawns("trader").empty();
         },
         8);
-    EXPECT_TRUE(started) << "in less time than a stranger may hold a place before it is admitted";
+    EXPECT_TRUE(started);
     EXPECT_EQ(room().f_Public_GetPlayerData(PROTECTOR).m_AliasID, "ann");
     EXPECT_EQ(room().f_Public_GetPlayerData(ATTACKER).m_AliasID, "bob");
-    for (std::size_t number = 0; number < strangers.size(); ++number) {
-        EXPECT_GT(strangers[number].connections, 1) << "each was dropped and came back, number " << number;
+    for (const Stranger& stranger : strangers) {
+        EXPECT_GT(stranger.tries, 1);
+        EXPECT_FALSE(stranger.wasLetIn) << "none has a place, nor an answer, from " << stranger.from;
     }
-    EXPECT_LE(std::ssize(logged.take(platform::log::Level::Warning)), platform::net::FaultLog::kLines + 1)
-        << "however often they come back";
+    EXPECT_THAT(logged.take(platform::log::Level::Warning), IsEmpty()) << "nobody it let in did wrong";
 }
 
 TEST_F(RoomTest, KeepsOnlyWhatADeckMayHold) {

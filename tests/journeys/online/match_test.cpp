@@ -374,7 +374,8 @@ TEST_F(OnlineMatch, AHostileOpponentAndAStrangerChangeNothing) {
     protector->waitUntil("a room", [&] { return !master->rooms().empty(); });
     PuppetAccount account(*master);
     const int port = account.search(ATTACKER);
-    MatchPuppet opponent(port, account.ticket()), stranger(port);
+    // The stranger has somehow learnt the opponent's connect code, but not the ticket.
+    MatchPuppet opponent(port, account.ticket(), account.connectCode()), stranger(port, "", account.connectCode());
     const auto pumpUntil = [&](std::string_view what, const std::function<bool()>& condition) {
         protector->waitUntil(
             what, [&] { return opponent.pump(), stranger.pump(), condition(); }, 30);

@@ -8,7 +8,7 @@ namespace {
 using RoomRequests = MasterClientTest;
 
 TEST_F(RoomRequests, GoToTheInternalPortWithThePasswordWhichIsNeverLogged) {
-    game.service<platform::Settings>().set("internal_password", "secret");
+    game.service<platform::Settings>().set("internal_password", "room-requests-test-password-0123");
     game.service<platform::Settings>().set("internal_host", "10.0.0.5");
     handler().f_Public_GSRMS_HostConnected("r1");
     handler().f_Public_GSRMS_HostConnected("a duplicate");
@@ -22,18 +22,23 @@ TEST_F(RoomRequests, GoToTheInternalPortWithThePasswordWhichIsNeverLogged) {
 
     std::vector<std::string> sent;
     for (const auto& request : http.sent()) sent.push_back(request.url + ' ' + request.form.encode());
-    EXPECT_THAT(sent, testing::ElementsAre(
-                          "http://127.0.0.1:1088/inter/room/reset/connect?rid=0 pwd=secret&roomid=r1",
-                          "http://127.0.0.1:1088/inter/record/reqbot?rid=1 pwd=secret&aid=host&bottype=trade&roomid=r1",
-                          "http://127.0.0.1:1088/inter/record/save?rid=2 "
-                          "pwd=secret&winner=thief&mapid=2&rankid=7&rec=A%2B%3D%3D&roomid=&pt_cost=1&at_cost=2&pt_"
-                          "hdcount=3&at_hdcount=4&pt_ftroop=5&at_ftroop=6",
-                          "http://127.0.0.1:1088/inter/quest/update?rid=3 pwd=secret&quest=q&achiev=a",
-                          "http://127.0.0.1:1088/inter/reward/chest/request?rid=4 "
-                          "pwd=secret&winner=trade&mapid=2&roomid=r1&th_dconnect=1&td_dconnect=0&trade_aid=&thief_aid=",
-                          "http://127.0.0.1:1088/inter/count/search?rid=5 ",
-                          "http://10.0.0.5:1088/inter/room/remove?rid=6 pwd=secret&roomid=r1"));
-    EXPECT_FALSE(logged.contains("secret"));
+    EXPECT_THAT(
+        sent,
+        testing::ElementsAre(
+            "http://127.0.0.1:1088/inter/room/reset/connect?rid=0 pwd=room-requests-test-password-0123&roomid=r1",
+            "http://127.0.0.1:1088/inter/record/reqbot?rid=1 "
+            "pwd=room-requests-test-password-0123&aid=host&bottype=trade&roomid=r1",
+            "http://127.0.0.1:1088/inter/record/save?rid=2 "
+            "pwd=room-requests-test-password-0123&winner=thief&mapid=2&rankid=7&rec=A%2B%3D%3D&roomid=&pt_cost=1&at_"
+            "cost=2&pt_"
+            "hdcount=3&at_hdcount=4&pt_ftroop=5&at_ftroop=6",
+            "http://127.0.0.1:1088/inter/quest/update?rid=3 pwd=room-requests-test-password-0123&quest=q&achiev=a",
+            "http://127.0.0.1:1088/inter/reward/chest/request?rid=4 "
+            "pwd=room-requests-test-password-0123&winner=trade&mapid=2&roomid=r1&th_dconnect=1&td_dconnect=0&trade_aid="
+            "&thief_aid=",
+            "http://127.0.0.1:1088/inter/count/search?rid=5 ",
+            "http://10.0.0.5:1088/inter/room/remove?rid=6 pwd=room-requests-test-password-0123&roomid=r1"));
+    EXPECT_FALSE(logged.contains("room-requests-test-password"));
 }
 
 TEST_F(RoomRequests, AFailedOneLeadsToTheNextStepUnlessItsLossWouldCostAPlayer) {

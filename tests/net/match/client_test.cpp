@@ -72,11 +72,14 @@ protected:
     void search() {
         const int port = in<cNetworkGameServerController>(room)->port();
         in<GS_MainMenu>(game)->f_Public_ButtonUnclicked(game.find("btn_trade"));
-        answer(
-            "/trade/search",
-            Json::object(
-                {{"code", 200}, {"ip", "127.0.0.1"}, {"port", port}, {"map", 1}, {"ticket", sealedTicket(hostTicket)}})
-                .dump());
+        answer("/trade/search",
+               Json::object({{"code", 200},
+                             {"ip", "127.0.0.1"},
+                             {"port", port},
+                             {"map", 1},
+                             {"ticket", sealedTicket(hostTicket)},
+                             {"connect_code", fmt::format("{:08x}", seatCode(hostTicket.m_RoomID, PROTECTOR))}})
+                   .dump());
     }
     void enterRoom() {
         search();
@@ -258,7 +261,8 @@ TEST_F(MatchClient, ARoomLostInTheMenuGivesWayToABot) {
 
 TEST_F(MatchClient, APlayerWhoIsNoLongerSearchingLeavesWithoutAWord) {
     const int port = in<cNetworkGameServerController>(room)->port();
-    in<cNetworkGameServerController>(game)->f_Public_ClientCommon_SettingAndStartClient("127.0.0.1", port, "");
+    in<cNetworkGameServerController>(game)->f_Public_ClientCommon_SettingAndStartClient("127.0.0.1", port, "",
+                                                                                        seatCode("r", ATTACKER));
     EXPECT_TRUE(playUntil([] { return !platform::net::isClientActive(); }, 1));
     EXPECT_THAT(roomHttp->sent(), testing::IsEmpty());
 }

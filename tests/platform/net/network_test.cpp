@@ -15,6 +15,7 @@
 #include "platform/net/components.h"
 #include "platform/net/manager.h"
 #include "platform/net/protocol.h"
+#include "platform/net/server.h"
 #include "platform/scene/component_types.h"
 #include "platform/scene/world.h"
 
@@ -340,6 +341,26 @@ TEST_F(NetworkTest, AFlooderHoldsNobodyUpAndIsDroppedIfItKeepsOn) {
         EXPECT_TRUE(flooders[number].isClosed) << "flooder " << number;
     }
     EXPECT_THAT(ann.diary(), testing::Not(Contains("lost"))) << "the honest player stays";
+}
+
+TEST_F(NetworkTest, FloodersWhoComeBackAgainAndAgainFillNoLog) {
+    for (int comer = 0; comer < 12; ++comer) {
+        Raw flooder{Transport::connect("127.0.0.1", server.hall->port())};
+        ASSERT_TRUE(runUntil([&] { return flooder.pump(), flooder.connection != ConnectionId::None; }));
+        // A burst past the allowance, and then past what each frame adds, until it is dropped.
+        flooder.transport->send(flooder.connection, Bytes(4 * (Server::kBurstAllowance + 1)));
+        for (int frame = 0; frame <= Server::kFloodingFrames && !flooder.isClosed; ++frame) {
+            flooder.transport->send(flooder.connection, Bytes(4 * (Server::kAllowanceAFrame + 1)));
+            flooder.transport->flush();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            server.step(0.001);
+            flooder.pump();
+        }
+        EXPECT_TRUE(runUntil([&] { return flooder.pump(), flooder.isClosed; })) << comer;
+    }
+    std::vector<std::string> floods = logged.take(log::Level::Warning);
+    std::erase_if(floods, [](const std::string& line) { return line.find("too much") == std::string::npos; });
+    EXPECT_THAT(floods, testing::SizeIs(testing::Le(FaultLog::kLines + 1)));
 }
 
 TEST_F(NetworkTest, JunkFromAnAddressWithoutAConnectionShutsNobodyOut) {

@@ -1,0 +1,225 @@
+// The transport's door, on loopback: what strangers send, and who may take a place.
+
+#include <gmock/gmock.h>
+
+#include <arpa/inet.h>
+#include <enet/enet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <thread>
+
+#include "platform/core/log.h"
+#include "platform/net/transport.h"
+
+namespace platform::net {
+namespace {
+
+using namespace std::chrono_literals;
+using Kind = Transport::Event::Kind;
+
+/// One end of a connection, as a test holds it.
+struct End {
+    std::unique_ptr<Transport> transport;
+    std::vector<ConnectionId> connections;
+    std::vector<std::string> heard;
+    bool isClosed = false;
+
+    /// One round.
+    void pump() {
+        while (auto event = transport->poll()) {
+            if (event->kind == Kind::Connected) connections.push_back(event->connection);
+            if (event->kind == Kind::Closed) isClosed = true;
+            if (event->kind == Kind::Received) heard.emplace_back(event->packet.begin(), event->packet.end());
+        }
+    }
+    void say(const std::string& text, std::size_t connection = 0) {
+        transport->send(connections.at(connection), Bytes(text.begin(), text.end()));
+        transport->flush();
+    }
+};
+
+/// Pumps until the condition holds, for at most two seconds.
+bool pumpUntil(std::initializer_list<End*> ends, const std::function<bool()>& condition) {
+    for (const auto until = Transport::Clock::now() + 2s; Transport::Clock::now() < until && !condition();) {
+        for (End* end : ends) end->pump();
+        std::this_thread::sleep_for(1ms);
+    }
+    return condition();
+}
+
+/// A socket that sends whatever a test likes, from an address of its own on the loopback network.
+class Stranger {
+public:
+    explicit Stranger(const char* from = "127.0.0.1") : socket_(::socket(AF_INET, SOCK_DGRAM, 0)) {
+        sockaddr_in local{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {}, .sin_zero = {}};
+        inet_pton(AF_INET, from, &local.sin_addr);
+        bind(socket_, reinterpret_cast<const sockaddr*>(&local), sizeof local);
+    }
+    Stranger(const Stranger&) = delete;
+    Stranger& operator=(const Stranger&) = delete;
+    ~Stranger() { ::close(socket_); }
+
+    void send(int port, const Bytes& datagram) const {
+        sockaddr_in to{
+            .sin_family = AF_INET, .sin_port = htons(static_cast<std::uint16_t>(port)), .sin_addr = {}, .sin_zero = {}};
+        to.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        sendto(socket_, datagram.data(), datagram.size(), 0, reinterpret_cast<const sockaddr*>(&to), sizeof to);
+    }
+
+private:
+    int socket_;
+};
+
+class TransportTest : public testing::Test {
+protected:
+    /// A host and a peer connected to it.
+    void connectPair(std::uint32_t code = 0) {
+        peer.transport = Transport::connect("127.0.0.1", host.transport->port(), code);
+        ASSERT_TRUE(pumpUntil({&host, &peer}, [&] { return !host.connections.empty() && !peer.connections.empty(); }));
+    }
+    End connectFrom(const char* address, std::uint32_t code) {
+        return End{Transport::connect("127.0.0.1", host.transport->port(), code, address)};
+    }
+
+    log::Capture logged;
+    End host{Transport::listen("127.0.0.1", 0, 32)};
+    End peer;
+};
+
+struct OddDatagrams {
+    const char* name;
+    std::size_t bytes;
+    int aFrame;
+};
+
+class OddDatagramsFromAStranger : public TransportTest, public testing::WithParamInterface<OddDatagrams> {};
+
+// An empty datagram reads like an empty socket, and one longer than ENet's buffer like a broken one.
+TEST_P(OddDatagramsFromAStranger, HoldUpNeitherEndOfAConnection) {
+    connectPair();
+    const OddDatagrams& odd = GetParam();
+    const Stranger stranger;
+    constexpr int kFrames = 60;
+    std::vector<int> hostHeardIn(kFrames, -1), peerHeardIn(kFrames, -1);
+    for (int frame = 0; frame < kFrames; ++frame) {
+        for (int count = 0; count < odd.aFrame; ++count) {
+            stranger.send(host.transport->port(), Bytes(odd.bytes, 0x5A));
+            stranger.send(peer.transport->port(), Bytes(odd.bytes, 0x5A));
+        }
+        peer.say(std::to_string(frame));
+        host.say(std::to_string(frame));
+        std::this_thread::sleep_for(1ms);
+        for (End* end : {&host, &peer}) end->pump();
+        for (auto [end, heardIn] : {std::pair(&host, &hostHeardIn), std::pair(&peer, &peerHeardIn)}) {
+            for (const std::string& said : std::exchange(end->heard, {})) heardIn->at(std::stoi(said)) = frame;
+        }
+    }
+    for (int frame = 0; frame < kFrames; ++frame) {
+        EXPECT_THAT(hostHeardIn[frame], testing::AllOf(testing::Ge(frame), testing::Le(frame + 2))) << frame;
+        EXPECT_THAT(peerHeardIn[frame], testing::AllOf(testing::Ge(frame), testing::Le(frame + 2))) << frame;
+    }
+    EXPECT_FALSE(host.isClosed || peer.isClosed);
+}
+
+INSTANTIATE_TEST_SUITE_P(Transport, OddDatagramsFromAStranger,
+                         testing::Values(OddDatagrams{"EmptyEightAFrame", 0, 8}, OddDatagrams{"EmptyMany", 0, 256},
+                                         OddDatagrams{"OverlongEightAFrame", 4097, 8},
+                                         OddDatagrams{"OverlongMany", 4097, 256}, OddDatagrams{"Largest", 65507, 8}),
+                         [](const auto& info) { return info.param.name; });
+
+TEST_F(TransportTest, OnlyConnectsWithAnExpectedCodeTakePlacesAndEachCodeFew) {
+    constexpr std::uint32_t kHostsCode = 0x97bb1275, kGuestsCode = 0x5dc621d9;
+    host.transport->expectConnectCodes({kHostsCode, kGuestsCode});
+    std::vector<End> tries;
+    for (const std::uint32_t code : {0u, 1u, kHostsCode ^ 1, kGuestsCode, kGuestsCode, kGuestsCode, kHostsCode}) {
+        tries.push_back(End{Transport::connect("127.0.0.1", host.transport->port(), code)});
+    }
+    const auto connected = [&] {
+        std::vector<bool> made;
+        for (const End& end : tries) made.push_back(!end.connections.empty());
+        return made;
+    };
+    std::vector<End*> ends{&host};
+    for (End& end : tries) ends.push_back(&end);
+    const auto pumpAll = [&] {
+        for (End* end : ends) end->pump();
+        std::this_thread::sleep_for(1ms);
+    };
+    for (int turn = 0; turn < 300; ++turn) pumpAll();
+    // The third with the guest's code finds both its places taken.
+    EXPECT_THAT(connected(), testing::ElementsAre(false, false, false, true, true, false, true));
+    EXPECT_EQ(host.connections.size(), 3u);
+
+    // A place that is given back can be had again.
+    host.transport->cut(host.connections[0]);
+    End again{Transport::connect("127.0.0.1", host.transport->port(), kGuestsCode)};
+    ends.push_back(&again);
+    EXPECT_TRUE(pumpUntil({}, [&] { return pumpAll(), !again.connections.empty(); }));
+    EXPECT_FALSE(logged.contains("sends too much"));
+}
+
+TEST_F(TransportTest, AnAddressHoldsFewPlacesAndOthersStillGetTheirs) {
+    std::vector<End> crowd;
+    for (int number = 0; number < 6; ++number) crowd.push_back(connectFrom("127.0.0.7", 0));
+    crowd.push_back(connectFrom("127.0.0.8", 0));
+    std::vector<End*> ends{&host};
+    for (End& end : crowd) ends.push_back(&end);
+    for (int turn = 0; turn < 300; ++turn) {
+        for (End* end : ends) end->pump();
+        std::this_thread::sleep_for(1ms);
+    }
+    int madeFromOne = 0;
+    for (int number = 0; number < 6; ++number) madeFromOne += crowd[number].connections.empty() ? 0 : 1;
+    EXPECT_EQ(madeFromOne, 4);
+    EXPECT_EQ(crowd.back().connections.size(), 1u);
+}
+
+/// Connects from a host of ENet's own that sends its first datagram and nothing more.
+struct HalfWay {
+    std::unique_ptr<ENetHost, decltype(&enet_host_destroy)> enet{enet_host_create(nullptr, 1, 1, 0, 0),
+                                                                 &enet_host_destroy};
+
+    HalfWay(int port, std::uint32_t code) {
+        ENetAddress room{};
+        enet_address_set_host(&room, "127.0.0.1");
+        room.port = static_cast<enet_uint16>(port);
+        enet_host_connect(enet.get(), &room, 1, code);
+        enet_host_flush(enet.get());
+    }
+};
+
+TEST_F(TransportTest, APlaceLeftHalfWayIsFreeAgainAfterTwoSeconds) {
+    constexpr std::uint32_t kCode = 77;
+    host.transport->expectConnectCodes({kCode});
+    const auto begun = Transport::Clock::now();
+    const HalfWay first(host.transport->port(), kCode), second(host.transport->port(), kCode);
+    const auto tryBetween = [&](std::chrono::milliseconds from, std::chrono::milliseconds until) {
+        while (Transport::Clock::now() < begun + from) host.pump();
+        End newcomer{Transport::connect("127.0.0.1", host.transport->port(), kCode)};
+        while (Transport::Clock::now() < begun + until && newcomer.connections.empty()) {
+            for (End* end : {&host, &newcomer}) end->pump();
+            std::this_thread::sleep_for(1ms);
+        }
+        return !newcomer.connections.empty();
+    };
+    EXPECT_FALSE(tryBetween(200ms, 1800ms)) << "both places are held";
+    EXPECT_TRUE(tryBetween(2100ms, 2600ms)) << "both were given back";
+}
+
+TEST_F(TransportTest, AHostWaitingForTrafficTakesItInForTheNextRound) {
+    connectPair();
+    peer.say("early");
+    const std::size_t before = host.transport->bytesReceived();
+    const auto until = Transport::Clock::now() + 20ms;
+    host.transport->waitForTraffic(until);
+    EXPECT_GE(Transport::Clock::now(), until);
+    EXPECT_GT(host.transport->bytesReceived(), before) << "it read while it waited";
+    EXPECT_TRUE(host.heard.empty());
+    host.pump();
+    EXPECT_THAT(host.heard, testing::ElementsAre("early"));
+}
+
+}  // namespace
+}  // namespace platform::net
