@@ -96,6 +96,12 @@ TEST_F(Matches, ASearchStartsARoomWhichOnlyTheOppositeSideJoins) {
     EXPECT_EQ(ticketOf(seated)["room"], ticketOf(second)["room"]);
     EXPECT_EQ(ticketOf(seated)["side"], "trade") << "the guest's own seat";
     EXPECT_EQ(ticketOf(seated)["aid"], guest.alias);
+    // Each seat's connect code, as the room works it out for itself.
+    const std::string secondRoom = ticketOf(second)["room"].asString();
+    for (const auto& [seat, side] : {std::pair(&second, "thief"), std::pair(&seated, "trade")}) {
+        const std::uint32_t code = platform::sealNumber(kPassword, "duskwend-connect", secondRoom + "\n" + side);
+        EXPECT_EQ((*seat)["connect_code"].asString(), fmt::format("{:08x}", code)) << side;
+    }
     expectSameRoom(ask(late, "/room/trade/search"), answer);
     EXPECT_EQ(codeOf(ask(late, "/room/trade/search")), 2002) << "both rooms are full, and there may be no third";
 

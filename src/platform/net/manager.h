@@ -2,7 +2,8 @@
 
 // The way into match networking. A peer is either a dedicated server or one of its clients, never both.
 //
-// A client that connects greets the server with a digest of its calls and templates, and a ticket that the server
+// A server told which connect codes to expect gives a place only to a connect that carries one of them, and answers no
+// other (admission.h has the whole policy at the door). A client that connects greets the server with a digest of its calls and templates, and a ticket that the server
 // keeps for the game to judge; one whose digest differs, or that has not greeted in a short while, is dropped.
 // The server then makes the connection's player object, which at first only that client can see and command. Once the
 // manager admits the connection it is ready: it is sent every spawned object and everything that follows, and the
@@ -98,7 +99,8 @@ private:
     std::uint32_t connectCode_ = 0;
     std::vector<std::uint32_t> connectCodes_;
     int port_ = 0;
-    /// Far more than a match's players, so that a few strangers who connect again and again cannot take every place.
+    /// Far more than the places that the connect codes of a match's seats may hold, so that connections which are
+    /// still closing never leave a seat without one.
     int maxConnections_ = 32;
     std::string playerTemplate_;
     std::vector<std::string> spawnable_;
