@@ -292,8 +292,9 @@ void Transport::expectConnectCodes(std::vector<std::uint32_t> codes) {
 }
 
 void Transport::waitForTraffic(Clock::time_point until) {
-    for (Clock::time_point now = Clock::now(); now < until; now = Clock::now()) {
-        if (host_->hasWaiting(until - now)) host_->readUntil(until);
+    // Nothing to read by then, or a socket that can only report an error, leaves the rest of the wait to the caller.
+    for (Clock::time_point now = Clock::now(); now < until && host_->hasWaiting(until - now); now = Clock::now()) {
+        host_->readUntil(until);
     }
 }
 

@@ -51,7 +51,7 @@ public:
     /// Only connects that carry one of these codes may take a place from now on. With none, any may.
     void expectConnectCodes(std::vector<std::uint32_t> codes);
     /// Waits until then for what arrives, and takes it in for the next round, so that a host with nothing else to do
-    /// keeps its socket from filling up.
+    /// keeps its socket from filling up. It may return early, when nothing more can be read.
     void waitForTraffic(Clock::time_point until);
     void send(ConnectionId connection, std::span<const std::uint8_t> packet);
     /// Closes a connection once what was sent on it has arrived. It raises no more events.
