@@ -8,6 +8,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <fmt/format.h>
+
 #include <fstream>
 #include <sstream>
 #include <thread>
@@ -157,6 +159,11 @@ void LocalMaster::execute(const std::string& sql) const {
     sqlite3_busy_timeout(database, 5000);
     EXPECT_EQ(sqlite3_exec(database, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(database);
     sqlite3_close(database);
+}
+
+void LocalMaster::finishBotBattles() const {
+    constexpr int kLongestBattle = 180;
+    execute(fmt::format("UPDATE bot_battles SET handed_out_at = handed_out_at - {}", kLongestBattle));
 }
 
 }  // namespace duskwend
