@@ -35,23 +35,23 @@ TEST_F(BotBattles, AreNotPaidWhenClaimedTheMomentTheirBotsAreHandedOut) {
 }
 
 TEST_F(BotBattles, ArePaidFromTheShortestBattleThatTheirMapAndSidesAllow) {
+    const BattleLimits& limits = tables.battles;
     for (int map = 1; map <= 3; ++map) {
         // The roads are about 85 units long, and the trader walks 0.635 units a second.
-        EXPECT_THAT(tables.battles.shortestClaim(map, false), testing::AllOf(testing::Ge(120), testing::Le(133)));
+        EXPECT_THAT(limits.shortestClaim(map, false), testing::AllOf(testing::Ge(120), testing::Le(133)));
     }
-    // The attacker cannot be in reach with all it takes to fell the trader in less than a few seconds.
-    const Time shortestFall = tables.battles.shortestClaim(1, true);
-    EXPECT_THAT(shortestFall, testing::AllOf(testing::Ge(2), testing::Le(10)));
+    // No attacker is in reach with all that it takes to fell the trader in less than a few seconds, and one with
+    // stronger troops may do it sooner.
+    const Time fallToAnyone = limits.shortestClaim(1, true);
+    EXPECT_THAT(fallToAnyone, testing::AllOf(testing::Ge(2), testing::Le(10)));
+    for (int level = 1; level <= 9; ++level)
+        EXPECT_LE(limits.shortestClaim(1, true, level), limits.shortestClaim(1, true, level - 1));
+    EXPECT_EQ(limits.shortestClaim(1, true, 9), fallToAnyone);
+    EXPECT_THAT(limits.shortestClaim(1, true, 0), testing::AllOf(testing::Gt(fallToAnyone), testing::Le(19)));
 
     Player player = newPlayer();
-    const std::tuple<Side, bool, Time> cases[] = {
-        {Side::Trade, true, tables.battles.shortestClaim(1, false)},
-        {Side::Trade, false, shortestFall},
-        {Side::Thief, true, shortestFall},
-        {Side::Thief, false, tables.battles.shortestClaim(1, false)},
-    };
-    for (const auto& [side, won, shortest] : cases) {
-        SCOPED_TRACE(testing::Message() << nameOf(side) << (won ? " won" : " lost"));
+    const auto expectPaidFrom = [&](Side side, bool won, Time shortest) {
+        SCOPED_TRACE(testing::Message() << nameOf(side) << (won ? " won" : " lost") << " in " << shortest << " s");
         const Json bot = handOutBot(player, side);
         EXPECT_EQ(bot["map"].asInt(), 1);
         now += shortest - 1;
@@ -60,7 +60,14 @@ TEST_F(BotBattles, ArePaidFromTheShortestBattleThatTheirMapAndSidesAllow) {
         const Json paid = ask(player, "/reward/bot/chest/req", claimOf(bot, player, won, 0));
         EXPECT_EQ(codeOf(paid), 200);
         EXPECT_EQ(paid["win_type"].asString(), won ? "win" : "lose");
-    }
+    };
+    // The bot's cards are not known, but a player's are: this one has troops of the first level.
+    expectPaidFrom(Side::Trade, true, limits.shortestClaim(1, false));
+    expectPaidFrom(Side::Trade, false, fallToAnyone);
+    expectPaidFrom(Side::Thief, true, limits.shortestClaim(1, true, 0));
+    expectPaidFrom(Side::Thief, false, limits.shortestClaim(1, false));
+    edit(player, [](Account& account) { account.cards[{CardKind::Troop, 13}].level = 4; });
+    expectPaidFrom(Side::Thief, true, limits.shortestClaim(1, true, 4));
 }
 
 TEST_F(BotBattles, OneAtATime) {

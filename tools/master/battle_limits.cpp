@@ -78,16 +78,27 @@ double lowestTraderHitPoints(const Json& accountLevels) {
     return lowest;
 }
 
-/// Damage a second for each point of energy, at the troop's top level, with every blow as critical as it can be.
-double mostHarmPerEnergy(const Json& troops) {
+/// Damage a second for each point of energy, with troops of that level or their top one, and every blow as critical as
+/// it can be. The summoned troops are among them, as if they cost energy too, which they bring in no faster than that.
+double mostHarmPerEnergy(const Json& troops, std::size_t level) {
     double most = 0;
     for (const Json& troop : troops.items()) {
         const std::span<const Json> byLevel = troop["DMGLVU"].items();
         if (byLevel.empty()) continue;
-        const double perBlow = byLevel.back().asDouble() * std::max(1.0, troop["CM"].asDouble(1));
+        const double perBlow =
+            byLevel[std::min(level, byLevel.size() - 1)].asDouble() * std::max(1.0, troop["CM"].asDouble(1));
         most = std::max(most, troop["GC"].asDouble(1) * perBlow / troop["AS"].asDouble() / troop["C"].asDouble());
     }
     return most;
+}
+
+/// How long the trader lasts when the harm grows with the energy spent so far, counting the energy at the end of each
+/// step for the whole step, and at most until `firstSpell`.
+double secondsToFell(double hitPoints, double harmPerEnergy, double firstSpell) {
+    double seconds = 0;
+    for (double harm = 0; harm < hitPoints && seconds < firstSpell; seconds += kStep)
+        harm += harmPerEnergy * energyAfter(seconds + kStep) * kStep;
+    return std::min(seconds, firstSpell);
 }
 
 }  // namespace
@@ -109,15 +120,15 @@ BattleLimits BattleLimits::load(platform::Assets& assets) {
     if (troops.items().empty() || std::ranges::any_of(limits.spellCooldowns_, [](double c) { return c <= 0; }))
         throw platform::Error("the troop and spell catalogues need troops, and spells that cool down");
 
-    // Harm grows with the energy spent so far; the energy at the end of each step is counted for the whole step.
     const double hitPoints = lowestTraderHitPoints(assets.readJson("tables/account_levels.json"));
-    const double harmPerEnergy = mostHarmPerEnergy(troops);
     double firstSpell = static_cast<double>(kLongestBattle);
     for (const double cooldown : limits.spellCooldowns_) firstSpell = std::min(firstSpell, cooldown);
-    double seconds = 0;
-    for (double harm = 0; harm < hitPoints && seconds < firstSpell; seconds += kStep)
-        harm += harmPerEnergy * energyAfter(seconds + kStep) * kStep;
-    limits.shortestFall_ = onTheMastersClock(std::min(seconds, firstSpell));
+    std::size_t levels = 1;
+    for (const Json& troop : troops.items()) levels = std::max(levels, troop["DMGLVU"].items().size());
+    for (std::size_t level = 0; level < levels; ++level) {
+        limits.shortestFalls_.push_back(
+            onTheMastersClock(secondsToFell(hitPoints, mostHarmPerEnergy(troops, level), firstSpell)));
+    }
 
     const double pace = assets.readJson("templates/battle/trader.json")["cTraderController"]["m_MoveSpeed"].asDouble();
     if (pace <= 0) throw platform::Error("the trader's template gives it no pace");
@@ -132,8 +143,11 @@ BattleLimits BattleLimits::load(platform::Assets& assets) {
     return limits;
 }
 
-Time BattleLimits::shortestClaim(int map, bool traderFell) const {
-    if (traderFell) return shortestFall_;
+Time BattleLimits::shortestClaim(int map, bool traderFell, std::optional<int> attackersLevel) const {
+    if (traderFell) {
+        const int top = static_cast<int>(shortestFalls_.size()) - 1;
+        return shortestFalls_[static_cast<std::size_t>(std::clamp(attackersLevel.value_or(top), 0, top))];
+    }
     const auto walk = shortestWalks_.find(map);
     // A map that this master does not know may be short: the shortest road will do.
     if (walk == shortestWalks_.end()) return std::ranges::min(shortestWalks_ | std::views::values);

@@ -29,6 +29,14 @@ BotBattle useUpBotKey(Context& context, const Account& account) {
     return {(*row)[0].number(), sideNamed((*row)[1].text()).value(), (*row)[2].wide()};
 }
 
+int bestTroopLevel(const Account& account) {
+    int best = 0;
+    for (const auto& [card, owned] : account.cards) {
+        if (card.kind == CardKind::Troop) best = std::max(best, owned.level);
+    }
+    return best;
+}
+
 /// What bounds a count in one battle of one player.
 enum class Bound {
     Drops,
@@ -114,10 +122,14 @@ Json rewardBotBattle(Context& context, Account& account) {
     BattleCounts counts = readBattleCounts(context.request)[account.alias];
     const BotBattle battle = useUpBotKey(context, account);
 
-    // The attacker wins, and the protector loses, when the trader falls.
+    // The attacker wins, and the protector loses, when the trader falls. A player who attacks does so with their own
+    // cards; a bot's are not known.
+    const bool attacks = battle.playerSide == Side::Thief;
     const BattleLimits& limits = context.tables.battles;
     const Time played = context.now - battle.handedOutAt;
-    require(played >= limits.shortestClaim(battle.map, (battle.playerSide == Side::Thief) == won), Code::NothingThere);
+    require(played >= limits.shortestClaim(battle.map, attacks == won,
+                                           attacks ? std::optional(bestTroopLevel(account)) : std::nullopt),
+            Code::NothingThere);
     const BattleReach reach = limits.reachWithin(played);
     limitToBattle(counts.quests, kQuestBounds, reach, battle.playerSide, won);
     limitToBattle(counts.achievements, kAchievementBounds, reach, battle.playerSide, won);
