@@ -42,6 +42,10 @@ TEST_F(Playing, KeepsOnlyTheAnswersThatAResendCanStillAskFor) {
 
     logIn(player);
     EXPECT_EQ(answersKept(), 0) << "a new login ends the session, and its answers with it";
+    ask(player, "/auth/top/rank");
+    now += kDay;
+    newPlayer("device-b");
+    EXPECT_EQ(answersKept(), 0) << "and so does the end of its day";
 }
 
 TEST_F(Playing, ARefusedRequestChangesNothing) {

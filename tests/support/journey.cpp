@@ -87,7 +87,7 @@ public:
 private:
     static constexpr auto kPatience = 4s;
 
-    const LocalMaster* master_;
+    const LocalMaster* master_ = nullptr;
     http::CurlClient real_;
     std::vector<std::shared_ptr<const http::Transfer>> awaited_;
     Steady::time_point deadline_;

@@ -109,7 +109,7 @@ private:
     void pushPointer(platform::InputEvent::Kind kind, Vec2 point);
 
     Options options_;
-    const LocalMaster* master_;
+    const LocalMaster* master_ = nullptr;
     TempFolder ownProfile_;
     std::unique_ptr<TestWorld> world_;
     PatientHttp* http_ = nullptr;

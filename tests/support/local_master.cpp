@@ -8,8 +8,6 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <fmt/format.h>
-
 #include <fstream>
 #include <sstream>
 #include <thread>
@@ -162,8 +160,7 @@ void LocalMaster::execute(const std::string& sql) const {
 }
 
 void LocalMaster::finishBotBattles() const {
-    constexpr int kLongestBattle = 180;
-    execute(fmt::format("UPDATE bot_battles SET handed_out_at = handed_out_at - {}", kLongestBattle));
+    execute("UPDATE bot_battles SET handed_out_at = handed_out_at - 180");  // The longest battle.
 }
 
 }  // namespace duskwend
