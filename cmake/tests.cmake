@@ -33,7 +33,7 @@ endforeach()
 duskwend_tests(journeys test_support PkgConfig::HTTPLIB)
 duskwend_tests(faults test_support master_core)
 
-duskwend_program(duskwend-bench FOLDERS bench LINKS test_support benchmark::benchmark)
+duskwend_program(duskwend-bench FOLDERS bench LINKS test_support master_core benchmark::benchmark)
 duskwend_program(duskwend-record-bots FOLDERS tools/record_bots FILES tools/pack_record/record_source.cpp LINKS test_support)
 if(TARGET duskwend-record-bots)
     target_include_directories(duskwend-record-bots PRIVATE tools)

@@ -84,7 +84,8 @@ TEST(MutatedRequests, AreServedOrRefusedWithoutHarm) {
                 "INSERT OR REPLACE INTO matches (room, map, trade_alias, thief_alias, made_at) VALUES ('r7', 1, ?, "
                 "'other', 0)",
                 {alias});
-            database.run("INSERT OR REPLACE INTO bot_keys VALUES ('key', ?, 1 << 40)", {alias});
+            database.run("INSERT OR REPLACE INTO bot_battles VALUES (?, 'key', 1, 'trade', ?)",
+                         {alias, monkey.master.now() - master::kLongestBattle});
             std::string token;
             for (master::Request request : requests) {
                 if (token.empty()) token = Json::parse(monkey.master.answer(login))["data"]["token_id"].asString();

@@ -45,10 +45,11 @@ public:
     /// Tokens, device ids, proofs, passwords and link codes.
     std::set<std::string> secrets;
 
+    /// The master's clock, which follows the game's.
+    master::Time now() const;
+
 private:
     class Line;
-
-    master::Time now() const;
 
     TempFolder folder_;
     double elapsed_ = 0;

@@ -24,6 +24,30 @@ TEST_F(Playing, AResentRequestGetsItsFirstAnswerAndPaysOnce) {
     EXPECT_EQ(stateOf(player)["ruby"].asInt(), purchase["ruby"].asInt() + 1000);
 }
 
+TEST_F(Playing, KeepsOnlyTheAnswersThatAResendCanStillAskFor) {
+    const auto answersKept = [&] {
+        return Database(config.dataFolder / "master.sqlite").row("SELECT count(*) FROM answers").value()[0].number();
+    };
+    Player player = newPlayer();
+    Player resending = player;
+    const Json purchase = ask(player, "/reward/ibshop/buy/egg", {{"id", "1"}});
+    ASSERT_EQ(codeOf(purchase), 200);
+    // The client sends again only the latest request of each kind, and that one may wait behind any number of others.
+    for (int request = 0; request < 300; ++request) {
+        ask(player, request % 2 == 0 ? "/auth/top/rank" : "/reward/achievement/list");
+        ask(player, "/auth/req/time");
+    }
+    EXPECT_EQ(ask(resending, "/reward/ibshop/buy/egg", {{"id", "1"}}), purchase);
+    EXPECT_EQ(answersKept(), 4);
+
+    logIn(player);
+    EXPECT_EQ(answersKept(), 0) << "a new login ends the session, and its answers with it";
+    ask(player, "/auth/top/rank");
+    now += kDay;
+    newPlayer("device-b");
+    EXPECT_EQ(answersKept(), 0) << "and so does the end of its day";
+}
+
 TEST_F(Playing, ARefusedRequestChangesNothing) {
     Player player = newPlayer();
     const Form egg = eggOf(fightBot(player, true));
@@ -71,6 +95,7 @@ TEST_F(Playing, ARefusedRequestChangesNothing) {
         EXPECT_EQ(codeOf(ask(player, path, fields)), code) << path << fields.encode();
     EXPECT_EQ(stateOf(player), before);
 
+    now += kLongestBattle;
     Player other = newPlayer("device-b");
     EXPECT_EQ(codeOf(ask(other, "/reward/chest/view", egg)), 201);
     EXPECT_EQ(codeOf(ask(other, "/reward/bot/chest/req", botResult("wflag", "1"))), 201);
@@ -85,7 +110,8 @@ TEST_F(Playing, EggsHatchOneAtATimeOrOpenForGems) {
     const int minutes = first["duration"].asInt();
     EXPECT_EQ(codeOf(ask(player, "/reward/chest/unlock", eggOf(first))), 200);
     EXPECT_EQ(codeOf(ask(player, "/reward/chest/unlock", eggOf(second))), 2302);
-    EXPECT_EQ(stateOf(player)["chest_reward"][0]["date_unlock"].asString(), "2025-02-09 06:00:00");
+    EXPECT_EQ(stateOf(player)["chest_reward"][0]["date_unlock"].asString(), "2025-02-09 06:06:00")
+        << "after two battles";
 
     now += minutes * kMinute - 1;
     EXPECT_EQ(ask(player, "/reward/chest/view", eggOf(first))["ruby_open"].asInt(), 1);
@@ -217,9 +243,11 @@ TEST_F(Playing, BattlesCountTowardsThreeQuestsADayAndTheAchievements) {
     Player player = newPlayer();
     for (int done = 0; done < 3; ++done) {
         const Json quest = ask(player, "/reward/quest/get");
-        fightBot(player, false, quest["quest_count"].asInt() - 1);
+        // A battle counts one of everything, as far as its side allows: playing as the protector is quest 5.
+        const Side side = quest["quest_id"].asInt() == 5 ? Side::Trade : Side::Thief;
+        for (int battle = 1; battle < quest["quest_count"].asInt(); ++battle) fightBot(player, false, 1, side);
         EXPECT_EQ(codeOf(ask(player, "/reward/quest/open")), 201);
-        fightBot(player, false, 1);
+        fightBot(player, false, 1, side);
         const Json egg = ask(player, "/reward/quest/open");
         EXPECT_EQ(egg["chtid"].asInt(), 4 + done);
         EXPECT_EQ(egg["quest"].has("quest_id"), done < 2);
@@ -227,9 +255,12 @@ TEST_F(Playing, BattlesCountTowardsThreeQuestsADayAndTheAchievements) {
     }
     EXPECT_EQ(codeOf(ask(player, "/reward/quest/get")), 201);
     now += kDay - kMinute;
+    logIn(player);  // The battles took hours, and a session lasts a day.
     EXPECT_EQ(ask(player, "/reward/quest/get")["action_count"].asInt(-1), 0);
 
-    fightBot(player, false, 1000);
+    fightBot(player, true, 1);
+    EXPECT_EQ(ask(player, "/reward/achievement/list")["data"][1][1].asInt(), 1) << "a protector's win";
+    edit(player, [](Account& account) { account.achievements[1].count = 1000; });
     int gems = stateOf(player)["ruby"].asInt();
     for (int stage = 0; stage < 3; ++stage) {
         const Json claim = ask(player, "/reward/achievement/open", {{"achid", "1"}})["data"];

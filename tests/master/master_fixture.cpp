@@ -112,10 +112,12 @@ Form MasterTest::countsFor(const std::vector<std::string>& aliases, int count) {
     return form;
 }
 
-Json MasterTest::fightBot(Player& player, bool wins, int count) {
+Json MasterTest::fightBot(Player& player, bool wins, int count, Side side) {
     Form result = countsFor({player.alias}, count);
-    result.set("botkey", ask(player, "/auth/battle/reqbot", {{"bottype", "trade"}})["botkey"].asString());
+    result.set("botkey",
+               ask(player, "/auth/battle/reqbot", {{"bottype", std::string(nameOf(side))}})["botkey"].asString());
     result.set("wflag", wins ? "1" : "2");
+    now += kLongestBattle;
     return ask(player, "/reward/bot/chest/req", result);
 }
 

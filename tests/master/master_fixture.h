@@ -48,7 +48,8 @@ protected:
 
     /// The texts "quest" and "achiev" of a battle in which each player did everything so many times.
     static Form countsFor(const std::vector<std::string>& aliases, int count);
-    Json fightBot(Player& player, bool wins, int count = 0);
+    /// A battle against a bot, played to its longest.
+    Json fightBot(Player& player, bool wins, int count = 0, Side side = Side::Trade);
     /// The fields by which a request names the egg of a reward answer.
     static Form eggOf(const Json& answer);
     static int codeOf(const Json& answer) { return answer["code"].asInt(); }

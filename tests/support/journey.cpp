@@ -64,7 +64,10 @@ void savePicture(platform::World& world, const std::string& name) {
 /// Real HTTP that holds up the frame until its requests are answered, or have had their time.
 class Journey::PatientHttp : public http::Client {
 public:
+    explicit PatientHttp(const LocalMaster* master) : master_(master) {}
+
     std::shared_ptr<const http::Transfer> send(const http::Request& request) override {
+        if (master_ && request.url.find("/reward/bot/chest/req?") != std::string::npos) master_->finishBotBattles();
         deadline_ = Steady::now() + kPatience;
         return awaited_.emplace_back(real_.send(request));
     }
@@ -84,23 +87,28 @@ public:
 private:
     static constexpr auto kPatience = 4s;
 
+    const LocalMaster* master_ = nullptr;
     http::CurlClient real_;
     std::vector<std::shared_ptr<const http::Transfer>> awaited_;
     Steady::time_point deadline_;
 };
 
-Journey::Journey(Options options) : options_(std::move(options)) {
-    if (options_.profile.empty()) options_.profile = ownProfile_.path();
-    start();
-}
+Journey::Journey(Options options) : Journey(std::move(options), nullptr) {}
 
 Journey::Journey(const LocalMaster& master) : Journey(master, Options()) {}
 
 Journey::Journey(const LocalMaster& master, Options options)
-    : Journey([&] {
-          options.settings.merge(master.connection());
-          return options;
-      }()) {}
+    : Journey(
+          [&] {
+              options.settings.merge(master.connection());
+              return options;
+          }(),
+          &master) {}
+
+Journey::Journey(Options options, const LocalMaster* master) : options_(std::move(options)), master_(master) {
+    if (options_.profile.empty()) options_.profile = ownProfile_.path();
+    start();
+}
 
 Journey::~Journey() = default;
 
@@ -108,7 +116,7 @@ void Journey::start() {
     world_.reset();
     world_ = std::make_unique<TestWorld>(options_.seed);
     for (const auto& [key, value] : options_.settings) world_->service<platform::Settings>().set(key, value);
-    http_ = &world_->provide<http::Client>(std::make_shared<PatientHttp>());
+    http_ = &world_->provide<http::Client>(std::make_shared<PatientHttp>(master_));
     world_->provide<platform::Device>(std::make_shared<QuietDevice>(options_.profile, std::vector<std::string>()));
     if (options_.prepare) options_.prepare(*world_);
     startClient(*world_, {.profile = options_.profile,

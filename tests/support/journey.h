@@ -27,7 +27,8 @@ void savePicture(platform::World& world, const std::string& name);
 /// visible.
 ///
 /// Its time is injected, so a battle takes a moment. It stands still while a web request is under way, as if the master
-/// answered at once; only a request that stays unanswered lets it run on into the game's time-outs.
+/// answered at once; only a request that stays unanswered lets it run on into the game's time-outs. Before it claims a
+/// battle against a bot, a local master is made to see the battle's time pass too.
 /// A step that cannot be taken throws, which ends the test, and leaves build/screens/failed_<test>.png.
 class Journey {
 public:
@@ -100,6 +101,7 @@ public:
 private:
     class PatientHttp;
 
+    Journey(Options options, const LocalMaster* master);
     void start();
     void stepAlone();
     std::vector<NodeRef> activeMatches(std::string_view path);
@@ -107,6 +109,7 @@ private:
     void pushPointer(platform::InputEvent::Kind kind, Vec2 point);
 
     Options options_;
+    const LocalMaster* master_ = nullptr;
     TempFolder ownProfile_;
     std::unique_ptr<TestWorld> world_;
     PatientHttp* http_ = nullptr;

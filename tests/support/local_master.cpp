@@ -159,4 +159,8 @@ void LocalMaster::execute(const std::string& sql) const {
     sqlite3_close(database);
 }
 
+void LocalMaster::finishBotBattles() const {
+    execute("UPDATE bot_battles SET handed_out_at = handed_out_at - 180");  // The longest battle.
+}
+
 }  // namespace duskwend

@@ -42,6 +42,9 @@ public:
     std::string log() const;
     /// Runs SQL on its database, to give an account what would take hours to earn.
     void execute(const std::string& sql) const;
+    /// Makes the bots handed out so far look as old as the longest battle, for a client whose battles take a moment of
+    /// the master's time. The master pays no battle that is shorter than the game allows.
+    void finishBotBattles() const;
 
 private:
     void start();

@@ -43,7 +43,10 @@ CREATE TABLE IF NOT EXISTS answers (
 CREATE TABLE IF NOT EXISTS link_codes (alias TEXT PRIMARY KEY REFERENCES accounts, code_hash TEXT, expires_at INT);
 
 CREATE TABLE IF NOT EXISTS bots (id INTEGER PRIMARY KEY, map INT, side TEXT, level INT, record TEXT);
-CREATE TABLE IF NOT EXISTS bot_keys (key TEXT PRIMARY KEY, alias TEXT REFERENCES accounts, expires_at INT);
+-- The one bot battle that each account may still be paid for, with what bounds its claim.
+DROP TABLE IF EXISTS bot_keys;
+CREATE TABLE IF NOT EXISTS bot_battles (
+    alias TEXT PRIMARY KEY REFERENCES accounts, key TEXT, map INT, player_side TEXT, handed_out_at INT);
 CREATE TABLE IF NOT EXISTS matches (
     room TEXT PRIMARY KEY, map INT, trade_alias TEXT REFERENCES accounts, thief_alias TEXT REFERENCES accounts,
     made_at INT, recorded INT DEFAULT 0, counted INT DEFAULT 0, reward TEXT);

@@ -61,7 +61,9 @@ void Session::remember(const std::string& answer) const {
     const std::string& path = context_.request.path;
     const platform::Bytes sealed =
         cipherFor(AesCbc::Direction::Encrypt, token_, requestId_, path).transform(platform::bytesOf(answer)).value();
-    context_.database.run("REPLACE INTO answers VALUES (?, ?, ?, ?)",
+    // The client sends again only the latest request of each kind, and each kind has a path of its own.
+    context_.database.run("DELETE FROM answers WHERE token_hash = ? AND path = ?", {tokenHash_, path});
+    context_.database.run("INSERT INTO answers VALUES (?, ?, ?, ?)",
                           {tokenHash_, requestId_, path, platform::base64Encode(sealed)});
 }
 

@@ -9,7 +9,8 @@ namespace master {
 
 /// Who a token belongs to. An account has one session at a time, so a new login ends the one before.
 ///
-/// A session also remembers the answer to each of its requests, so that a resent request is not carried out twice.
+/// A session also remembers its answers, so that a resent request is not carried out twice. The client only ever sends
+/// again the latest request on a path, so that is the one answer kept for each path, and they all go with the session.
 /// An answer may hold a link code; it is therefore sealed with the token, which the master does not keep.
 class Session {
 public:

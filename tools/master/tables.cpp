@@ -132,6 +132,7 @@ Tables Tables::load(platform::Assets& assets) {
     const Json eggContents = read("egg_contents.json");
     for (const auto& [name, row] : eggContents.members()) tables.eggs[name] = readEgg(row, tables);
     tables.economy = readEconomy(read("economy.json"), tables);
+    tables.battles = BattleLimits::load(assets);
 
     if (tables.cardPool(0, 0).empty() || tables.eggPrices.empty() || tables.economy.battleEggs.empty() ||
         tables.economy.quests.size() < 2) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "master/account.h"
+#include "master/battle_limits.h"
 #include "platform/assets/assets.h"
 
 namespace master {
@@ -97,7 +98,8 @@ struct Economy {
     std::vector<GoldAndCopies> offerTerms;
 };
 
-/// The files of assets/tables: those that the client reads too, and the master's own two.
+/// The files of assets/tables: those that the client reads too, and the master's own two. Also what the game's data
+/// allows a battle against a bot to have been.
 struct Tables {
     /// Throws when a table is missing or broken.
     static Tables load(platform::Assets& assets);
@@ -120,6 +122,7 @@ struct Tables {
     std::vector<std::vector<AchievementStage>> achievements;
     std::map<std::string, EggKind> eggs;
     Economy economy;
+    BattleLimits battles;
 };
 
 }  // namespace master
