@@ -36,6 +36,8 @@ public:
     static constexpr float k_TimeToBePaid = 15;
     /// A room past `m_TimeAutoDisconnect` closes this long after its result has gone out, so that the players get it.
     static constexpr float k_SecondsToReadALateResult = 1.5f;
+    /// After this a room has surely closed, and paid whatever it was to pay.
+    static constexpr float k_LongestLife = m_TimeAutoDisconnect + k_TimeToBePaid + k_SecondsToReadALateResult;
 
     static constexpr const char* k_Usage =
         "usage: duskwend-room --room ID --port P --side trade|thief --map N --host ALIAS --rank R";
