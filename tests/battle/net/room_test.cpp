@@ -729,6 +729,7 @@ TEST_F(RoomTest, ABattleStillOnAfterThreeMinutesIsCutOff) {
     EXPECT_NEAR(game.clock().now(), cNetworkGameServerController::m_TimeAutoDisconnect, 0.2);
     killTrader();
     EXPECT_THAT(http.sent(k_Reward), IsEmpty()) << "a battle that the room no longer holds pays nobody";
+    EXPECT_THAT(http.sent(k_Quests), IsEmpty());
     EXPECT_TRUE(playUntil([&] { return game.hasQuit(); }, 20));
 }
 
