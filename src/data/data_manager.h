@@ -101,6 +101,10 @@ public:
     void set_isRankUp(bool value) { m_IsRankUp = value; }
     bool _isShowLevelUpDialog() const { return m_IsShowLevelUpDialog; }
     void set_isShowLevelUpDialog(bool value) { m_IsShowLevelUpDialog = value; }
+    /// Unscaled time by which the room of an online battle that this device lost before its result has surely paid
+    /// it; negative when there is no such battle. Until then the village cannot trust its own trophies and eggs.
+    float _timeLostBattleIsPaid() const { return m_TimeLostBattleIsPaid; }
+    void set_timeLostBattleIsPaid(float value) { m_TimeLostBattleIsPaid = value; }
 
     void configure(Fields& fields) override;
     void awake() override { node().keepAcrossScenes(); }
@@ -140,6 +144,7 @@ private:
     bool m_IsBackMainMenuScreen = false;
     bool m_IsRankUp = false;
     bool m_IsShowLevelUpDialog = false;
+    float m_TimeLostBattleIsPaid = -1;
     bool m_IsAlreadyInitData = false;
     bool m_IsAlreadyLoadGameFromLocal = false;
 };

@@ -193,8 +193,9 @@ TEST_F(Matches, AMatchIsCountedAndPaidOnceEvenAcrossARestart) {
     const Form result = resultOf(startMatch(trader, thief), "thief", trader, thief);
     restart();
 
-    for (int time = 0; time < 2; ++time)
-        EXPECT_EQ(codeOf(report("/inter/quest/update", countsFor({thief.alias, trader.alias}, 2))), 200);
+    Form quests = countsFor({thief.alias, trader.alias}, 2);
+    quests.set("roomid", *result.find("roomid"));
+    for (int time = 0; time < 2; ++time) EXPECT_EQ(codeOf(report("/inter/quest/update", quests)), 200);
     const Json reward = report("/inter/reward/chest/request", result);
     EXPECT_EQ(reward["winner"], Json::object({{"trophy_score", 30}, {"rank_point", 30}}));
     EXPECT_EQ(reward["loser"], Json::object({{"trophy_score", 35}, {"rank_point", -15}}));
@@ -206,6 +207,29 @@ TEST_F(Matches, AMatchIsCountedAndPaidOnceEvenAcrossARestart) {
     ASSERT_EQ(winner["chest_reward"].size(), 1);
     EXPECT_EQ(winner["chest_reward"][0]["chtkey"], reward["chtkey"]);
     EXPECT_EQ(stateOf(trader)["chest_reward"].size(), 0);
+}
+
+TEST_F(Matches, AQuestReportCountsTheMatchOfItsOwnRoomOnceAndOnlyForItsTwoPlayers) {
+    Player trader = newPlayer("a"), thief = newPlayer("b"), stranger = newPlayer("c");
+    const std::string first = startMatch(trader, thief);
+    const std::string second = startMatch(trader, thief);
+    const auto reportFrom = [&](const std::string& room, const std::vector<std::string>& aliases, int count) {
+        Form form = countsFor(aliases, count);
+        if (!room.empty()) form.set("roomid", room);
+        return codeOf(report("/inter/quest/update", form));
+    };
+
+    EXPECT_EQ(reportFrom(second, {trader.alias, stranger.alias}, 5), 203);
+    EXPECT_THAT(log.take(platform::log::Level::Warning), testing::ElementsAre(testing::HasSubstr("Counted nobody")));
+    EXPECT_EQ(reportFrom("", {trader.alias, thief.alias}, 5), 203);
+    EXPECT_EQ(reportFrom("no such room", {trader.alias, thief.alias}, 5), 201);
+    // The first room's report comes late, when the second match has begun; and then again.
+    EXPECT_EQ(reportFrom(first, {thief.alias, trader.alias}, 1), 200);
+    EXPECT_EQ(reportFrom(second, {thief.alias, trader.alias}, 2), 200);
+    EXPECT_EQ(reportFrom(first, {thief.alias, trader.alias}, 1), 200);
+
+    for (Player* player : {&trader, &thief}) EXPECT_EQ(stateOf(*player)["quest"]["action_count"].asInt(), 3);
+    EXPECT_EQ(stateOf(stranger)["quest"]["action_count"].asInt(), 0);
 }
 
 TEST_F(Matches, OnlyARoomWithThePasswordReportsAndOnlyRealMatchesPay) {
@@ -220,7 +244,9 @@ TEST_F(Matches, OnlyARoomWithThePasswordReportsAndOnlyRealMatchesPay) {
 
     result.set("roomid", roomOf(ask(lone, "/room/trade/search")).id());
     EXPECT_EQ(codeOf(report(path, result)), 201);
-    EXPECT_EQ(codeOf(report("/inter/quest/update", countsFor({lone.alias, thief.alias}, 1))), 201);
+    Form quests = countsFor({lone.alias, thief.alias}, 1);
+    quests.set("roomid", *result.find("roomid"));
+    EXPECT_EQ(codeOf(report("/inter/quest/update", quests)), 201);
     EXPECT_EQ(stateOf(trader)["trophy_score"].asInt(), 0);
 }
 

@@ -17,19 +17,29 @@ struct Match {
     std::string tradeAlias;
     std::string thiefAlias;
     bool recorded = false;
+    bool counted = false;
     /// The answer to its reward request, once it has been paid.
     Value reward;
 
     const std::string& aliasOf(Side side) const { return side == Side::Trade ? tradeAlias : thiefAlias; }
+    bool isPlayedBy(const std::string& alias) const { return alias == tradeAlias || alias == thiefAlias; }
 };
 
+Match matchIn(const Context& context, const std::string& room) {
+    const std::optional<Row> row = context.database.row(
+        "SELECT map, trade_alias, thief_alias, recorded, counted, reward FROM matches WHERE room = ?", {room});
+    require(row.has_value(), Code::NothingThere);
+    return {room,     (*row)[0].number(), (*row)[1].text(), (*row)[2].text(), (*row)[3].flag(), (*row)[4].flag(),
+            (*row)[5]};
+}
+
+/// The match of the request's room, which must be played on the request's map.
 Match requestedMatch(const Context& context) {
     const std::string& room = context.request.text("roomid");
     const int map = context.request.number("mapid");
-    const std::optional<Row> row = context.database.row(
-        "SELECT trade_alias, thief_alias, recorded, reward FROM matches WHERE room = ? AND map = ?", {room, map});
-    require(row.has_value(), Code::NothingThere);
-    return {room, map, (*row)[0].text(), (*row)[1].text(), (*row)[2].flag(), (*row)[3]};
+    Match match = matchIn(context, room);
+    require(match.map == map, Code::NothingThere);
+    return match;
 }
 
 Room& requestedRoom(const Context& context) {
@@ -124,17 +134,20 @@ Json saveRecord(Context& context) {
 }
 
 Json countMatch(Context& context) {
-    // The report names no room, so its match is the latest one between its two players.
+    // The report names its room, so that one that comes late is still counted for its own match and not a newer one.
     const std::map<std::string, BattleCounts> counts = readBattleCounts(context.request);
-    require(counts.size() == 2, Code::BadFields);
-    const std::optional<Row> match = context.database.row(
-        "SELECT room, counted FROM matches WHERE trade_alias IN (?1, ?2) AND thief_alias IN (?1, ?2) "
-        "ORDER BY rowid DESC LIMIT 1",
-        {counts.begin()->first, counts.rbegin()->first});
-    require(match.has_value(), Code::NothingThere);
-    if ((*match)[1].flag()) return success();
+    const Match match = matchIn(context, context.request.text("roomid"));
+    const bool isForItsPlayers = counts.size() == 2 && std::ranges::all_of(counts, [&](const auto& entry) {
+                                     return match.isPlayedBy(entry.first);
+                                 });
+    if (!isForItsPlayers) {
+        platform::log::warning("Counted nobody for the match in room {}: the report was not for {} and {}", match.room,
+                               match.tradeAlias, match.thiefAlias);
+        throw Refusal(Code::BadFields);
+    }
+    if (match.counted) return success();
 
-    context.database.run("UPDATE matches SET counted = 1 WHERE room = ?", {(*match)[0]});
+    context.database.run("UPDATE matches SET counted = 1 WHERE room = ?", {match.room});
     for (const auto& [alias, own] : counts) {
         Account account = accountAsOfNow(context, alias);
         countBattle(context.tables, account, own);

@@ -70,15 +70,11 @@ Routine cNetworkGameServerController::f_Callback_WaitServerDoneToSpawnTrader() {
 }
 
 void cNetworkGameServerController::f_Public_GameServerRequest_ProcessEndGame(JOB_TYPE winnerJobType) {
-    if (std::exchange(m_IsBattleOver, true)) return;
+    // A battle that outlasts the room is cut off: its players have been let go, and nobody is paid for it.
+    if (m_IsClosing || std::exchange(m_IsBattleOver, true)) return;
     m_WinnerJobType = winnerJobType;
-    // Past the last call the master has only what is left of the room's life to answer in, and the players are told
-    // the result, with or without the reward, a moment before it closes.
-    if (const float now = world().clock().unscaledNow(); now >= k_TimeLastResult) {
-        after("f_Callback_SendResultWithoutReward",
-              std::max(0.f, m_TimeAutoDisconnect - k_SecondsToReadALateResult - now),
-              [this] { f_Callback_SendResultWithoutReward(); });
-    }
+    // Every result is given the same time to be paid, wherever in the room's life the battle ends.
+    after("f_Callback_SendResultWithoutReward", k_TimeToBePaid, [this] { f_Callback_SendResultWithoutReward(); });
 
     GS_ActionPhase& screen = *GS_ActionPhase::Instance();
     log::info("The battle is over: the {} has won, and the trader has {} HP",
@@ -91,22 +87,35 @@ void cNetworkGameServerController::f_Public_GameServerRequest_ProcessEndGame(JOB
                                       thief._totalHeadCount(), trader._firstTroopTime(), thief._firstTroopTime(),
                                       m_RankID);
 
+    // The master pays the match and counts its quests apart, so neither waits for the other.
     const std::string& attacker = f_Public_GetPlayerData(JOB_TYPE::ATTACKER).m_AliasID;
     const std::string& protector = f_Public_GetPlayerData(JOB_TYPE::PROTECTOR).m_AliasID;
     cAPCountingSupporter& counters = screen.m_APCountingSupporter;
     master->f_Public_GSRMS_QuestAndAchievement(
         counters.f_Public_GetQuestString(attacker, protector),
         counters.f_Public_GetAchievementString(attacker, protector, winnerJobType));
+    master->f_Public_GSRMS_RequestChestReward(winnerJobType, m_MapID, m_RoomID,
+                                              f_Public_CheckJobDisconnectConnect(JOB_TYPE::ATTACKER),
+                                              f_Public_CheckJobDisconnectConnect(JOB_TYPE::PROTECTOR));
+}
+
+void cNetworkGameServerController::f_Public_GameServerRequest_QuestsCounted() {
+    if (!m_IsBattleOver) return;
+    m_IsQuestReportSettled = true;
+    f_Private_CloseRoomIfPaid();
 }
 
 void cNetworkGameServerController::f_Callback_SendResultWithoutReward() {
-    // A battle that ends later than this has no time for a master server that does not answer at once.
+    // The master has had its time: what has not been answered is given up.
     cNetworkMasterServerRequestPackageHandler::Instance()->f_Public_GSRMS_StopResending();
-    if (!m_IsBattleOver || m_IsResultSent) return;
-    log::warning("The master server has not answered in time, so the result goes out without the reward");
-    const int winnerTrophies = f_Public_GetPlayerData(m_WinnerJobType).m_PlayerRank;
-    const int loserTrophies = f_Public_GetPlayerData(f_OtherSide(m_WinnerJobType)).m_PlayerRank;
-    f_Public_ContinueEndGame(m_WinnerJobType, k_RewardNotHad, "none", 0, 0, winnerTrophies, 0, loserTrophies, 0);
+    m_IsQuestReportSettled = true;
+    if (!m_IsResultSent) {
+        log::warning("The master server has not answered in time, so the result goes out without the reward");
+        const int winnerTrophies = f_Public_GetPlayerData(m_WinnerJobType).m_PlayerRank;
+        const int loserTrophies = f_Public_GetPlayerData(f_OtherSide(m_WinnerJobType)).m_PlayerRank;
+        f_Public_ContinueEndGame(m_WinnerJobType, k_RewardNotHad, "none", 0, 0, winnerTrophies, 0, loserTrophies, 0);
+    }
+    f_Private_CloseRoomIfPaid();
 }
 
 void cNetworkGameServerController::f_Public_ContinueEndGame(JOB_TYPE winnerJobType, int chestID,
@@ -114,6 +123,7 @@ void cNetworkGameServerController::f_Public_ContinueEndGame(JOB_TYPE winnerJobTy
                                                             int winnerRankPoint, int winnerScore, int loserRankPoint,
                                                             int loserScore) {
     if (std::exchange(m_IsResultSent, true)) return;
+    m_TimeResultSent = world().clock().now();
     // The room's battle has gone on while the master was asked, and the players leave it here: the last blows reach
     // their screens ahead of the result.
     if (const auto screen = GS_ActionPhase::Instance()) {
@@ -129,7 +139,7 @@ void cNetworkGameServerController::f_Public_ContinueEndGame(JOB_TYPE winnerJobTy
         player->f_Public_ServerRequest_EndGame(winnerJobType, chestID, chestKey, duration, slot, winnerRankPoint,
                                                winnerScore, loserRankPoint, loserScore);
     }
-    if (m_CountClientConnect == 0) f_Private_CloseRoom();
+    f_Private_CloseRoomIfPaid();
 }
 
 }  // namespace duskwend

@@ -18,7 +18,8 @@ struct CARD_PROPERTIES_INFO;
 /// A room is one process for one match. It admits the host and one opponent, and lets them through two gates, each of
 /// which opens when both have asked: into the battle scene, and then to the trader's start. It spawns all that both
 /// must see, and at the end has the master server reward them. A host left alone is handed a bot. The room closes when
-/// it is empty, or three minutes after it opened. docs/match-protocol.md follows a match from start to end.
+/// it is empty, or three minutes after it opened, but not before a battle that is over has been paid.
+/// docs/match-protocol.md follows a match from start to end.
 ///
 /// The bodies are spread over the game_server_*.cpp files, under the headings used here.
 class cNetworkGameServerController : public platform::net::Manager {
@@ -29,11 +30,14 @@ public:
     static constexpr float m_TimeAutoDisconnect = 180;
     /// How long a bot is held back while another player may still be joining.
     static constexpr float m_TimeWaitingToConnectBeforePlayWithBot = 3;
-    /// Until then the room waits for the master server's reward; after it the result goes out without one, so that the
-    /// players see it before the room closes.
-    static constexpr float k_TimeLastResult = m_TimeAutoDisconnect - 5;
-    /// A battle that ends after `k_TimeLastResult` has its result out this long before the room closes, at the latest.
+    /// How long, from the battle's end, its result waits for the master server's reward, wherever the battle ends; then
+    /// it goes out without one. A room whose battle is over stays open past `m_TimeAutoDisconnect` until the result is
+    /// out, so this must leave the room time to close before the master ends it, 200 s after its start.
+    static constexpr float k_TimeToBePaid = 15;
+    /// A room past `m_TimeAutoDisconnect` closes this long after its result has gone out, so that the players get it.
     static constexpr float k_SecondsToReadALateResult = 1.5f;
+    /// After this a room has surely closed, and paid whatever it was to pay.
+    static constexpr float k_LongestLife = m_TimeAutoDisconnect + k_TimeToBePaid + k_SecondsToReadALateResult;
 
     static constexpr const char* k_Usage =
         "usage: duskwend-room --room ID --port P --side trade|thief --map N --host ALIAS --rank R";
@@ -48,8 +52,6 @@ public:
     const std::string& _currentRoomID() const { return m_RoomID; }
     JOB_TYPE _winnerJobType() const { return m_WinnerJobType; }
     const std::string& _rankID() const { return m_RankID; }
-    /// The players have been sent the battle's result.
-    bool _isResultSent() const { return m_IsResultSent; }
 
     // Players
 
@@ -75,10 +77,13 @@ public:
     /// The master server's answer to the bot request: "null" for both texts when it has none.
     void f_Public_GameServerRequest_ProcessClientPlayWithBot(const std::string& botData, const std::string& botKey,
                                                              int joinStatus);
-    /// Ends the battle, once: sets the winner, saves the record and sends the quest report, whose answer asks for the
-    /// reward, whose answer calls `f_Public_ContinueEndGame`. Both are sent again until the master server answers, so
-    /// the result can be a long while on its way; it goes out without the reward at `k_TimeLastResult` at the latest.
+    /// Ends the battle, once, unless the room is already closing: sets the winner, and saves the record, sends the
+    /// quest report and asks for the reward, all at once. The reward's answer calls `f_Public_ContinueEndGame`. The
+    /// report and the request are sent again until the master server answers, so the result can be a while on its way;
+    /// it goes out without the reward `k_TimeToBePaid` after the end at the latest.
     void f_Public_GameServerRequest_ProcessEndGame(JOB_TYPE winnerJobType);
+    /// The master server has answered the quest report, or refused it.
+    void f_Public_GameServerRequest_QuestsCounted();
     /// Sends the result to both players, once.
     void f_Public_ContinueEndGame(JOB_TYPE winnerJobType, int chestID, const std::string& chestKey, int duration,
                                   int slot, int winnerRankPoint, int winnerScore, int loserRankPoint, int loserScore);
@@ -152,9 +157,13 @@ private:
     /// Drops the connection, and throws a BadMessage that says why, when `refusal` is not empty.
     void f_Private_DropUnless(platform::net::ConnectionId connection, std::string_view refusal);
     void f_Private_CloseRoom();
+    /// A battle that is over holds the room open until its result is out and its quests are counted, or given up.
+    bool f_Private_IsStillPaying() const { return m_IsBattleOver && !(m_IsResultSent && m_IsQuestReportSettled); }
+    /// Closes the room once it has nothing more to pay, when it is empty or its time is up.
+    void f_Private_CloseRoomIfPaid();
     void f_Callback_HostCantConnectToServer();
     void f_Callback_RequestBotAfterWaiting();
-    void f_Callback_AutoDisconnectGameServer() { f_Private_CloseRoom(); }
+    void f_Callback_AutoDisconnectGameServer();
     void f_Callback_SendResultWithoutReward();
     Routine f_Callback_WaitServerDoneToSpawnTrader();
     Routine f_Callback_WaitToConnectBeforePlayWithBot(float delayTime, std::string botData, std::string botKey);
@@ -182,6 +191,13 @@ private:
     int m_ClientRequestChangeScene = 0;
     bool m_IsBattleOver = false;
     bool m_IsResultSent = false;
+    bool m_IsQuestReportSettled = false;
+    /// `m_TimeAutoDisconnect` has passed: the room closes as soon as it has paid.
+    bool m_IsTimeUp = false;
+    /// The remove-room request has gone out; nothing is begun any more.
+    bool m_IsClosing = false;
+    /// Game time when the players were sent the result.
+    float m_TimeResultSent = 0;
     RECONNECTION m_Reconnection = RECONNECTION::NONE;
 };
 

@@ -96,7 +96,6 @@ void cNetworkGameServerController::f_Public_StartServer(const std::vector<std::s
     after("f_Callback_HostCantConnectToServer", m_TimeHostCantConnectToServer,
           [this] { f_Callback_HostCantConnectToServer(); });
     after("f_Callback_RequestBotAfterWaiting", m_TimeRequestBot, [this] { f_Callback_RequestBotAfterWaiting(); });
-    after("f_Callback_SendResultWithoutReward", k_TimeLastResult, [this] { f_Callback_SendResultWithoutReward(); });
     after("f_Callback_AutoDisconnectGameServer", m_TimeAutoDisconnect,
           [this] { f_Callback_AutoDisconnectGameServer(); });
     log::info("Start Create Room: Time = {}", world().clock().unscaledNow());
@@ -175,12 +174,31 @@ void cNetworkGameServerController::onServerConnect(ConnectionId connection) {
 void cNetworkGameServerController::onServerDisconnect(ConnectionId connection) {
     if (std::ranges::find(m_Seats, connection, &SEAT::m_Connection) == m_Seats.end()) return;
     log::info("A client has disconnected: m_CountClientConnect = {}", m_CountClientConnect);
-    // A battle that is over is paid even if nobody waits to hear of it; the room closes once the result is out.
-    if (--m_CountClientConnect == 0 && (!m_IsBattleOver || m_IsResultSent)) f_Private_CloseRoom();
+    --m_CountClientConnect;
+    // A battle that is over is paid even if nobody waits to hear of it.
+    f_Private_CloseRoomIfPaid();
 }
 
 void cNetworkGameServerController::f_Private_CloseRoom() {
+    m_IsClosing = true;
     cNetworkMasterServerRequestPackageHandler::Instance()->f_Public_GSRMS_ServerCloseInstance(m_RoomID);
+}
+
+void cNetworkGameServerController::f_Private_CloseRoomIfPaid() {
+    if (m_IsClosing || f_Private_IsStillPaying()) return;
+    if (m_CountClientConnect == 0) return f_Private_CloseRoom();
+    if (!m_IsTimeUp || isPending("f_Private_CloseRoom")) return;
+    // Players who are still there are given a moment to hear a result that came after the room's time.
+    const float sinceResult = m_IsResultSent ? world().clock().now() - m_TimeResultSent : k_SecondsToReadALateResult;
+    after("f_Private_CloseRoom", std::max(0.f, k_SecondsToReadALateResult - sinceResult),
+          [this] { f_Private_CloseRoom(); });
+}
+
+void cNetworkGameServerController::f_Callback_AutoDisconnectGameServer() {
+    m_IsTimeUp = true;
+    if (m_IsBattleOver) return f_Private_CloseRoomIfPaid();
+    // A battle still being fought is cut off.
+    f_Private_CloseRoom();
 }
 
 void cNetworkGameServerController::f_Callback_HostCantConnectToServer() {

@@ -49,6 +49,7 @@ void GS_ActionPhase::configure(Fields& fields) {
 
 void GS_ActionPhase::start() {
     m_DetailState = DETAIL_STATE::LOADING;
+    m_TimeEntered = world().clock().unscaledNow();
     m_LoadingSteps = SETTLE;
     m_IsRoom = platform::net::isServerActive();
     m_APCostSupporter = cAPCostSupporter(f_Battle_PlayerSide());

@@ -252,6 +252,8 @@ private:
 
     Handle<cPlayer> m_Player;
     bool m_AlreadyStart = false;
+    /// Unscaled time when this screen came up; an online battle's room had opened before.
+    float m_TimeEntered = 0;
     float m_ReconectTotalTime = 0;
 
     // Energy per second in each of the battle's three phases, and the lengths of the first two.

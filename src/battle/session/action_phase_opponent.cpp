@@ -129,6 +129,11 @@ void GS_ActionPhase::f_Private_UI_ShowWhoIsMissing() const {
 }
 
 void GS_ActionPhase::f_Public_Disconnected(bool isYou) {
+    // The room plays the battle out without this player, and pays it in the end, which the village then has to learn.
+    // One that has asked for the trader may be started without them.
+    if (isYou && (_isReady() || _isWaitingToSpawnTrader()) && f_Battle_IsOnline()) {
+        cDataManager::Instance()->set_timeLostBattleIsPaid(m_TimeEntered + cNetworkGameServerController::k_LongestLife);
+    }
     // An opponent who leaves in mid-battle changes nothing here: the room plays the battle out.
     if (_isWaitingToSpawnTrader() || (isYou && _isReady())) {
         m_DetailState = DETAIL_STATE::END_GAME;

@@ -37,12 +37,7 @@ void Handler::f_CallBack_GSR_RequestBot(const cRequestDataBase& requestData, con
 
 void Handler::f_CallBack_GSR_QuestAndAchievement(const cRequestDataBase&, const std::string& result) {
     f_Trace(__func__, "result = {}", result);
-    cNetworkGameServerController& room = *cNetworkGameServerController::Instance();
-    // The room has run out of time and told the players that there is no reward: none may be paid behind their backs.
-    if (room._isResultSent()) return;
-    f_Public_GSRMS_RequestChestReward(room._winnerJobType(), room._currentMapID(), room._currentRoomID(),
-                                      room.f_Public_CheckJobDisconnectConnect(JOB_TYPE::ATTACKER),
-                                      room.f_Public_CheckJobDisconnectConnect(JOB_TYPE::PROTECTOR));
+    cNetworkGameServerController::Instance()->f_Public_GameServerRequest_QuestsCounted();
 }
 
 void Handler::f_CallBack_GSR_RequestChestReward(const cRequestDataBase& requestData, const std::string& result) {
@@ -50,12 +45,14 @@ void Handler::f_CallBack_GSR_RequestChestReward(const cRequestDataBase& requestD
     const auto winningSide = static_cast<JOB_TYPE>(requestData.m_Args[0]._int());
     const TROPHIES winner = f_Trophies(answer["winner"], winningSide);
     const TROPHIES loser = f_Trophies(answer["loser"], f_OtherSide(winningSide));
-    // The result has to go out, even if no message can carry the egg's key.
+    // The result has to go out, even if no message can carry the egg's key: the winner finds it at their next login.
     const bool hasEgg = answer._code() == RESPONSE_TYPE::SUCCESS &&
                         answer["chtkey"].asString().size() <= platform::net::kMaxStringBytes;
+    // Only a full house keeps the egg from the winner; any other refusal, or no answer at all, means no reward.
+    const int noEgg = answer._code() == RESPONSE_TYPE::FULL_SLOT_EGG ? k_NoEgg : k_NoReward;
     const int minutes = std::clamp(answer["duration"].asInt(), 0, std::numeric_limits<int>::max() / k_SecondsPerMinute);
     cNetworkGameServerController::Instance()->f_Public_ContinueEndGame(
-        winningSide, hasEgg ? answer["chtid"].asInt() : k_NoEgg, hasEgg ? answer["chtkey"].asString() : "none",
+        winningSide, hasEgg ? answer["chtid"].asInt() : noEgg, hasEgg ? answer["chtkey"].asString() : "none",
         hasEgg ? minutes * k_SecondsPerMinute : 0, answer["slot"].asInt(), winner.m_Total, winner.m_Change,
         loser.m_Total, loser.m_Change);
 }

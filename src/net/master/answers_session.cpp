@@ -89,6 +89,7 @@ void Handler::f_CallBack_CR_LoginToServer(const cRequestDataBase& requestData, c
     if (f_GrantsSession(answer)) {
         // The splash screen is not told: it finds the token when its wait ends.
         f_StoreAccount(answer);
+        f_RefreshMenu();
     } else if (answer._code() == LOGIN_DIFFERENT_VERSION) {
         if (f_ShowingMenu()) world().instantiate("dialog_mainmenu_different_version");
         if (onSplashScreen) GS_SplashScreen::Instance()->f_Public_DifferentVersion();

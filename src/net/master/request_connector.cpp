@@ -73,18 +73,23 @@ void cNetworkMasterServerRequestConnector::f_AddRequest(REQUEST_PACKAGE_TYPE typ
 }
 
 void cNetworkMasterServerRequestConnector::f_HTTP_Request(const RequestRef& requestData, bool isNeedAccessToken) {
+    if (isNeedAccessToken && m_SessionRequestsOnTheirWay > 0) {
+        startRoutine(f_Private_SendAfterNewSession(requestData));
+        return;
+    }
     if (isNeedAccessToken && m_AccessToken.empty()) {
         cLog::Instance()->f_Debug("access token is null when trying to request " + requestData->m_HTTP_Path);
         const auto refused = std::make_shared<http::Transfer>(http::Transfer{true, "not logged in", ""});
-        startRoutine(f_Private_WaitForRequest(refused, requestData));
+        startRoutine(f_Private_WaitForRequest(refused, requestData, nullptr));
         return;
     }
 
     const std::string address = f_GetHttpAddress() + requestData->m_HTTP_Path;
     platform::Form& fields = requestData->m_HTTP_Data;
+    int* const onTheirWay = isNeedAccessToken ? &m_TokenRequestsOnTheirWay : &m_SessionRequestsOnTheirWay;
     if (requestData->m_HTTP_Method == HTTP_METHOD::POST) {
         if (isNeedAccessToken) fields.set("tk", m_AccessToken);
-        f_RequestDirectToServer(address, requestData);
+        f_Private_Post(address, requestData, onTheirWay);
         return;
     }
 
@@ -92,28 +97,40 @@ void cNetworkMasterServerRequestConnector::f_HTTP_Request(const RequestRef& requ
         return fmt::format("{}?{}rid={}{}{}", address, isNeedAccessToken ? "tk=" + f_URLEncode(token) + '&' : "",
                            requestData->m_RequestID, fields.empty() ? "" : "&", fields.encode());
     };
-    f_Private_Send({http::Method::Get, urlWith(m_AccessToken), {}}, urlWith(""), requestData);
+    f_Private_Send({http::Method::Get, urlWith(m_AccessToken), {}}, urlWith(""), requestData, onTheirWay);
+}
+
+Routine cNetworkMasterServerRequestConnector::f_Private_SendAfterNewSession(RequestRef requestData) {
+    while (m_SessionRequestsOnTheirWay > 0) co_await nextFrame();
+    f_HTTP_Request(requestData, true);
 }
 
 void cNetworkMasterServerRequestConnector::f_RequestDirectToServer(const std::string& address,
                                                                    const RequestRef& requestData) {
+    f_Private_Post(address, requestData, nullptr);
+}
+
+void cNetworkMasterServerRequestConnector::f_Private_Post(const std::string& address, const RequestRef& requestData,
+                                                          int* onTheirWay) {
     const std::string url = fmt::format("{}?rid={}", address, requestData->m_RequestID);
-    f_Private_Send({http::Method::Post, url, requestData->m_HTTP_Data}, url, requestData);
+    f_Private_Send({http::Method::Post, url, requestData->m_HTTP_Data}, url, requestData, onTheirWay);
 }
 
 void cNetworkMasterServerRequestConnector::f_Private_Send(const http::Request& request, const std::string& loggedUrl,
-                                                          const RequestRef& requestData) {
+                                                          const RequestRef& requestData, int* onTheirWay) {
     cLog::Instance()->f_Debug("HTTP request = " + loggedUrl);
     ++requestData->m_SendCount;
-    startRoutine(f_Private_WaitForRequest(world().service<http::Client>().send(request), requestData));
+    if (onTheirWay) ++*onTheirWay;
+    startRoutine(f_Private_WaitForRequest(world().service<http::Client>().send(request), requestData, onTheirWay));
 }
 
 Routine cNetworkMasterServerRequestConnector::f_Private_WaitForRequest(std::shared_ptr<const http::Transfer> transfer,
-                                                                       RequestRef requestData) {
+                                                                       RequestRef requestData, int* onTheirWay) {
     const float deadline = world().clock().unscaledNow() + f_TimeLimit(*requestData);
     do {
         co_await nextFrame();
     } while (!transfer->isDone && world().clock().unscaledNow() < deadline);
+    if (onTheirWay) --*onTheirWay;
     if (!requestData->m_CallbackFunc_NetworkControl) co_return;
 
     try {

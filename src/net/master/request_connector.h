@@ -12,7 +12,8 @@ namespace duskwend {
 /// Turns request records into HTTP transfers, and holds the credentials of the player's session.
 ///
 /// Every sending ends in exactly one call of the record's completion, always in a later frame. That includes a request
-/// refused for lack of a token and one that the server leaves unanswered, so no request type stays blocked.
+/// refused for lack of a token and one that the server leaves unanswered, so no request type stays blocked. A request
+/// that carries the token waits while a login or relogin is on its way, and then goes with the token that it brings.
 class cNetworkMasterServerRequestConnector : public Component {
 public:
     /// Found in the scene, or else made; it outlives scene loads.
@@ -28,6 +29,9 @@ public:
     void f_SetAliasID(std::string aliasID) { m_AliasID = std::move(aliasID); }
     void f_SetAccessToken(std::string accessToken) { m_AccessToken = std::move(accessToken); }
     void f_Public_ResetAllData();
+    /// A request that carries the token is on its way. A login sent now could reach the master first, and replace the
+    /// token before the master reads it.
+    bool _isTokenRequestOnItsWay() const { return m_TokenRequestsOnTheirWay > 0; }
 
     /// Sends a client's request; any other type is ignored.
     void f_AddRequest(REQUEST_PACKAGE_TYPE type, const RequestRef& data);
@@ -39,13 +43,19 @@ public:
     static std::string f_URLEncode(std::string_view data) { return platform::percentEncode(data); }
 
 private:
+    // `onTheirWay` counts the transfer until it ends, when it is given.
+    void f_Private_Post(const std::string& address, const RequestRef& requestData, int* onTheirWay);
     void f_Private_Send(const platform::http::Request& request, const std::string& loggedUrl,
-                        const RequestRef& requestData);
-    Routine f_Private_WaitForRequest(std::shared_ptr<const platform::http::Transfer> transfer, RequestRef requestData);
+                        const RequestRef& requestData, int* onTheirWay);
+    Routine f_Private_WaitForRequest(std::shared_ptr<const platform::http::Transfer> transfer, RequestRef requestData,
+                                     int* onTheirWay);
+    Routine f_Private_SendAfterNewSession(RequestRef requestData);
 
     std::string m_AccessToken;
     std::string m_AliasID;
     std::string m_UDID;
+    int m_TokenRequestsOnTheirWay = 0;
+    int m_SessionRequestsOnTheirWay = 0;
 };
 
 }  // namespace duskwend

@@ -224,8 +224,9 @@ void Handler::f_Public_GSRMS_SaveRecord(JOB_TYPE winnerJobType, int mapID, const
 }
 
 void Handler::f_Public_GSRMS_QuestAndAchievement(const std::string& quest, const std::string& achievement) {
+    const std::string roomID = cNetworkGameServerController::Instance()->_currentRoomID();
     f_Private_Request(HTTP_GSR_QUEST_AND_ACHIEVEMENT, &Package::f_Public_GSR_QuestAndAchievement,
-                      &Handler::f_CallBack_GSR_QuestAndAchievement, quest, achievement);
+                      &Handler::f_CallBack_GSR_QuestAndAchievement, quest, achievement, roomID);
 }
 
 void Handler::f_Public_GSRMS_RequestChestReward(JOB_TYPE winnerJobType, int mapID, const std::string& roomID,

@@ -82,7 +82,7 @@ public:
     void f_Public_GSRMS_SaveRecord(JOB_TYPE winnerJobType, int mapID, const std::string& recordData,
                                    int traderTotalEnergy, int thiefTotalEnergy, int traderTotalHead, int thiefTotalHead,
                                    int traderFirstTroopTime, int thiefFirstTroopTime, const std::string& rankID);
-    /// Goes on to the chest reward, with the room manager's winner.
+    /// Names the room manager's room, whose match the master counts.
     void f_Public_GSRMS_QuestAndAchievement(const std::string& quest, const std::string& achievement);
     void f_Public_GSRMS_RequestChestReward(JOB_TYPE winnerJobType, int mapID, const std::string& roomID,
                                            bool thiefDisconnect, bool tradeDisconnect);

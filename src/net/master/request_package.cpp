@@ -297,9 +297,10 @@ RequestRef Package::f_Public_GSR_SaveRecord(TYPE requestType, JOB_TYPE winnerJob
 }
 
 RequestRef Package::f_Public_GSR_QuestAndAchievement(TYPE requestType, const std::string& quest,
-                                                     const std::string& achievement, CALLBACK callbackFunc) {
+                                                     const std::string& achievement, const std::string& roomID,
+                                                     CALLBACK callbackFunc) {
     return f_Private_Build(__func__, requestType, callbackFunc,
-                           {{"pwd", f_Password()}, {"quest", quest}, {"achiev", achievement}});
+                           {{"pwd", f_Password()}, {"quest", quest}, {"achiev", achievement}, {"roomid", roomID}});
 }
 
 RequestRef Package::f_Public_GSR_ChestReward(TYPE requestType, JOB_TYPE winnerJobType, int mapID,

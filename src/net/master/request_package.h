@@ -78,8 +78,10 @@ public:
                                        int thiefTotalEnergy, int traderTotalHead, int thiefTotalHead,
                                        int traderFirstTroopTime, int thiefFirstTroopTime, const std::string& rankID,
                                        CALLBACK callbackFunc);
+    /// The room's id tells the master which match to count, even when the report comes late.
     RequestRef f_Public_GSR_QuestAndAchievement(TYPE requestType, const std::string& quest,
-                                                const std::string& achievement, CALLBACK callbackFunc);
+                                                const std::string& achievement, const std::string& roomID,
+                                                CALLBACK callbackFunc);
     /// The aliases are those of the players whom the room seated, so that the master pays nobody else.
     RequestRef f_Public_GSR_ChestReward(TYPE requestType, JOB_TYPE winnerJobType, int mapID, const std::string& roomID,
                                         bool thiefDisconnect, bool tradeDisconnect, const std::string& tradeAliasID,

@@ -1,6 +1,7 @@
 #include "ui/menu/main_menu.h"
 
 #include "data/data_manager.h"
+#include "net/master/request_connector.h"
 #include "net/master/request_handler.h"
 #include "shell/sound_controller.h"
 #include "tutorial/tutorial_controller.h"
@@ -59,6 +60,8 @@ void GS_MainMenu::start() {
     cDataManager& data = *cDataManager::Instance();
     const bool isBackFromBattle = data._isBackMainMenuScreen();
 
+    // Ahead of the requests below, which then go with the token that its login brings.
+    startRoutine(f_Coroutine_CatchUpWithLostBattle(), "f_Coroutine_CatchUpWithLostBattle");
     if (isBackFromBattle && cTutorialController::Instance()->_isDoneAll()) {
         cNetworkMasterServerRequestPackageHandler::Instance()->f_Public_ClientRequest_GetDailyQuest();
         after("f_Invoke_Achievements", k_AchievementsDelay, [this] { f_Invoke_Achievements(); });
@@ -152,6 +155,22 @@ void GS_MainMenu::f_Private_Tutorial_FillTutorial() {
     // A returning player gets their old account back before they are led through the first steps again.
     if (tutorial._currentTutorialStep() == TUTORIAL_STEPS::NONE) f_Private_Social_ConnectGoogle(k_FirstSignInDelay);
     tutorial.f_Public_CheckAndShowTutorialNextStep(true);
+}
+
+/// The room of a battle whose connection was lost plays it out and pays it, so the master may hold trophies and an egg
+/// that this device has not heard of. The village logs in again at once, and once more when that room has surely
+/// closed.
+Routine GS_MainMenu::f_Coroutine_CatchUpWithLostBattle() {
+    cDataManager& data = *cDataManager::Instance();
+    const auto connector = cNetworkMasterServerRequestConnector::Instance();
+    while (data._timeLostBattleIsPaid() >= 0) {
+        const float wait = data._timeLostBattleIsPaid() - world().clock().unscaledNow();
+        if (wait <= 0) data.set_timeLostBattleIsPaid(-1);
+        // The login replaces the token, and the master would refuse one that a request still on its way carries.
+        while (connector->_isTokenRequestOnItsWay()) co_await nextFrame();
+        cNetworkMasterServerRequestPackageHandler::Instance()->f_Public_ClientRequest_LoginToMasterServer(false, false);
+        if (wait > 0) co_await waitUnscaled(wait);
+    }
 }
 
 void GS_MainMenu::f_Invoke_Achievements() {

@@ -133,6 +133,7 @@ private:
     void f_Private_ChangeScreen(SCREEN_TYPE screenType);
     void f_Private_Tutorial_FillTutorial();
     void f_Invoke_Achievements();
+    Routine f_Coroutine_CatchUpWithLostBattle();
     void f_Private_TopMenu_Fill();
     void f_Private_BottomMenu_Highlight();
     void f_Private_BottomMenu_RefreshNotification();

@@ -544,31 +544,63 @@ TEST_F(RoomTest, AFloodNeitherFillsTheLogNorHoldsUpTheOpponent) {
     EXPECT_LE(std::ssize(warnings), platform::net::FaultLog::kLines + 2);
 }
 
-TEST_F(RoomTest, TheEndGoesFromRecordToQuestsToRewardToBothPlayers) {
+constexpr const char* k_Quests = "/inter/quest/update";
+constexpr const char* k_Reward = "/inter/reward/chest/request";
+const std::string k_EggAnswer = R"({"code": 200, "chtid": 4, "chtkey": "egg", "duration": 180, "slot": 2,
+    "winner": {"trophy_score": 120, "rank_point": 30}, "loser": {"trophy_score": 100, "rank_point": -20}})";
+const Result k_PaidThief{ATTACKER, 4, "egg", 10800, 2, 120, 30, 100, -20};
+
+TEST_F(RoomTest, TheEndSendsTheRecordTheQuestsAndTheRewardRequestAtOnceAndTheRewardToBothPlayers) {
     ASSERT_NO_FATAL_FAILURE(startBattle());
     bob->drop(C014_KONDRILL, farAhead());
     exchange();
     killTrader();
-    room().f_Public_GameServerRequest_ProcessEndGame(PROTECTOR);
 
     EXPECT_EQ(field("/inter/record/save", "winner"), "thief");
     EXPECT_EQ(field("/inter/record/save", "rankid"), "2");
     EXPECT_EQ(field("/inter/record/save", "at_hdcount"), "3");
     EXPECT_EQ(field("/inter/record/save", "pt_cost"), "0");
-    EXPECT_THAT(field("/inter/quest/update", "achiev"), testing::StartsWith(R"([{"aid":"bob","achiev":[[0,1])"));
-    EXPECT_THAT(http.sent("/inter/reward/chest/request"), IsEmpty());
+    EXPECT_THAT(field(k_Quests, "achiev"), testing::StartsWith(R"([{"aid":"bob","achiev":[[0,1])"));
+    EXPECT_EQ(field(k_Quests, "roomid"), "r7");
+    EXPECT_EQ(field(k_Reward, "winner"), "thief");
+    EXPECT_EQ(field(k_Reward, "roomid"), "r7");
 
-    http.answer("/inter/quest/update", "{}");
+    http.answer(k_Reward, k_EggAnswer);
     exchange();
-    EXPECT_EQ(field("/inter/reward/chest/request", "winner"), "thief");
-    http.answer("/inter/reward/chest/request",
-                R"({"code": 200, "chtid": 4, "chtkey": "egg", "duration": 180, "slot": 2,
-                    "winner": {"trophy_score": 120, "rank_point": 30}, "loser": {"trophy_score": 100, "rank_point": -20}})");
-    exchange();
-    EXPECT_THAT(results(*ann), ElementsAre(Result(ATTACKER, 4, "egg", 10800, 2, 120, 30, 100, -20)));
+    EXPECT_THAT(results(*ann), ElementsAre(k_PaidThief)) << "the players need not wait for their quests";
     EXPECT_EQ(results(*bob), results(*ann));
     EXPECT_EQ(game.clock().scale(), 1);
 }
+
+struct EggCase {
+    const char* name;
+    std::string answer;
+    int egg;
+};
+
+class RewardAnswer : public RoomTest, public testing::WithParamInterface<EggCase> {};
+
+TEST_P(RewardAnswer, GivesTheWinnerItsEggOrSaysWhyNot) {
+    ASSERT_NO_FATAL_FAILURE(startBattle());
+    killTrader();
+    http.answer(k_Quests, "{}");
+    exchange();
+    http.answer(k_Reward, GetParam().answer);
+    exchange();
+    ASSERT_THAT(results(*bob), SizeIs(1));
+    EXPECT_EQ(std::get<1>(results(*bob)[0]), GetParam().egg);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Room, RewardAnswer,
+    testing::Values(EggCase{"AnEgg", k_EggAnswer, 4},
+                    EggCase{"NestsFull", R"({"code": 2305, "slot": 0, "winner": {"trophy_score": 120}})", -1},
+                    EggCase{"SeatsRefused", R"({"code": 203})", -2}, EggCase{"NoSuchMatch", R"({"code": 201})", -2},
+                    EggCase{"MastersFault", R"({"code": 999})", -2}, EggCase{"EmptyAsAfterAFailedLastTry", "", -2},
+                    EggCase{"AnEggNoMessageCanCarry",
+                            R"({"code": 200, "chtid": 4, "chtkey": ")" + std::string(40000, 'k') + R"(", "slot": 2})",
+                            -2}),
+    [](const auto& info) { return info.param.name; });
 
 /// Each sending of a request names it by its id.
 std::set<std::string> requestIDs(const std::vector<platform::http::Request>& requests) {
@@ -580,82 +612,129 @@ std::set<std::string> requestIDs(const std::vector<platform::http::Request>& req
 TEST_F(RoomTest, SendsTheQuestsAndTheRewardAgainUntilTheMasterIsBackAndSoIsPaidOnce) {
     ASSERT_NO_FATAL_FAILURE(startBattle());
     killTrader();
-    const std::string quests = "/inter/quest/update", reward = "/inter/reward/chest/request";
     const auto sends = [&](const std::string& path, std::size_t count, double seconds) {
         return playUntil([&] { return http.sent(path).size() == count; }, seconds);
     };
 
     // The master is down, then too swamped to answer in the second try's eight seconds, then back.
-    http.fail(quests);
-    EXPECT_TRUE(sends(quests, 2, 1.5));
-    EXPECT_FALSE(sends(quests, 3, 7.5)) << "the second try is given time to be answered";
-    EXPECT_TRUE(sends(quests, 3, 3.5));
-    http.answer(quests, "{}");
-    EXPECT_TRUE(sends(reward, 1, 0.5));
-    http.fail(reward);
-    EXPECT_TRUE(sends(reward, 2, 1.5));
+    http.fail(k_Quests);
+    http.fail(k_Reward);
+    EXPECT_TRUE(sends(k_Reward, 2, 1.5));
+    EXPECT_THAT(http.sent(k_Quests), SizeIs(2));
+    EXPECT_FALSE(sends(k_Reward, 3, 7.5)) << "the second try is given time to be answered";
+    EXPECT_TRUE(sends(k_Reward, 3, 3.5));
     EXPECT_THAT(results(*ann), IsEmpty());
-    http.answer(reward, R"({"code": 200, "chtid": 4, "chtkey": "egg", "duration": 180, "slot": 2,
-                            "winner": {"trophy_score": 120, "rank_point": 30}, "loser": {"trophy_score": 70}})");
+    http.answer(k_Quests, "{}");
+    http.answer(k_Reward, k_EggAnswer);
     exchange();
 
-    EXPECT_THAT(requestIDs(http.sent(quests)), SizeIs(1));
-    EXPECT_THAT(requestIDs(http.sent(reward)), SizeIs(1)) << "one request, however often it goes out";
-    EXPECT_THAT(results(*ann), ElementsAre(Result(ATTACKER, 4, "egg", 10800, 2, 120, 30, 70, 0)));
+    EXPECT_THAT(requestIDs(http.sent(k_Quests)), SizeIs(1));
+    EXPECT_THAT(requestIDs(http.sent(k_Reward)), SizeIs(1)) << "one request, however often it goes out";
+    EXPECT_THAT(results(*ann), ElementsAre(k_PaidThief));
     EXPECT_EQ(results(*bob), results(*ann));
     play(30);
-    EXPECT_THAT(http.sent(reward), SizeIs(2));
+    EXPECT_THAT(http.sent(k_Reward), SizeIs(3));
 }
 
-TEST_F(RoomTest, ABattleThatIsOverIsPaidAfterItsPlayersHaveGone) {
+TEST_F(RoomTest, ABattleThatIsOverIsPaidAndItsQuestsCountedAfterItsPlayersHaveGone) {
     ASSERT_NO_FATAL_FAILURE(startBattle());
     killTrader();
     ann->leave();
     bob->leave();
     play(1);
-    EXPECT_THAT(http.sent("/inter/room/remove"), IsEmpty());
-    http.answer("/inter/quest/update", "{}");
-    exchange();
-    http.answer("/inter/reward/chest/request", R"({"code": 200})");
+    http.answer(k_Reward, k_EggAnswer);
+    play(1);
+    EXPECT_THAT(http.sent("/inter/room/remove"), IsEmpty()) << "the quests are still on their way";
+    http.answer(k_Quests, "{}");
     exchange();
     EXPECT_THAT(http.sent("/inter/room/remove"), SizeIs(1));
 }
 
-TEST_F(RoomTest, OutlastsALeaverAndAMasterGoneForGoodAndClosesAfterThreeMinutes) {
-    ASSERT_NO_FATAL_FAILURE(startBattle());
-    bob->leave();
-    const std::string reward = "/inter/reward/chest/request";
-    ASSERT_TRUE(playUntil([&] { return !http.sent("/inter/quest/update").empty(); }, 170));
-    http.answer("/inter/quest/update", "{}");
+/// A battle's end, and how long the master takes to answer its quest report and its reward request.
+struct EndCase {
+    const char* name;
+    double endsAt;
+    double masterTakes;
+};
 
-    // From here on the master never answers again.
-    EXPECT_TRUE(playUntil([&] { return ann->hasHeard(cPlayer::kRpcRpc_EndGame); }, 60));
-    EXPECT_NEAR(game.clock().now(), cNetworkGameServerController::k_TimeLastResult, 0.2);
-    EXPECT_THAT(results(*ann), ElementsAre(Result(PROTECTOR, -2, "none", 0, 0, 120, 0, 90, 0)));
-    const std::vector<platform::http::Request> tries = http.sent(reward);
-    ASSERT_THAT(tries, testing::Not(IsEmpty()));
-    EXPECT_LT(tries.size(), 6U) << "each try waits longer than the one before";
-    EXPECT_THAT(requestIDs(tries), SizeIs(1));
-    EXPECT_EQ(*tries[0].form.find("th_dconnect"), "1");
-    EXPECT_EQ(*tries[0].form.find("td_dconnect"), "0");
+class BattleEnd : public RoomTest, public testing::WithParamInterface<EndCase> {
+protected:
+    /// Holds the trader up so that the battle ends when the test says.
+    void endAt(double time) {
+        ASSERT_NO_FATAL_FAILURE(startBattle());
+        GS_ActionPhase::Instance()->m_TraderController->m_MoveSpeed = 0;
+        play(time - game.clock().now());
+        killTrader();
+    }
+    double closesAt() {
+        EXPECT_TRUE(playUntil([&] { return !http.sent("/inter/room/remove").empty(); }, 200));
+        return game.clock().now();
+    }
+};
 
-    EXPECT_TRUE(playUntil([&] { return !http.sent("/inter/room/remove").empty(); }, 60));
-    EXPECT_NEAR(game.clock().now(), 180, 0.2);
-    EXPECT_THAT(http.sent(reward), SizeIs(tries.size())) << "nothing is paid behind the players' backs";
+TEST_P(BattleEnd, PaysTheWinnerOnceWithItsEggWhereverTheBattleEnds) {
+    const EndCase& end = GetParam();
+    ASSERT_NO_FATAL_FAILURE(endAt(end.endsAt));
+    play(end.masterTakes);
+    http.answer(k_Quests, "{}");
+    http.answer(k_Reward, k_EggAnswer);
+    exchange();
+
+    EXPECT_THAT(results(*ann), ElementsAre(k_PaidThief));
+    EXPECT_EQ(results(*bob), results(*ann));
+    const double paidAt = game.clock().now();
+    EXPECT_NEAR(closesAt(),
+                std::max<double>(cNetworkGameServerController::m_TimeAutoDisconnect,
+                                 paidAt + cNetworkGameServerController::k_SecondsToReadALateResult),
+                0.2);
+    EXPECT_THAT(http.sent(k_Reward), SizeIs(1));
     EXPECT_TRUE(playUntil([&] { return game.hasQuit(); }, 20));
 }
 
-TEST_F(RoomTest, ABattleThatEndsInTheLastSecondsStillReachesItsPlayersBeforeTheRoomCloses) {
-    ASSERT_NO_FATAL_FAILURE(startBattle());
-    GS_ActionPhase::Instance()->m_TraderController->m_MoveSpeed = 0;  // A trader held up by the fight.
-    play(cNetworkGameServerController::k_TimeLastResult + 2 - game.clock().now());
-    killTrader();
+TEST_P(BattleEnd, GivesAMasterThatNeverAnswersTheSameTimeWhereverTheBattleEnds) {
+    const EndCase& end = GetParam();
+    ASSERT_NO_FATAL_FAILURE(endAt(end.endsAt));
+    http.answer(k_Quests, "{}");
 
-    // The master never answers, and its requests take longer than the room has left.
-    EXPECT_TRUE(playUntil([&] { return ann->hasHeard(cPlayer::kRpcRpc_EndGame); }, 10));
-    EXPECT_LT(game.clock().now(), cNetworkGameServerController::m_TimeAutoDisconnect - 0.5);
-    EXPECT_THAT(results(*bob),
-                ElementsAre(testing::FieldsAre(ATTACKER, -2, "none", 0, 0, testing::_, 0, testing::_, 0)));
+    EXPECT_TRUE(playUntil([&] { return ann->hasHeard(cPlayer::kRpcRpc_EndGame); }, 60));
+    const double lastCall = end.endsAt + cNetworkGameServerController::k_TimeToBePaid;
+    EXPECT_NEAR(game.clock().now(), lastCall, 0.2);
+    EXPECT_THAT(results(*bob), ElementsAre(Result(ATTACKER, -2, "none", 0, 0, 90, 0, 120, 0)));
+    const std::vector<platform::http::Request> tries = http.sent(k_Reward);
+    EXPECT_LT(tries.size(), 6U) << "each try waits longer than the one before";
+    EXPECT_THAT(requestIDs(tries), SizeIs(1));
+
+    EXPECT_NEAR(closesAt(),
+                std::max<double>(cNetworkGameServerController::m_TimeAutoDisconnect,
+                                 lastCall + cNetworkGameServerController::k_SecondsToReadALateResult),
+                0.2);
+    EXPECT_THAT(http.sent(k_Reward), SizeIs(tries.size())) << "nothing is paid behind the players' backs";
+}
+
+INSTANTIATE_TEST_SUITE_P(Room, BattleEnd,
+                         testing::Values(EndCase{"Early", 60, 3.5}, EndCase{"JustBeforeTheLastFiveSeconds", 174.7, 0.4},
+                                         EndCase{"TwoSecondsBeforeTheClose", 178, 0.4},
+                                         EndCase{"AtTheLastMoment", 179.8, 3.5}),
+                         [](const auto& info) { return info.param.name; });
+
+TEST_F(RoomTest, OutlastsALeaverAndTellsTheMasterWhoHasGone) {
+    ASSERT_NO_FATAL_FAILURE(startBattle());
+    bob->leave();
+    ASSERT_TRUE(playUntil([&] { return !http.sent(k_Reward).empty(); }, 170));
+    EXPECT_EQ(field(k_Reward, "th_dconnect"), "1");
+    EXPECT_EQ(field(k_Reward, "td_dconnect"), "0");
+    EXPECT_EQ(field(k_Reward, "winner"), "trade");
+}
+
+TEST_F(RoomTest, ABattleStillOnAfterThreeMinutesIsCutOff) {
+    ASSERT_NO_FATAL_FAILURE(startBattle());
+    GS_ActionPhase::Instance()->m_TraderController->m_MoveSpeed = 0;
+    EXPECT_TRUE(playUntil([&] { return !http.sent("/inter/room/remove").empty(); }, 200));
+    EXPECT_NEAR(game.clock().now(), cNetworkGameServerController::m_TimeAutoDisconnect, 0.2);
+    killTrader();
+    EXPECT_THAT(http.sent(k_Reward), IsEmpty()) << "a battle that the room no longer holds pays nobody";
+    EXPECT_THAT(http.sent(k_Quests), IsEmpty());
+    EXPECT_TRUE(playUntil([&] { return game.hasQuit(); }, 20));
 }
 
 }  // namespace

@@ -115,6 +115,25 @@ TEST_F(Requests, TheMenuSurvivesASuccessThatHoldsNothing) {
     EXPECT_EQ(cMain::Instance()->m_CurrentGS, GAME_STATE::MAIN_MENU);
 }
 
+TEST_F(Requests, ARequestWaitsForALoginOnItsWayAndGoesWithTheTokenThatItBrings) {
+    logIn();
+    handler().f_Public_ClientRequest_ReloginToMasterServer();
+    handler().f_Public_ClientRequest_GetDailyQuest();
+    handler().f_Public_ClientRequest_DateTime();
+    game.run(0.5);
+    EXPECT_THAT(http.sent("/quest/get"), testing::IsEmpty());
+    EXPECT_FALSE(connector()._isTokenRequestOnItsWay());
+
+    answer("/auth/relogin", R"({"code": 200, "data": {"token_id": "new", "alias_id": "ALIAS1",
+                                "login_time": "2031-07-04 09:10:00"}})");
+    game.step();
+    ASSERT_THAT(http.sent("/quest/get"), testing::SizeIs(1));
+    EXPECT_EQ(*http.sent("/quest/get")[0].form.find("tk"), "new");
+    ASSERT_THAT(http.sent("/req/time"), testing::SizeIs(1));
+    EXPECT_THAT(http.sent("/req/time")[0].url, testing::HasSubstr("tk=new&"));
+    EXPECT_TRUE(connector()._isTokenRequestOnItsWay());
+}
+
 TEST(LoginProof, UsesTheMinuteForTheMonthAndTheTwelveHourClock) {
     const auto reading = [](const char* time) { return f_LoginClockReading(platform::parseDateTime(time).value()); };
     EXPECT_EQ(reading("2025-03-09 14:05:59"), "2025-05-09-02");

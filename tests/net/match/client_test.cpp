@@ -7,6 +7,7 @@
 #include "net/master/client_fixture.h"
 #include "platform/render/camera.h"
 #include "platform/services/device.h"
+#include "platform/ui/text.h"
 #include "support/match_puppet.h"
 #include "ui/menu/main_menu.h"
 
@@ -59,7 +60,9 @@ protected:
             if (game.makeCurrent(); condition()) return true;
             game.step();
             if (++framesOwed < framesATurn) continue;
-            for (; framesOwed > 0; --framesOwed) room.step();
+            for (; framesOwed > 0; --framesOwed) {
+                if (isRoomUp) room.step();
+            }
             if (opponent) opponent->pump();
         }
         game.makeCurrent();
@@ -131,6 +134,7 @@ protected:
     ScriptedHttp* roomHttp = nullptr;
     std::optional<MatchPuppet> opponent;
     int framesATurn = 1;
+    bool isRoomUp = true;
     int framesOwed = 0;
 };
 
@@ -223,6 +227,42 @@ TEST_F(MatchClient, AWinBringsItsTrophiesAndItsEgg) {
     EXPECT_TRUE(game.find("dummy_endgame_win"));
     EXPECT_FALSE(platform::net::isClientActive());
     EXPECT_EQ(topDialog(), NO_DIALOG) << "leaving after the result is no lost connection";
+}
+
+TEST_F(MatchClient, AVillageReachedAfterALostConnectionShowsWhatTheMasterHolds) {
+    const float searchedAt = game.clock().unscaledNow();
+    ASSERT_NO_FATAL_FAILURE(startBattle());
+    in<cNetworkGameServerController>(room)->stopServer();
+    isRoomUp = false;  // Out of reach, it plays the battle out and pays it.
+    ASSERT_TRUE(playUntil([] { return topDialog() == AP_DISCONNECT_WHEN_PLAYING_ME; }, 20));
+    in<GS_ActionPhase>(game)->f_Public_ButtonUnclicked(game.find("btn_back"));
+    ASSERT_TRUE(playUntil([] { return cMain::Instance()->m_CurrentGS == GAME_STATE::MAIN_MENU; }));
+    const auto logins = [&] { return http.sent("/auth/login").size(); };
+    const auto cupShows = [&] {
+        return game.find("gui_mainmenu_battle/bg_info/bg_cup_rank/txt_value")->get<platform::ui::Text>()->text();
+    };
+
+    ASSERT_TRUE(playUntil([&] { return logins() == 2; }, 1)) << "the village asks the master at once";
+    EXPECT_THAT(http.sent("/quest/get"), testing::IsEmpty()) << "nothing may carry the token that the login replaces";
+    answer("/auth/login", loginAnswer());
+    EXPECT_EQ(cupShows(), "120");
+    ASSERT_TRUE(playUntil([&] { return !http.sent("/quest/get").empty(); }, 1));
+    answer("/quest/get", R"({"code": 201})");
+    ASSERT_TRUE(playUntil([&] { return !http.sent("/achievement/list").empty(); }, 3));
+    answer("/achievement/list", R"({"code": 200, "data": []})");
+    const double roomsLastMoment = searchedAt + cNetworkGameServerController::k_LongestLife;
+    EXPECT_FALSE(playUntil([&] { return logins() == 3; }, roomsLastMoment - game.clock().unscaledNow()));
+    EXPECT_TRUE(playUntil([&] { return logins() == 3; }, 5)) << "and again when the room has surely closed";
+    answer("/auth/login", loginAnswer(Json::parse(R"({"trophy_score": 150, "chest_reward": [
+        {"chtid": 7, "chtkey": "waiting", "duration": 15, "slot": 2, "status": 0},
+        {"chtid": 1, "chtkey": "won", "duration": 5, "slot": 3, "status": 0}]})")));
+    play(0.1);
+
+    EXPECT_EQ(cupShows(), "150");
+    EXPECT_EQ(data().m_UserSlotDataManager.f_Public_GetEggInfo_UseEggKey("won"),
+              data().m_UserSlotDataManager.f_Public_GetEggInfo(2));
+    EXPECT_FALSE(playUntil([&] { return logins() == 4; }, 300)) << "then the village has caught up";
+    EXPECT_EQ(topDialog(), NO_DIALOG);
 }
 
 TEST_F(MatchClient, AnOpponentWhoLeavesBeforeTheStartEndsTheMatch) {
