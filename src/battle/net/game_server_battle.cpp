@@ -87,16 +87,13 @@ void cNetworkGameServerController::f_Public_GameServerRequest_ProcessEndGame(JOB
                                       thief._totalHeadCount(), trader._firstTroopTime(), thief._firstTroopTime(),
                                       m_RankID);
 
-    // The master pays the match and counts its quests apart, so neither waits for the other.
+    // The reward is asked for once the quests are counted (f_CallBack_GSR_QuestAndAchievement).
     const std::string& attacker = f_Public_GetPlayerData(JOB_TYPE::ATTACKER).m_AliasID;
     const std::string& protector = f_Public_GetPlayerData(JOB_TYPE::PROTECTOR).m_AliasID;
     cAPCountingSupporter& counters = screen.m_APCountingSupporter;
     master->f_Public_GSRMS_QuestAndAchievement(
         counters.f_Public_GetQuestString(attacker, protector),
         counters.f_Public_GetAchievementString(attacker, protector, winnerJobType));
-    master->f_Public_GSRMS_RequestChestReward(winnerJobType, m_MapID, m_RoomID,
-                                              f_Public_CheckJobDisconnectConnect(JOB_TYPE::ATTACKER),
-                                              f_Public_CheckJobDisconnectConnect(JOB_TYPE::PROTECTOR));
 }
 
 void cNetworkGameServerController::f_Public_GameServerRequest_QuestsCounted() {

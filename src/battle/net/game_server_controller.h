@@ -51,6 +51,7 @@ public:
     int _currentMapID() const { return m_MapID; }
     const std::string& _currentRoomID() const { return m_RoomID; }
     JOB_TYPE _winnerJobType() const { return m_WinnerJobType; }
+    bool _isResultSent() const { return m_IsResultSent; }
     const std::string& _rankID() const { return m_RankID; }
 
     // Players

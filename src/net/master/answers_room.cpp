@@ -37,7 +37,14 @@ void Handler::f_CallBack_GSR_RequestBot(const cRequestDataBase& requestData, con
 
 void Handler::f_CallBack_GSR_QuestAndAchievement(const cRequestDataBase&, const std::string& result) {
     f_Trace(__func__, "result = {}", result);
-    cNetworkGameServerController::Instance()->f_Public_GameServerRequest_QuestsCounted();
+    cNetworkGameServerController& room = *cNetworkGameServerController::Instance();
+    // The room has run out of time and told the players that there is no reward: none may be paid behind their backs.
+    if (!room._isResultSent()) {
+        f_Public_GSRMS_RequestChestReward(room._winnerJobType(), room._currentMapID(), room._currentRoomID(),
+                                          room.f_Public_CheckJobDisconnectConnect(JOB_TYPE::ATTACKER),
+                                          room.f_Public_CheckJobDisconnectConnect(JOB_TYPE::PROTECTOR));
+    }
+    room.f_Public_GameServerRequest_QuestsCounted();
 }
 
 void Handler::f_CallBack_GSR_RequestChestReward(const cRequestDataBase& requestData, const std::string& result) {

@@ -550,7 +550,7 @@ const std::string k_EggAnswer = R"({"code": 200, "chtid": 4, "chtkey": "egg", "d
     "winner": {"trophy_score": 120, "rank_point": 30}, "loser": {"trophy_score": 100, "rank_point": -20}})";
 const Result k_PaidThief{ATTACKER, 4, "egg", 10800, 2, 120, 30, 100, -20};
 
-TEST_F(RoomTest, TheEndSendsTheRecordTheQuestsAndTheRewardRequestAtOnceAndTheRewardToBothPlayers) {
+TEST_F(RoomTest, TheEndSendsTheRecordAndTheQuestsThenAsksForTheRewardAndSendsItToBothPlayers) {
     ASSERT_NO_FATAL_FAILURE(startBattle());
     bob->drop(C014_KONDRILL, farAhead());
     exchange();
@@ -562,12 +562,15 @@ TEST_F(RoomTest, TheEndSendsTheRecordTheQuestsAndTheRewardRequestAtOnceAndTheRew
     EXPECT_EQ(field("/inter/record/save", "pt_cost"), "0");
     EXPECT_THAT(field(k_Quests, "achiev"), testing::StartsWith(R"([{"aid":"bob","achiev":[[0,1])"));
     EXPECT_EQ(field(k_Quests, "roomid"), "r7");
+    EXPECT_THAT(http.sent(k_Reward), IsEmpty()) << "until the quests are counted";
+    http.answer(k_Quests, "{}");
+    exchange();
     EXPECT_EQ(field(k_Reward, "winner"), "thief");
     EXPECT_EQ(field(k_Reward, "roomid"), "r7");
 
     http.answer(k_Reward, k_EggAnswer);
     exchange();
-    EXPECT_THAT(results(*ann), ElementsAre(k_PaidThief)) << "the players need not wait for their quests";
+    EXPECT_THAT(results(*ann), ElementsAre(k_PaidThief));
     EXPECT_EQ(results(*bob), results(*ann));
     EXPECT_EQ(game.clock().scale(), 1);
 }
@@ -616,15 +619,17 @@ TEST_F(RoomTest, SendsTheQuestsAndTheRewardAgainUntilTheMasterIsBackAndSoIsPaidO
         return playUntil([&] { return http.sent(path).size() == count; }, seconds);
     };
 
-    // The master is down, then too swamped to answer in the second try's eight seconds, then back.
+    // The master is down, then too swamped to answer in the second try's eight seconds, then back, and then down
+    // again for the reward's first try.
     http.fail(k_Quests);
+    EXPECT_TRUE(sends(k_Quests, 2, 1.5));
+    EXPECT_FALSE(sends(k_Quests, 3, 7.5)) << "the second try is given time to be answered";
+    EXPECT_TRUE(sends(k_Quests, 3, 3.5));
+    http.answer(k_Quests, "{}");
+    EXPECT_TRUE(sends(k_Reward, 1, 0.5));
     http.fail(k_Reward);
     EXPECT_TRUE(sends(k_Reward, 2, 1.5));
-    EXPECT_THAT(http.sent(k_Quests), SizeIs(2));
-    EXPECT_FALSE(sends(k_Reward, 3, 7.5)) << "the second try is given time to be answered";
-    EXPECT_TRUE(sends(k_Reward, 3, 3.5));
     EXPECT_THAT(results(*ann), IsEmpty());
-    http.answer(k_Quests, "{}");
     http.answer(k_Reward, k_EggAnswer);
     exchange();
 
@@ -633,7 +638,7 @@ TEST_F(RoomTest, SendsTheQuestsAndTheRewardAgainUntilTheMasterIsBackAndSoIsPaidO
     EXPECT_THAT(results(*ann), ElementsAre(k_PaidThief));
     EXPECT_EQ(results(*bob), results(*ann));
     play(30);
-    EXPECT_THAT(http.sent(k_Reward), SizeIs(3));
+    EXPECT_THAT(http.sent(k_Reward), SizeIs(2));
 }
 
 TEST_F(RoomTest, ABattleThatIsOverIsPaidAndItsQuestsCountedAfterItsPlayersHaveGone) {
@@ -642,10 +647,11 @@ TEST_F(RoomTest, ABattleThatIsOverIsPaidAndItsQuestsCountedAfterItsPlayersHaveGo
     ann->leave();
     bob->leave();
     play(1);
-    http.answer(k_Reward, k_EggAnswer);
-    play(1);
     EXPECT_THAT(http.sent("/inter/room/remove"), IsEmpty()) << "the quests are still on their way";
     http.answer(k_Quests, "{}");
+    play(1);
+    EXPECT_THAT(http.sent("/inter/room/remove"), IsEmpty()) << "the reward is still on its way";
+    http.answer(k_Reward, k_EggAnswer);
     exchange();
     EXPECT_THAT(http.sent("/inter/room/remove"), SizeIs(1));
 }
@@ -677,6 +683,7 @@ TEST_P(BattleEnd, PaysTheWinnerOnceWithItsEggWhereverTheBattleEnds) {
     ASSERT_NO_FATAL_FAILURE(endAt(end.endsAt));
     play(end.masterTakes);
     http.answer(k_Quests, "{}");
+    exchange();
     http.answer(k_Reward, k_EggAnswer);
     exchange();
 
@@ -720,7 +727,9 @@ INSTANTIATE_TEST_SUITE_P(Room, BattleEnd,
 TEST_F(RoomTest, OutlastsALeaverAndTellsTheMasterWhoHasGone) {
     ASSERT_NO_FATAL_FAILURE(startBattle());
     bob->leave();
-    ASSERT_TRUE(playUntil([&] { return !http.sent(k_Reward).empty(); }, 170));
+    ASSERT_TRUE(playUntil([&] { return !http.sent(k_Quests).empty(); }, 170));
+    http.answer(k_Quests, "{}");
+    exchange();
     EXPECT_EQ(field(k_Reward, "th_dconnect"), "1");
     EXPECT_EQ(field(k_Reward, "td_dconnect"), "0");
     EXPECT_EQ(field(k_Reward, "winner"), "trade");
