@@ -54,8 +54,8 @@ struct FOUND_CARD_STEP {
     SUB_STEP_TYPE m_WaitsForCard;
     SUB_STEP_TYPE m_WaitsForButton;
     std::string_view m_Button;
-    /// The hand points at the button from this part of the card: at its right end, from below, so that it leaves the
-    /// button's word and the button above it in view.
+    /// The hand points at the button from this part of the card: at its right end, where it leaves the button's word
+    /// readable.
     std::string_view m_HandParent;
     float m_HandX, m_HandY;
 };
@@ -76,7 +76,10 @@ constexpr FOUND_CARD_STEP k_FoundCardSteps[] = {
      156, -173},
 };
 
-const Vec3 k_HandOnCard{-20, -20, 0};
+/// On the army screen the hand comes from below. On a card it touches the picture, between the price above and the
+/// count of copies below; under a card's popup it leaves the button above the one to tap in view.
+constexpr std::string_view k_ArmyHand = "tutorial_hand_ui_below";
+const Vec3 k_HandOnCard{0, 92, 0};
 
 const FOUND_CARD_STEP* f_FoundCardStep(TUTORIAL_STEPS step) {
     const auto found = std::ranges::find(k_FoundCardSteps, f_StepNumber(step), &FOUND_CARD_STEP::m_Step);
@@ -135,7 +138,7 @@ void cTutorialController::f_Private_FoundCard_Begin(TUTORIAL_STEPS stepIndex) {
     if (!step) return;
     m_SubStep = step->m_WaitsForCard;
     const NodeRef cardButton = f_FoundCardButton(step->m_Card);
-    f_Private_SetHandUI(cardButton, k_HandOnCard);
+    f_Private_SetHandUI(cardButton, k_HandOnCard, k_ArmyHand);
     if (stepIndex == TUTORIAL_STEPS::STEP15_MAINMENU_CLICK_CARD_BIG_CROOD) return;  // The first card is drawn last.
     const NodeRef card = cardButton->parent();
     card->setSiblingIndex(card->parent()->childCount() - 1);
@@ -149,7 +152,7 @@ bool cTutorialController::f_Public_Check_ClickFoundCard(NodeRef cardButtonGO) {
 
     m_SubStep = step->m_WaitsForButton;
     const NodeRef handParent = f_FoundCardButton(step->m_Card)->find(step->m_HandParent);
-    f_Private_SetHandUI(handParent, {step->m_HandX, step->m_HandY, 0}, "tutorial_hand_ui_below");
+    f_Private_SetHandUI(handParent, {step->m_HandX, step->m_HandY, 0}, k_ArmyHand);
     return true;
 }
 

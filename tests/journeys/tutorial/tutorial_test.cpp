@@ -41,9 +41,10 @@ void PrintTo(const Look& look, std::ostream* out) {
     *out << look.name;
 }
 
-/// What a step asks the player to tap, by the end of its path, and the texts in it that the guide's words name, which
-/// the hand must leave readable: "*" for all of them, as on a button with a price or a time. A step or sub-step that
-/// is not listed points at the mark where a guided drop lands. Where two are listed, the first one shown is meant.
+/// What a step asks the player to tap, by the end of its path, and the texts in it that the hand must leave readable:
+/// those that the guide's words are about, and a card's price; "*" for all of them, as on a button with a price or a
+/// time. A step or sub-step that is not listed points at the mark where a guided drop lands. Where two are listed, the
+/// first one shown is meant.
 struct Aim {
     int step;
     int subStep;
@@ -66,14 +67,14 @@ constexpr Aim kAims[] = {
     // The time until it hatches, then the button that opens it.
     {13, 0, "bg_eggs/egg0", "txt_value|txt_label"},
     {14, 0, "btn_troop", "txt_name"},
-    {15, 10, "c001/btn_add_selected_card", ""},
+    {15, 10, "c001/btn_add_selected_card", "txt_value_cost|txt_value"},
     // The card's buttons unfold below it, in one of two popups: for a card in the deck, and for one that is not.
     {15, 11, "c001/btn_add_selected_card/bg_selected2/btn_troop_info"},
     {15, 11, "c001/btn_add_selected_card/bg_selected1/btn_troop_info"},
     {16, 0, "btn_cardinfo_upgrade"},
-    {17, 12, "c004/btn_add_selected_card", ""},
+    {17, 12, "c004/btn_add_selected_card", "txt_value_cost"},
     {17, 13, "c004/btn_add_selected_card/bg_selected1/btn_troop_use"},
-    {18, 14, "s001/btn_add_selected_card", ""},
+    {18, 14, "s001/btn_add_selected_card", "txt_value_cost"},
     {18, 15, "s001/btn_add_selected_card/bg_selected1/btn_troop_use"},
     {19, 0, "btn_battle", "txt_name"},
     {20, 0, "btn_trade", "txt_side"},
@@ -86,7 +87,7 @@ constexpr Aim kAims[] = {
     {29, 0, "bg_eggs/egg0", "txt_label"},
     {30, 0, "bg_eggs/egg0", "txt_value|txt_label"},
     {31, 0, "btn_troop", "txt_name"},
-    {32, 27, "c003/btn_add_selected_card", ""},
+    {32, 27, "c003/btn_add_selected_card", "txt_value_cost"},
     {32, 28, "c003/btn_add_selected_card/bg_selected1/btn_troop_use"},
     {33, 0, "btn_battle", "txt_name"},
     {34, 0, "btn_thief", "txt_side"},
