@@ -82,8 +82,10 @@ constexpr MENU_HAND k_MenuHands[] = {
     {13, 30, &GS_MainMenu::m_GUIHouse, "bg_eggs/egg0", -20, 222},
 };
 
-/// In the dialogs the fingertip takes the right end of the button, beside its words and its price or time.
-const Vec3 k_HandOnHatchButton{195, -3, 0};
+/// In the dialogs the fingertip takes the right end of the button, beside its words and its price or time. Under the
+/// hatching button there is room for the hand to come from below, which leaves all of the time in view; under the
+/// upgrade button lie the guide's words.
+const Vec3 k_HandOnHatchButton{205, -25, 0};
 const Vec3 k_HandOnUpgradeButton{175, -8, 0};
 
 void f_DealDeck(int stepNumber) {
@@ -189,14 +191,17 @@ void cTutorialController::f_Public_Check_DummyTutorialEvent(std::string_view eve
 
 void cTutorialController::f_Private_PointIntoDialog() {
     // The dialog that has just opened may be another, such as the warning of a slow connection.
-    const auto pointAt = [this](DIALOG_TYPE type, std::string_view button, Vec3 offset) {
+    const auto pointAt = [this](DIALOG_TYPE type, std::string_view button, Vec3 offset, std::string_view look) {
         if (const NodeRef dialog = cDialogController::Instance()->f_Public_GetDialogGameObjectType(type))
-            f_Private_SetHandUI(dialog, button, offset);
+            f_Private_SetHandUI(dialog->find(button), offset, look);
     };
     const int step = f_Private_StepNumber();
-    if ((step == 12 || step == 29) && cMain::Instance()->f_Public_GetGameState() == GAME_STATE::MAIN_MENU)
-        pointAt(DIALOG_TYPE::EGG_INFO, "bg/dummy_open/bg_waiting_to_break/btn_startunlock", k_HandOnHatchButton);
-    if (step == 16) pointAt(DIALOG_TYPE::CARD_INFO, "bg/btn_cardinfo_upgrade", k_HandOnUpgradeButton);
+    if ((step == 12 || step == 29) && cMain::Instance()->f_Public_GetGameState() == GAME_STATE::MAIN_MENU) {
+        pointAt(DIALOG_TYPE::EGG_INFO, "bg/dummy_open/bg_waiting_to_break/btn_startunlock", k_HandOnHatchButton,
+                "tutorial_hand_ui_below");
+    }
+    if (step == 16)
+        pointAt(DIALOG_TYPE::CARD_INFO, "bg/btn_cardinfo_upgrade", k_HandOnUpgradeButton, "tutorial_hand_ui");
 }
 
 void cTutorialController::f_Private_SetHandUI(NodeRef mainGO, std::string_view location, Vec3 deltaPosition) {

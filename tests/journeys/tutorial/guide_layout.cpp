@@ -22,8 +22,6 @@ namespace {
 
 namespace ui = platform::ui;
 
-/// The share of a word's letters that the hand may lie over and leave it readable: the tip of a letter or two.
-constexpr float kMostOfAWordCovered = 0.12f;
 /// The hand's tapping movement: lifted at its start, touching from 0.3 to 0.55 of it.
 constexpr float kHandLifted = 0;
 constexpr float kHandTouching = 0.42f;
@@ -152,7 +150,7 @@ void judgeHand(Node& hand, Node& target, std::string_view named, const std::vect
     for (const NodeRef& node : shown) {
         const auto* text = node->tryGet<ui::Text>();
         if (!text || text->text().empty() || !node->isWithin(target) || !isNamed(node->name(), named)) continue;
-        if (const float share = coveredShare(hand, inkOf(*node)); share > kMostOfAWordCovered) {
+        if (const float share = coveredShare(hand, inkOf(*node)); share > 0) {
             faults.push_back(fmt::format("the hand, {}, hides {:.0f}% of \"{}\" ({})", when, share * 100, text->text(),
                                          node->name()));
         }
