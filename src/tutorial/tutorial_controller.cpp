@@ -7,6 +7,7 @@
 #include "battle/session/action_phase.h"
 #include "data/data_manager.h"
 #include "platform/ui/canvas.h"
+#include "platform/ui/rect.h"
 #include "shell/main.h"
 #include "shell/resource_controller.h"
 #include "ui/dialogs/dialog_controller.h"
@@ -56,6 +57,11 @@ STEP_RULES f_RulesOf(TUTORIAL_STEPS step) {
 }
 
 /// Where the hand points in a menu step. Most of those come once before each of two battles.
+///
+/// The point is taken from the target's origin, and the fingertip hangs 22 below it. The hand leans to the upper left
+/// of its fingertip, so that goes where the hand leaves the words of its target readable: on the emblem at the left of
+/// a side's button (whose origin is its bottom), left of the middle of a tab's icon, and on the egg under its badge
+/// (from the bottom of the nest).
 struct MENU_HAND {
     int m_Step;
     int m_StepAgain;
@@ -65,18 +71,22 @@ struct MENU_HAND {
 };
 
 constexpr MENU_HAND k_MenuHands[] = {
-    {2, 34, &GS_MainMenu::m_GUIBattle, "dummy_map/dummy_thief/btn_thief", 0, 100},
-    {20, 20, &GS_MainMenu::m_GUIBattle, "dummy_map/dummy_trader/btn_trade", 0, 100},
-    {10, 27, &GS_MainMenu::m_GUIBottomMenu, "dummy/dummy_house/btn_house/dummy_off", 0, 50},
-    {14, 31, &GS_MainMenu::m_GUIBottomMenu, "dummy/dummy_troop/btn_troop/dummy_off", 0, 50},
-    {19, 33, &GS_MainMenu::m_GUIBottomMenu, "dummy/dummy_battle/btn_battle/dummy_off", 0, 50},
-    {11, 28, &GS_MainMenu::m_GUIHouse, "bg_eggs/egg0", 10, 120},
+    {2, 34, &GS_MainMenu::m_GUIBattle, "dummy_map/dummy_thief/btn_thief", -160, 129},
+    {20, 20, &GS_MainMenu::m_GUIBattle, "dummy_map/dummy_trader/btn_trade", -160, 129},
+    {10, 27, &GS_MainMenu::m_GUIBottomMenu, "dummy/dummy_house/btn_house/dummy_off", -30, 40},
+    {14, 31, &GS_MainMenu::m_GUIBottomMenu, "dummy/dummy_troop/btn_troop/dummy_off", -30, 40},
+    {19, 33, &GS_MainMenu::m_GUIBottomMenu, "dummy/dummy_battle/btn_battle/dummy_off", -30, 40},
+    {11, 28, &GS_MainMenu::m_GUIHouse, "bg_eggs/egg0", -20, 222},
     // Until the egg's dialog opens and the hand moves into it; after a failed preview it asks for the egg again.
-    {12, 29, &GS_MainMenu::m_GUIHouse, "bg_eggs/egg0", 10, 120},
-    {13, 30, &GS_MainMenu::m_GUIHouse, "bg_eggs/egg0", 10, 120},
+    {12, 29, &GS_MainMenu::m_GUIHouse, "bg_eggs/egg0", -20, 222},
+    {13, 30, &GS_MainMenu::m_GUIHouse, "bg_eggs/egg0", -20, 222},
 };
 
-const Vec3 k_HandOnDialogButton{0, 50, 0};
+/// In the dialogs the fingertip takes the right end of the button, beside its words and its price or time. Under the
+/// hatching button there is room for the hand to come from below, which leaves all of the time in view; under the
+/// upgrade button lie the guide's words.
+const Vec3 k_HandOnHatchButton{205, -25, 0};
+const Vec3 k_HandOnUpgradeButton{175, -8, 0};
 
 void f_DealDeck(int stepNumber) {
     cCardManager& cards = cDataManager::Instance()->m_CardManager;
@@ -181,28 +191,37 @@ void cTutorialController::f_Public_Check_DummyTutorialEvent(std::string_view eve
 
 void cTutorialController::f_Private_PointIntoDialog() {
     // The dialog that has just opened may be another, such as the warning of a slow connection.
-    const auto pointAt = [this](DIALOG_TYPE type, std::string_view button) {
+    const auto pointAt = [this](DIALOG_TYPE type, std::string_view button, Vec3 offset, std::string_view look) {
         if (const NodeRef dialog = cDialogController::Instance()->f_Public_GetDialogGameObjectType(type))
-            f_Private_SetHandUI(dialog, button, k_HandOnDialogButton);
+            f_Private_SetHandUI(dialog->find(button), offset, look);
     };
     const int step = f_Private_StepNumber();
-    if ((step == 12 || step == 29) && cMain::Instance()->f_Public_GetGameState() == GAME_STATE::MAIN_MENU)
-        pointAt(DIALOG_TYPE::EGG_INFO, "bg/dummy_open/bg_waiting_to_break/btn_startunlock");
-    if (step == 16) pointAt(DIALOG_TYPE::CARD_INFO, "bg/btn_cardinfo_upgrade");
+    if ((step == 12 || step == 29) && cMain::Instance()->f_Public_GetGameState() == GAME_STATE::MAIN_MENU) {
+        pointAt(DIALOG_TYPE::EGG_INFO, "bg/dummy_open/bg_waiting_to_break/btn_startunlock", k_HandOnHatchButton,
+                "tutorial_hand_ui_below");
+    }
+    if (step == 16)
+        pointAt(DIALOG_TYPE::CARD_INFO, "bg/btn_cardinfo_upgrade", k_HandOnUpgradeButton, "tutorial_hand_ui");
 }
 
 void cTutorialController::f_Private_SetHandUI(NodeRef mainGO, std::string_view location, Vec3 deltaPosition) {
     f_Private_SetHandUI(mainGO->find(location), deltaPosition);
 }
 
-void cTutorialController::f_Private_SetHandUI(NodeRef transformTarget, Vec3 deltaPosition) {
+void cTutorialController::f_Private_SetHandUI(NodeRef transformTarget, Vec3 deltaPosition, std::string_view look) {
     using platform::ui::Canvas;
     f_Remove(m_HandUIGO);
     // Over the target's neighbours, but under whatever opens on top of its screen or dialog.
     const int order = transformTarget->getAbove<Canvas>()->order() + 1;
-    m_HandUIGO = cResourceController::Instance()->f_Instantiate("tutorial_hand_ui", transformTarget);
+    m_HandUIGO = cResourceController::Instance()->f_Instantiate(look, transformTarget);
+    m_HandUIGO->setName("tutorial_hand_ui");
     m_HandUIGO->get<Canvas>()->setOrder(order);
-    m_HandUIGO->setLocalPosition(deltaPosition);
+    // Held at that distance from the target's origin, also when the target's screen is hidden now and laid out when
+    // it opens: a plain move of a hand that has not been laid out yet would be undone then.
+    const Vec2 origin = platform::ui::Rect::of(*transformTarget).pivot();
+    platform::ui::Rect& place = platform::ui::Rect::of(*m_HandUIGO);
+    place.setAnchors(origin, origin);
+    place.setAnchoredPosition(Vec2(deltaPosition));
 }
 
 void cTutorialController::f_Private_HoldBattle(bool isHeld) {

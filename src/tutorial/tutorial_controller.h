@@ -130,7 +130,8 @@ private:
     void f_Private_Step_RemoveObject();
     void f_Private_PointIntoDialog();
     void f_Private_SetHandUI(NodeRef mainGO, std::string_view location, Vec3 deltaPosition);
-    void f_Private_SetHandUI(NodeRef transformTarget, Vec3 deltaPosition);
+    /// `look` is the hand's template. Whichever it is, the hand is found by the name "tutorial_hand_ui".
+    void f_Private_SetHandUI(NodeRef transformTarget, Vec3 deltaPosition, std::string_view look = "tutorial_hand_ui");
     static void f_Private_HoldBattle(bool isHeld);
 
     // Gates

@@ -54,28 +54,32 @@ struct FOUND_CARD_STEP {
     SUB_STEP_TYPE m_WaitsForCard;
     SUB_STEP_TYPE m_WaitsForButton;
     std::string_view m_Button;
-    /// The hand points at the button from this part of the card.
+    /// The hand points at the button from this part of the card: at its right end, where it leaves the button's word
+    /// readable.
     std::string_view m_HandParent;
     float m_HandX, m_HandY;
 };
 
 constexpr FOUND_CARD_STEP k_FoundCardSteps[] = {
     {15, CHAR_CARD_ID::C001_BIG_CROOD, STEP15_MAINMENU_CLICK_CARD_BIG_CROOD_DOI_CLICK_BIG_CROOD_CARD,
-     STEP15_MAINMENU_CLICK_CARD_BIG_CROOD_DOI_CLICK_BIG_CROOD_INFO_BUTTON, "btn_troop_info", "icon_troop_type", 80,
-     -60},
+     STEP15_MAINMENU_CLICK_CARD_BIG_CROOD_DOI_CLICK_BIG_CROOD_INFO_BUTTON, "btn_troop_info", "icon_troop_type", 156,
+     -73},
     {17, CHAR_CARD_ID::C004_CHUN_RIDER, STEP17_MAINMENU_CLICK_CHUNRIDER_INTRODUCE_AND_SELECT_DOI_CLICK_CHUNRIDER_CARD,
-     STEP17_MAINMENU_CLICK_CHUNRIDER_INTRODUCE_AND_SELECT_DOI_CLICK_USE_BUTTON, "btn_troop_use", "icon_troop_type", 100,
-     -180},
+     STEP17_MAINMENU_CLICK_CHUNRIDER_INTRODUCE_AND_SELECT_DOI_CLICK_USE_BUTTON, "btn_troop_use", "icon_troop_type", 156,
+     -173},
     {18, SPELL_CARD_ID::S001_STONE_RAIN,
      STEP18_MAINMENU_CLICK_SPELL_STONE_RAIN_INTRODUCE_AND_SELECT_DOI_CLICK_SPELL_CARD,
      STEP18_MAINMENU_CLICK_SPELL_STONE_RAIN_INTRODUCE_AND_SELECT_DOI_CLICK_USE_BUTTON, "btn_troop_use",
-     "txt_value_level_spell", 0, -160},
+     "txt_value_level_spell", 70, -169},
     {32, CHAR_CARD_ID::C003_GOLEM, STEP32_MAINMENU_INTRODUCE_GOLEM_AND_CLICK_SELECT_CARD_DOI_CLICK_GOLEM_CARD,
      STEP32_MAINMENU_INTRODUCE_GOLEM_AND_CLICK_SELECT_CARD_DOI_CLICK_USE_BUTTON, "btn_troop_use", "icon_troop_type",
-     100, -180},
+     156, -173},
 };
 
-const Vec3 k_HandOnCard{-20, -20, 0};
+/// On the army screen the hand comes from below. On a card it touches the picture, between the price above and the
+/// count of copies below; under a card's popup it leaves the button above the one to tap in view.
+constexpr std::string_view k_ArmyHand = "tutorial_hand_ui_below";
+const Vec3 k_HandOnCard{0, 92, 0};
 
 const FOUND_CARD_STEP* f_FoundCardStep(TUTORIAL_STEPS step) {
     const auto found = std::ranges::find(k_FoundCardSteps, f_StepNumber(step), &FOUND_CARD_STEP::m_Step);
@@ -134,7 +138,7 @@ void cTutorialController::f_Private_FoundCard_Begin(TUTORIAL_STEPS stepIndex) {
     if (!step) return;
     m_SubStep = step->m_WaitsForCard;
     const NodeRef cardButton = f_FoundCardButton(step->m_Card);
-    f_Private_SetHandUI(cardButton, k_HandOnCard);
+    f_Private_SetHandUI(cardButton, k_HandOnCard, k_ArmyHand);
     if (stepIndex == TUTORIAL_STEPS::STEP15_MAINMENU_CLICK_CARD_BIG_CROOD) return;  // The first card is drawn last.
     const NodeRef card = cardButton->parent();
     card->setSiblingIndex(card->parent()->childCount() - 1);
@@ -147,7 +151,8 @@ bool cTutorialController::f_Public_Check_ClickFoundCard(NodeRef cardButtonGO) {
         return false;
 
     m_SubStep = step->m_WaitsForButton;
-    f_Private_SetHandUI(f_FoundCardButton(step->m_Card), step->m_HandParent, {step->m_HandX, step->m_HandY, 0});
+    const NodeRef handParent = f_FoundCardButton(step->m_Card)->find(step->m_HandParent);
+    f_Private_SetHandUI(handParent, {step->m_HandX, step->m_HandY, 0}, k_ArmyHand);
     return true;
 }
 

@@ -176,6 +176,22 @@ TEST_F(Cards, ProtectorsLandNearTheTraderAndAttackersAwayFromIt) {
     }
 }
 
+TEST_F(Cards, ARefusedDropIsGoneInItsTimeWhileTheBattleStandsStill) {
+    start({.side = ATTACKER});
+    // As while the guide waits for a drop.
+    battle.clock().setScale(0);
+    tap(at(C002_MONKEY));
+    tap(field(nearTrader));
+    const NodeRef mark = battle.find("decal_refused_drop");
+    ASSERT_TRUE(mark);
+    const Handle<platform::Animator> zone = battle.find("decal_dummy_thief")->get<platform::Animator>();
+    EXPECT_EQ(zone->stateName(), "flash");
+    battle.run(0.85);
+    EXPECT_FALSE(mark);
+    EXPECT_FALSE(battle.find("effect_2d_refused"));
+    EXPECT_EQ(zone->stateName(), "rest");
+}
+
 TEST_F(Cards, ATroopNeedsItsWholePriceAndAButtonShieldsTheField) {
     start({.side = ATTACKER});
     tap(at(C003_GOLEM));

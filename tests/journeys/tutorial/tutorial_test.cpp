@@ -6,6 +6,7 @@
 #include "battle/session/trader_controller.h"
 #include "battle/units/character_controller.h"
 #include "data/data_manager.h"
+#include "journeys/tutorial/guide_layout.h"
 #include "journeys/tutorial/pupil.h"
 #include "platform/ui/inspection.h"
 #include "support/local_master.h"
@@ -34,18 +35,77 @@ struct Look {
     const char* name;
     Vec2 size;
     LANGUAGE language;
-    bool showsSubSteps = false;
+};
+
+void PrintTo(const Look& look, std::ostream* out) {
+    *out << look.name;
+}
+
+/// What a step asks the player to tap, by the end of its path, and the texts in it that the hand must leave readable:
+/// those that the guide's words are about, and a card's price; "*" for all of them, as on a button with a price or a
+/// time. A step or sub-step that is not listed points at the mark where a guided drop lands. Where two are listed, the
+/// first one shown is meant.
+struct Aim {
+    int step;
+    int subStep;
+    std::string_view target;
+    std::string_view named = "*";
+};
+
+constexpr Aim kAims[] = {
+    {1, 0, "btn_tutorial"},
+    {2, 0, "btn_thief", "txt_side"},
+    {4, 1, "c001", "txt_value_cost"},
+    {6, 6, "c002", "txt_value_cost"},
+    {7, 16, "c001", "txt_value_cost"},
+    {8, 0, "btn_attack"},
+    {10, 0, "btn_house", "txt_name"},
+    {11, 0, "bg_eggs/egg0", "txt_label"},
+    // Until the egg's dialog has opened.
+    {12, 0, "btn_startunlock"},
+    {12, 0, "bg_eggs/egg0", "txt_label"},
+    // The time until it hatches, then the button that opens it.
+    {13, 0, "bg_eggs/egg0", "txt_value|txt_label"},
+    {14, 0, "btn_troop", "txt_name"},
+    {15, 10, "c001/btn_add_selected_card", "txt_value_cost|txt_value"},
+    // The card's buttons unfold below it, in one of two popups: for a card in the deck, and for one that is not.
+    {15, 11, "c001/btn_add_selected_card/bg_selected2/btn_troop_info"},
+    {15, 11, "c001/btn_add_selected_card/bg_selected1/btn_troop_info"},
+    {16, 0, "btn_cardinfo_upgrade"},
+    {17, 12, "c004/btn_add_selected_card", "txt_value_cost"},
+    {17, 13, "c004/btn_add_selected_card/bg_selected1/btn_troop_use"},
+    {18, 14, "s001/btn_add_selected_card", "txt_value_cost"},
+    {18, 15, "s001/btn_add_selected_card/bg_selected1/btn_troop_use"},
+    {19, 0, "btn_battle", "txt_name"},
+    {20, 0, "btn_trade", "txt_side"},
+    {22, 19, "c001", "txt_value_cost"},
+    {22, 22, "c004", "txt_value_cost"},
+    {24, 24, "s001", "txt_value_cost"},
+    {27, 0, "btn_house", "txt_name"},
+    {28, 0, "bg_eggs/egg0", "txt_label"},
+    {29, 0, "btn_startunlock"},
+    {29, 0, "bg_eggs/egg0", "txt_label"},
+    {30, 0, "bg_eggs/egg0", "txt_value|txt_label"},
+    {31, 0, "btn_troop", "txt_name"},
+    {32, 27, "c003/btn_add_selected_card", "txt_value_cost"},
+    {32, 28, "c003/btn_add_selected_card/bg_selected1/btn_troop_use"},
+    {33, 0, "btn_battle", "txt_name"},
+    {34, 0, "btn_thief", "txt_side"},
+    {36, 29, "c003", "txt_value_cost"},
+    {36, 31, "c004", "txt_value_cost"},
+    {38, 0, "btn_tutorial"},
 };
 
 class TutorialPictures : public testing::WithParamInterface<Look>, public Tutorial {
 protected:
     TutorialPictures() : Tutorial(GetParam().size) {}
 
-    /// Once for each step or sub-step, while the guide is there.
-    void pictureWhatIsNew() {
+    /// Once for each step or sub-step, while the guide is there: a picture, and what a player would find wrong with
+    /// the hand and the answer.
+    void lookAtWhatIsNew() {
         const NodeRef words = player.visible("txt_say");
         const int step = Pupil::step();
-        const int subStep = GetParam().showsSubSteps ? static_cast<int>(Pupil::tutorial()._subStep()) : 0;
+        const int subStep = static_cast<int>(Pupil::tutorial()._subStep());
         if (!words || !seen.emplace(step, subStep).second) return;
         if (const auto typist = words->get<cTutorialTextController>()) typist->f_Public_FullText();
         player.picture(fmt::format("tutorial_{}_{:02}_{:02}", GetParam().name, step, subStep), 0.4);
@@ -54,15 +114,27 @@ protected:
         if (!fingertip) return;
         EXPECT_FALSE(platform::ui::screenBox(*words->parent()).contains(Vec2(fingertip->position())))
             << "the bubble covers the target of step " << step;
+        const auto [target, named] = aimOf(step, subStep);
+        ASSERT_TRUE(target) << "nothing to tap at step " << step << "." << subStep;
+        for (const std::string& fault : guideLayoutFaults(target, named, [&] { player.step(); }))
+            ADD_FAILURE() << "step " << step << "." << subStep << ": " << fault;
+    }
+
+    std::pair<NodeRef, std::string_view> aimOf(int step, int subStep) {
+        for (const Aim& aim : kAims) {
+            if (aim.step != step || aim.subStep != subStep) continue;
+            if (NodeRef target = player.visible(aim.target)) return {target, aim.named};
+        }
+        return {dropMark(), ""};
     }
 
     std::set<std::pair<int, int>> seen;
 };
 
-TEST_P(TutorialPictures, ShowEveryStep) {
+TEST_P(TutorialPictures, ShowEveryStepWithTheHandOnWhatItAsksFor) {
     player.waitForState(GAME_STATE::SPLASH_SCREEN);
     cDataManager::Instance()->set_language(GetParam().language);
-    pupil.beforeMove = [this] { pictureWhatIsNew(); };
+    pupil.beforeMove = [this] { lookAtWhatIsNew(); };
     playToStep(39);
 
     std::set<int> steps;
@@ -71,8 +143,10 @@ TEST_P(TutorialPictures, ShowEveryStep) {
 }
 
 INSTANTIATE_TEST_SUITE_P(, TutorialPictures,
-                         testing::Values(Look{"en", {540, 960}, LANGUAGE::ENGLISH, true},
-                                         Look{"tall", {450, 975}, LANGUAGE::VIETNAM},
+                         testing::Values(Look{"en", {540, 960}, LANGUAGE::ENGLISH},
+                                         Look{"vn", {540, 960}, LANGUAGE::VIETNAM},
+                                         Look{"tall_en", {480, 1040}, LANGUAGE::ENGLISH},
+                                         Look{"tall", {480, 1040}, LANGUAGE::VIETNAM},
                                          Look{"wide", {720, 960}, LANGUAGE::ENGLISH}),
                          [](const auto& look) { return look.param.name; });
 
