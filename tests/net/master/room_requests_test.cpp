@@ -41,20 +41,21 @@ TEST_F(RoomRequests, GoToTheInternalPortWithThePasswordWhichIsNeverLogged) {
     EXPECT_FALSE(logged.contains("room-requests-test-password"));
 }
 
-TEST_F(RoomRequests, AFailedOneIsGivenUpUnlessItsLossWouldCostAPlayer) {
+TEST_F(RoomRequests, AFailedOneLeadsToTheNextStepUnlessItsLossWouldCostAPlayer) {
     handler().f_Public_GSRMS_RequestBot("host", JOB_TYPE::PROTECTOR, "r1");
     handler().f_Public_GSRMS_SaveRecord(JOB_TYPE::ATTACKER, 2, "A+==", 1, 2, 3, 4, 5, 6, "7");
     handler().f_Public_GSRMS_QuestAndAchievement("q", "a");
     for (const char* path : {"/reqbot", "/record/save", "/quest/update"}) fail(path);
     EXPECT_TRUE(game.runUntil([&] { return http.sent("/quest/update").size() == 2; }, 2)) << "sent again";
+    EXPECT_TRUE(http.sent("/chest/request").empty());
     handler().f_Public_GSRMS_StopResending();
     fail("/quest/update");
-    game.run(5);
+    EXPECT_EQ(http.sent("/chest/request").size(), 1u);
 
     handler().f_Public_GSRMS_ServerCloseInstance("r1");
     EXPECT_TRUE(game.runUntil([&] { return game.hasQuit(); }, 5));
     EXPECT_EQ(game.exitCode(), 0);
-    EXPECT_EQ(http.sent().size(), 5u) << "nothing else is resent";
+    EXPECT_EQ(http.sent().size(), 6u) << "nothing else is resent";
     EXPECT_EQ(topDialog(), DIALOG_TYPE::NO_DIALOG);
 }
 
