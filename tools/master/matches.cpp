@@ -1,5 +1,7 @@
 #include "master/matches.h"
 
+#include <algorithm>
+
 #include "master/account_store.h"
 #include "master/battle_rewards.h"
 #include "master/progress.h"

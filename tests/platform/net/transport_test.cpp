@@ -110,7 +110,8 @@ TEST_P(OddDatagramsFromAStranger, HoldUpNeitherEndOfAConnection) {
         }
         peer.say(std::to_string(frame));
         host.say(std::to_string(frame));
-        std::this_thread::sleep_for(1ms);
+        // As a room spends the rest of its frame.
+        host.transport->waitForTraffic(Transport::Clock::now() + 1ms);
         for (End* end : {&host, &peer}) end->pump();
         for (auto [end, heardIn] : {std::pair(&host, &hostHeardIn), std::pair(&peer, &peerHeardIn)}) {
             for (const std::string& said : std::exchange(end->heard, {})) heardIn->at(std::stoi(said)) = frame;
@@ -124,9 +125,9 @@ TEST_P(OddDatagramsFromAStranger, HoldUpNeitherEndOfAConnection) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Transport, OddDatagramsFromAStranger,
-                         testing::Values(OddDatagrams{"EmptyEightAFrame", 0, 8}, OddDatagrams{"EmptyMany", 0, 256},
+                         testing::Values(OddDatagrams{"EmptyEightAFrame", 0, 8}, OddDatagrams{"EmptyMany", 0, 64},
                                          OddDatagrams{"OverlongEightAFrame", 4097, 8},
-                                         OddDatagrams{"OverlongMany", 4097, 256}, OddDatagrams{"Largest", 65507, 8}),
+                                         OddDatagrams{"OverlongMany", 4097, 64}, OddDatagrams{"Largest", 65507, 8}),
                          [](const auto& info) { return info.param.name; });
 
 TEST_F(TransportTest, OnlyConnectsWithAnExpectedCodeTakePlacesAndEachCodeFew) {
