@@ -3,13 +3,14 @@
 // The way into match networking. A peer is either a dedicated server or one of its clients, never both.
 //
 // A server told which connect codes to expect gives a place only to a connect that carries one of them, and answers no
-// other (admission.h has the whole policy at the door). A client that connects greets the server with a digest of its calls and templates, and a ticket that the server
-// keeps for the game to judge; one whose digest differs, or that has not greeted in a short while, is dropped.
-// The server then makes the connection's player object, which at first only that client can see and command. Once the
-// manager admits the connection it is ready: it is sent every spawned object and everything that follows, and the
-// others see its player. All messages are reliable and arrive in the order they were sent; a client that is loading
-// a scene keeps them until it has, up to a bound past which it drops the connection. Each connection is read every
-// frame up to its allowance, and one that goes on sending more is dropped. docs/match-protocol.md has the bytes.
+// other (admission.h has the whole policy at the door). A client that connects greets the server with a digest of its
+// calls and templates, and a ticket that the server keeps for the game to judge; one whose digest differs, or that has
+// not greeted in a short while, is dropped. The server then makes the connection's player object, which at first only
+// that client can see and command. Once the manager admits the connection it is ready: it is sent every spawned object
+// and everything that follows, and the others see its player. All messages are reliable and arrive in the order they
+// were sent; a client that is loading a scene keeps them until it has, up to a bound past which it drops the
+// connection. Each connection is read every frame up to its allowance, and one that goes on sending more is dropped.
+// docs/match-protocol.md has the bytes.
 
 #include <string>
 #include <vector>
