@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "platform/scene/world.h"
 
 namespace duskwend {
@@ -25,10 +27,22 @@ std::vector<http::Request> ScriptedHttp::sent(std::string_view path) const {
     return requests;
 }
 
+namespace {
+
+bool isAwaited(const ScriptedHttp::Exchange& exchange, std::string_view path) {
+    return !exchange.transfer->isDone && exchange.transfer.use_count() > 1 &&
+           exchange.request.url.find(path) != std::string::npos;
+}
+
+}  // namespace
+
+bool ScriptedHttp::isOpen(std::string_view path) const {
+    return std::ranges::any_of(exchanges_, [&](const Exchange& exchange) { return isAwaited(exchange, path); });
+}
+
 void ScriptedHttp::finish(std::string_view path, http::Transfer outcome) {
     for (Exchange& exchange : exchanges_) {
-        const bool isAwaited = !exchange.transfer->isDone && exchange.transfer.use_count() > 1;
-        if (isAwaited && exchange.request.url.find(path) != std::string::npos) {
+        if (isAwaited(exchange, path)) {
             *exchange.transfer = std::move(outcome);
             return;
         }

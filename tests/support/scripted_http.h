@@ -22,6 +22,8 @@ public:
 
     /// Every request so far whose address holds `path`, oldest first.
     std::vector<platform::http::Request> sent(std::string_view path = {}) const;
+    /// Whether a request whose address holds `path` waits for its end.
+    bool isOpen(std::string_view path) const;
     /// These end the oldest open request whose address holds `path`, and fail the test when there is none.
     void answer(std::string_view path, std::string text) { finish(path, {true, "", std::move(text)}); }
     void fail(std::string_view path) { finish(path, {true, "the line is dead", ""}); }

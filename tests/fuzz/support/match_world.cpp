@@ -81,6 +81,12 @@ ClientInRoom::ClientInRoom() : room_(net::Transport::listen("127.0.0.1", 0, 4)) 
     cMain::Instance()->f_Public_ChangeGameState(GAME_STATE::MAIN_MENU);
     client.game.runUntil([] { return cMain::Instance()->m_CurrentGS == GAME_STATE::MAIN_MENU; });
     client.game.run(1.5);
+    // Back from a battle whose room it lost, the village logs in again, and the search waits for that login.
+    const std::string_view login = f_RequestPath(REQUEST_PACKAGE_TYPE::HTTP_CR_LOGIN);
+    while (client.http.isOpen(login)) {
+        client.http.answer(login, LoggedInClient::loginAnswer());
+        client.game.step();
+    }
     GS_MainMenu::Instance()->f_Public_ButtonUnclicked(client.game.find("btn_trade"));
     client.http.answer(f_RequestPath(REQUEST_PACKAGE_TYPE::HTTP_CR_TRADE_SEARCH),
                        Json::object({{"code", 200}, {"ip", "127.0.0.1"}, {"port", room_->port()}, {"map", 1}}).dump());
