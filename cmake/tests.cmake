@@ -15,10 +15,11 @@ function(duskwend_tests area)
     add_dependencies(${area}_tests content)
     duskwend_precompile(${area}_tests <gmock/gmock.h> <gtest/gtest.h>)
     set(environment)
-    if(DUSKWEND_SANITIZE AND area STREQUAL "device")
-        # With the graphics driver loaded, the leak checker can meet a broken thread-local record at exit and crash
-        # after every test has passed; whether it does depends on where the checkout lies. The address and
-        # undefined-behaviour checks stay on, and the game's own objects are leak-checked in the other programs.
+    if(DUSKWEND_SANITIZE AND area MATCHES "^(device|journeys)$")
+        # With the graphics driver loaded, as it is for the pictures that these programs take, the leak checker can
+        # meet a broken thread-local record at exit and crash after every test has passed; whether it does depends on
+        # where the checkout lies. The address and undefined-behaviour checks stay on, and the game's own objects are
+        # leak-checked in the other programs.
         set(environment ENVIRONMENT ASAN_OPTIONS=detect_leaks=0)
     endif()
     gtest_discover_tests(${area}_tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
