@@ -1,10 +1,5 @@
 // What a room costs the machine that hosts it. The rooms are real processes of a real master; the players are puppets.
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
-
 #include <atomic>
 #include <list>
 #include <random>
@@ -17,6 +12,7 @@
 #include "support/match_puppet.h"
 #include "support/puppet_account.h"
 #include "support/short_match.h"
+#include "support/strangers.h"
 
 namespace duskwend::bench {
 namespace {
@@ -212,73 +208,14 @@ double percentile95(const std::vector<double>& sorted) {
     return sorted.at(sorted.size() * 95 / 100);
 }
 
-/// Tries to connect to a room again and again without a seat's connect code, from an address of its own, and sends
-/// whatever it is asked to once it has a connection.
-class Stranger {
-public:
-    explicit Stranger(int port, std::string from = {}) : port_(port), from_(std::move(from)) {}
-
-    void pump() {
-        // A connect that goes unanswered is made anew, as a crowd that wants the places keeps doing.
-        if (!transport_ || (connection_ == platform::net::ConnectionId::None && Steady::now() > retryAt_)) {
-            transport_ = platform::net::Transport::connect("127.0.0.1", port_, 0, from_);
-            retryAt_ = Steady::now() + 100ms;
-        }
-        while (const auto event = transport_->poll()) {
-            if (event->kind == platform::net::Transport::Event::Kind::Connected) {
-                connection_ = event->connection;
-                ++timesLetIn;
-            }
-            if (event->kind != platform::net::Transport::Event::Kind::Closed) continue;
-            transport_.reset();
-            connection_ = {};
-            return;
-        }
-    }
-    void send(const platform::net::Bytes& packet) {
-        if (connection_ == platform::net::ConnectionId::None) return;
-        transport_->send(connection_, packet);
-        transport_->flush();
-    }
-
-    int timesLetIn = 0;
-
-private:
-    int port_;
-    std::string from_;
-    std::unique_ptr<platform::net::Transport> transport_;
-    platform::net::ConnectionId connection_{};
-    Steady::time_point retryAt_;
-};
-
-/// Plain datagrams from one socket of its own to a port on this machine.
-class Datagrams {
-public:
-    explicit Datagrams(int port) : socket_(::socket(AF_INET, SOCK_DGRAM, 0)) {
-        to_.sin_family = AF_INET;
-        to_.sin_port = htons(static_cast<std::uint16_t>(port));
-        to_.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    }
-    Datagrams(const Datagrams&) = delete;
-    Datagrams& operator=(const Datagrams&) = delete;
-    ~Datagrams() { ::close(socket_); }
-
-    void send(const platform::net::Bytes& datagram) const {
-        sendto(socket_, datagram.data(), datagram.size(), 0, reinterpret_cast<const sockaddr*>(&to_), sizeof to_);
-    }
-
-private:
-    int socket_;
-    sockaddr_in to_{};
-};
-
 MEASUREMENT(RoomUnderFlood) {
     constexpr double kPacketsASecond = 13000;
     OneMatch match(40);
     std::list<Contender>& contenders = match.contenders;
     if (!match.begin()) return reportAtLeast("Room under a flood: battles begun", 0, 1, "");
     MatchPuppet& opponent = contenders.back().puppet;
-    Stranger stranger(contenders.front().port);
+    // It pumps every millisecond, and tries anew when a try has gone unanswered for a tenth of a second.
+    Gatecrasher stranger(contenders.front().port, {}, 100);
 
     const std::vector<double> idle = chatRoundTrips(contenders, 6s);
     const pid_t room = match.master.rooms().at(0);
@@ -306,7 +243,8 @@ MEASUREMENT(OddDatagrams) {
     OneMatch match(40);
     std::list<Contender>& contenders = match.contenders;
     if (!match.begin()) return reportAtLeast("Odd datagrams: battles begun", 0, 1, "");
-    const Datagrams stranger(contenders.front().port);
+    const int port = contenders.front().port;
+    const LooseSocket stranger;
     const std::vector<double> quiet = chatRoundTrips(contenders, 4s);
     report("Odd datagrams: quiet chat round trip (median)", median(quiet), "ms");
 
@@ -320,7 +258,7 @@ MEASUREMENT(OddDatagrams) {
         double sent = 0;
         const platform::net::Bytes datagram(odd.bytes, 0x5A);
         const std::vector<double> trips = chatRoundTrips(contenders, 4s, [&](double seconds) {
-            for (const double owed = seconds * 60 * odd.aFrame; sent < owed; ++sent) stranger.send(datagram);
+            for (const double owed = seconds * 60 * odd.aFrame; sent < owed; ++sent) stranger.send(port, datagram);
         });
         reportAtMost(fmt::format("Odd datagrams ({} a frame): chat round trip (median)", odd.name), median(trips),
                      2 * median(quiet), "ms");
@@ -339,11 +277,14 @@ MEASUREMENT(CrowdAtTheDoor) {
     pumpUntil(contenders, 1s, [] { return false; });
 
     // Thirty-one from one address that come back the moment they are turned away, and forty-nine from as many others.
-    std::vector<Stranger> crowd;
-    for (int number = 0; number < 31; ++number) crowd.emplace_back(host.port, "127.0.0.2");
-    for (int number = 0; number < 49; ++number) crowd.emplace_back(host.port, fmt::format("127.0.1.{}", number + 1));
+    // Each is pumped every 16 ms, and tries anew after a tenth of a second.
+    constexpr int kPumpsATry = 6;
+    std::vector<Gatecrasher> crowd;
+    for (int number = 0; number < 31; ++number) crowd.emplace_back(host.port, "127.0.0.2", kPumpsATry);
+    for (int number = 0; number < 49; ++number)
+        crowd.emplace_back(host.port, fmt::format("127.0.1.{}", number + 1), kPumpsATry);
     const auto pumpCrowd = [&] {
-        for (Stranger& stranger : crowd) stranger.pump();
+        for (Gatecrasher& stranger : crowd) stranger.pump();
         return false;
     };
     pumpUntil(contenders, 2s, pumpCrowd);
@@ -355,7 +296,7 @@ MEASUREMENT(CrowdAtTheDoor) {
     pumpUntil(contenders, 2s, pumpCrowd);
 
     int letIn = 0;
-    for (const Stranger& stranger : crowd) letIn += stranger.timesLetIn;
+    for (const Gatecrasher& stranger : crowd) letIn += stranger.timesLetIn;
     reportAtMost("Crowd at the door: from the guest's search to its seat", sat ? waited : 1e6, 1000, "ms");
     reportAtMost("Crowd at the door: bots handed to the host", host.puppet.hasHeard(cPlayer::kRpcRpc_PlayWithBot), 0,
                  "");
@@ -377,8 +318,8 @@ MEASUREMENT(RoomUnderJunk) {
     std::vector<std::jthread> senders;
     for (int number = 0; number < kSenders; ++number) {
         senders.emplace_back([&, number] {
-            std::vector<std::unique_ptr<Datagrams>> ports;
-            for (int socket = 0; socket < 8; ++socket) ports.push_back(std::make_unique<Datagrams>(port));
+            std::vector<std::unique_ptr<LooseSocket>> ports;
+            for (int socket = 0; socket < 8; ++socket) ports.push_back(std::make_unique<LooseSocket>());
             std::mt19937 random(number);
             platform::net::Bytes junk(48);
             const Steady::time_point start = Steady::now();
@@ -387,7 +328,7 @@ MEASUREMENT(RoomUnderJunk) {
                 sent += owed - mine;
                 for (; mine < owed; ++mine) {
                     for (std::uint8_t& byte : junk) byte = static_cast<std::uint8_t>(random());
-                    ports[mine % ports.size()]->send(junk);
+                    ports[mine % ports.size()]->send(port, junk);
                 }
             }
         });

@@ -3,17 +3,13 @@
 // within two frames. The input is a run of datagrams, each a byte that says to which end it goes, two bytes of length,
 // least significant first, and as many bytes, repeated from those the input has left when it has fewer.
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
-
 #include <cstring>
 #include <string>
 #include <thread>
 
 #include "fuzz/support/fault.h"
 #include "platform/net/transport.h"
+#include "support/strangers.h"
 
 namespace {
 
@@ -53,7 +49,7 @@ struct End {
 struct Door {
     End host{Transport::listen("127.0.0.1", 0, 32)};
     End peer;
-    int stranger = ::socket(AF_INET, SOCK_DGRAM, 0);
+    duskwend::LooseSocket stranger;
     std::uint32_t said = 0;
 
     Door() {
@@ -66,13 +62,6 @@ struct Door {
             std::this_thread::sleep_for(1ms);
         }
         duskwend::fuzz::fault("the honest peer could not connect");
-    }
-
-    void send(const Bytes& datagram, int port) const {
-        sockaddr_in to{
-            .sin_family = AF_INET, .sin_port = htons(static_cast<std::uint16_t>(port)), .sin_addr = {}, .sin_zero = {}};
-        to.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        sendto(stranger, datagram.data(), datagram.size(), 0, reinterpret_cast<const sockaddr*>(&to), sizeof to);
     }
 
     /// Both say something, and both must hear it in one of the next two frames.
@@ -107,7 +96,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const std::size_t taken = std::min(length, size);
         data += taken;
         size -= taken;
-        door->send(datagram, (toHost ? door->host : door->peer).transport->port());
+        door->stranger.send((toHost ? door->host : door->peer).transport->port(), datagram);
         door->exchange();
     }
     return 0;

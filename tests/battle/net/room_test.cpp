@@ -17,6 +17,7 @@
 #include "support/game_test.h"
 #include "support/match_puppet.h"
 #include "support/scripted_http.h"
+#include "support/strangers.h"
 
 namespace duskwend {
 namespace {
@@ -264,39 +265,15 @@ INSTANTIATE_TEST_SUITE_P(
                  "seat is taken"}),
     [](const auto& info) { return info.param.name; });
 
-/// One who finds the room's port and tries to connect again and again, from an address of its own, without the code
-/// that the master server hands out with a seat; it never greets.
-struct Stranger {
-    std::string from;
-    int port = 0;
-    std::unique_ptr<platform::net::Transport> transport;
-    int tries = 0;
-    bool wasLetIn = false;
-    int turns = 0;
-
-    void pump() {
-        using Kind = platform::net::Transport::Event::Kind;
-        // A new connection every few turns, as a crowd that wants the places keeps doing.
-        if (!transport || ++turns % 20 == 0) {
-            transport = platform::net::Transport::connect("127.0.0.1", port, 0, from);
-            ++tries;
-        }
-        while (const auto event = transport->poll()) {
-            wasLetIn = wasLetIn || event->kind == Kind::Connected;
-            if (event->kind == Kind::Closed) return transport.reset();
-        }
-    }
-};
-
 TEST_F(RoomTest, StrangersWhoKeepComingBackKeepNeitherPlayerOut) {
     open();
     // Thirty-one from one address, and forty-nine from as many others.
-    std::vector<Stranger> strangers;
-    for (int number = 0; number < 31; ++number) strangers.push_back({"127.0.0.2", room().port()});
+    std::vector<Gatecrasher> strangers;
+    for (int number = 0; number < 31; ++number) strangers.emplace_back(room().port(), "127.0.0.2");
     for (int number = 0; number < 49; ++number)
-        strangers.push_back({fmt::format("127.0.1.{}", number + 1), room().port()});
+        strangers.emplace_back(room().port(), fmt::format("127.0.1.{}", number + 1));
     const auto pumpStrangers = [&] {
-        for (Stranger& stranger : strangers) stranger.pump();
+        for (Gatecrasher& stranger : strangers) stranger.pump();
         return false;
     };
     playUntil(pumpStrangers, 0.5);
@@ -319,9 +296,9 @@ TEST_F(RoomTest, StrangersWhoKeepComingBackKeepNeitherPlayerOut) {
     EXPECT_TRUE(started);
     EXPECT_EQ(room().f_Public_GetPlayerData(PROTECTOR).m_AliasID, "ann");
     EXPECT_EQ(room().f_Public_GetPlayerData(ATTACKER).m_AliasID, "bob");
-    for (const Stranger& stranger : strangers) {
+    for (const Gatecrasher& stranger : strangers) {
         EXPECT_GT(stranger.tries, 1);
-        EXPECT_FALSE(stranger.wasLetIn) << "none has a place, nor an answer, from " << stranger.from;
+        EXPECT_EQ(stranger.timesLetIn, 0) << "none has a place, nor an answer, from " << stranger.from();
     }
     EXPECT_THAT(logged.take(platform::log::Level::Warning), IsEmpty()) << "nobody it let in did wrong";
 }

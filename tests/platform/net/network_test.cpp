@@ -1,10 +1,6 @@
 #include <gmock/gmock.h>
 
-#include <arpa/inet.h>
 #include <enet/enet.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
 #include <array>
 #include <thread>
@@ -18,6 +14,7 @@
 #include "platform/net/server.h"
 #include "platform/scene/component_types.h"
 #include "platform/scene/world.h"
+#include "support/strangers.h"
 
 namespace platform::net {
 namespace {
@@ -364,24 +361,19 @@ TEST_F(NetworkTest, FloodersWhoComeBackAgainAndAgainFillNoLog) {
 }
 
 TEST_F(NetworkTest, JunkFromAnAddressWithoutAConnectionShutsNobodyOut) {
-    const int junk = socket(AF_INET, SOCK_DGRAM, 0);
-    sockaddr_in room{};
-    room.sin_family = AF_INET;
-    room.sin_port = htons(static_cast<std::uint16_t>(server.hall->port()));
-    room.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    const duskwend::LooseSocket junk;
     const std::array<std::uint8_t, 48> datagram{};
 
     // Every datagram of the new player's reaches the server behind a heap of junk.
     join(ann);
     for (int frame = 0; frame < 500 && ann.diary().empty(); ++frame) {
         for (int count = 0; count < 500; ++count) {
-            sendto(junk, datagram.data(), datagram.size(), 0, reinterpret_cast<const sockaddr*>(&room), sizeof room);
+            junk.send(server.hall->port(), datagram);
         }
         ann.step(0.001);
         server.step(0.001);
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
-    close(junk);
     EXPECT_THAT(ann.diary(), ElementsAre("mine 0"));
 }
 

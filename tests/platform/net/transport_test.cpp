@@ -2,16 +2,13 @@
 
 #include <gmock/gmock.h>
 
-#include <arpa/inet.h>
 #include <enet/enet.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
 #include <thread>
 
 #include "platform/core/log.h"
 #include "platform/net/transport.h"
+#include "support/strangers.h"
 
 namespace platform::net {
 namespace {
@@ -49,29 +46,6 @@ bool pumpUntil(std::initializer_list<End*> ends, const std::function<bool()>& co
     return condition();
 }
 
-/// A socket that sends whatever a test likes, from an address of its own on the loopback network.
-class Stranger {
-public:
-    explicit Stranger(const char* from = "127.0.0.1") : socket_(::socket(AF_INET, SOCK_DGRAM, 0)) {
-        sockaddr_in local{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {}, .sin_zero = {}};
-        inet_pton(AF_INET, from, &local.sin_addr);
-        bind(socket_, reinterpret_cast<const sockaddr*>(&local), sizeof local);
-    }
-    Stranger(const Stranger&) = delete;
-    Stranger& operator=(const Stranger&) = delete;
-    ~Stranger() { ::close(socket_); }
-
-    void send(int port, const Bytes& datagram) const {
-        sockaddr_in to{
-            .sin_family = AF_INET, .sin_port = htons(static_cast<std::uint16_t>(port)), .sin_addr = {}, .sin_zero = {}};
-        to.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        sendto(socket_, datagram.data(), datagram.size(), 0, reinterpret_cast<const sockaddr*>(&to), sizeof to);
-    }
-
-private:
-    int socket_;
-};
-
 class TransportTest : public testing::Test {
 protected:
     /// A host and a peer connected to it.
@@ -100,7 +74,7 @@ class OddDatagramsFromAStranger : public TransportTest, public testing::WithPara
 TEST_P(OddDatagramsFromAStranger, HoldUpNeitherEndOfAConnection) {
     connectPair();
     const OddDatagrams& odd = GetParam();
-    const Stranger stranger;
+    const duskwend::LooseSocket stranger;
     constexpr int kFrames = 60;
     std::vector<int> hostHeardIn(kFrames, -1), peerHeardIn(kFrames, -1);
     for (int frame = 0; frame < kFrames; ++frame) {
