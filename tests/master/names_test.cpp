@@ -16,15 +16,9 @@ struct HiddenCase {
 };
 
 const HiddenCase kHidden[] = {
-    {"\u202EgnoL iaH", "gnoL iaH"},
-    {"Ann\u2066a", "Anna"},
-    {"\u200B\u200B\u200B\u200B\u200B\u200B\u200B\u200B", ""},
-    {"Line\u2028Two", "LineTwo"},
-    {"\uFEFFBom", "Bom"},
-    {"\u3164\u115F\u1160\uFFA0", ""},
-    {"Kim\u3164", "Kim"},
-    {"Max\uFFFF", "Max"},
-    {"Pri\uE000v", "Priv"},
+    {"\u202EgnoL iaH", "gnoL iaH"}, {"Ann\u2066a", "Anna"}, {"\u200B\u200B\u200B\u200B\u200B\u200B\u200B\u200B", ""},
+    {"Line\u2028Two", "LineTwo"},   {"\uFEFFBom", "Bom"},   {"\u3164\u115F\u1160\uFFA0", ""},
+    {"Kim\u3164", "Kim"},           {"Max\uFFFF", "Max"},   {"Pri\uE000v", "Priv"},
     {"Far\U000F0001", "Far"},
 };
 
@@ -102,8 +96,12 @@ TEST_F(Names, AStoredNameIsShownAsWhatItIsOnTheLeaderBoardAndInATicket) {
             account.trophies = 1000 - static_cast<int>(at);
         });
     }
+    Player nameless = newPlayer("nameless");
+    Database(config.dataFolder / "master.sqlite")
+        .run("UPDATE accounts SET name = NULL WHERE alias = ?", {nameless.alias});
     restart();
 
+    EXPECT_THAT(stateOf(nameless)["name"].asString(), MatchesRegex("Crood[0-9]{4}"));
     const std::vector<std::string> board = leaderBoard(players.front());
     ASSERT_GE(board.size(), std::size(kHidden));
     for (std::size_t at = 0; at < std::size(kHidden); ++at) {

@@ -40,7 +40,7 @@ TEST(DisplayName, ShowsANameAsWhatItIs) {
         {"a\u0378", "a", true},
         {"Kim\u3164\u115F\u1160\uFFA0\u2800", "Kim", true},
         // Broken UTF-8, an overlong form and an encoded surrogate lose their bytes.
-        {"ab\xFF\xC0\xAF" "c\xE1\xBB", "abc", true},
+        {"ab\xFF\xC0\xAF-\xE1\xBB", "ab-", true},
         {"\xED\xA0\x80x", "x", true},
         // Nothing that shows is left.
         {"", "", false},

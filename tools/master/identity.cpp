@@ -51,7 +51,8 @@ std::string givenName(Dice& dice) {
 }
 
 void cleanStoredNames(Database& database, Dice& dice) {
-    for (const Row& row : database.rows("SELECT alias, name FROM accounts")) {
+    // A missing name shows nothing either, and must not keep the master from opening.
+    for (const Row& row : database.rows("SELECT alias, CAST(IFNULL(name, '') AS TEXT) FROM accounts")) {
         const std::string& stored = row[1].text();
         std::string shown = platform::cleanDisplayName(stored);
         if (shown.empty()) shown = givenName(dice);

@@ -7,9 +7,14 @@
 namespace platform {
 namespace {
 
+/// Controls, format characters, surrogates, private use, unassigned code points and noncharacters, line and paragraph
+/// separators, and the letters that are drawn blank.
+constexpr std::string_view kHidden =
+    R"([\p{Cc}\p{Cf}\p{Cs}\p{Co}\p{Cn}\p{Zl}\p{Zp}\x{115F}\x{1160}\x{3164}\x{FFA0}\x{2800}])";
+constexpr std::string_view kSpaces = R"(\p{Zs}+)";
+constexpr std::string_view kShowsSomething = R"([^\p{Zs}\p{M}])";
+
 struct Rule {
-    /// Controls, format characters, surrogates, private use, unassigned code points and noncharacters, line and
-    /// paragraph separators, and the letters that are drawn blank.
     Pattern hidden;
     Pattern spaces;
     Pattern showsSomething;
@@ -17,11 +22,8 @@ struct Rule {
 
 /// Compiled once; matching with a compiled pattern is safe from any thread.
 const Rule& rule() {
-    static const Rule compiled{
-        Pattern::compile(R"([\p{Cc}\p{Cf}\p{Cs}\p{Co}\p{Cn}\p{Zl}\p{Zp}\x{115F}\x{1160}\x{3164}\x{FFA0}\x{2800}])").value(),
-        Pattern::compile(R"(\p{Zs}+)").value(),
-        Pattern::compile(R"([^\p{Zs}\p{M}])").value(),
-    };
+    static const Rule compiled{Pattern::compile(kHidden).value(), Pattern::compile(kSpaces).value(),
+                               Pattern::compile(kShowsSomething).value()};
     return compiled;
 }
 
