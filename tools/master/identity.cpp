@@ -1,10 +1,12 @@
 #include "master/identity.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
-#include <bit>
 
 #include "master/login.h"
 #include "master/sessions.h"
+#include "platform/core/display_name.h"
 #include "platform/crypto/digest.h"
 #include "platform/crypto/secrets.h"
 
@@ -17,30 +19,14 @@ constexpr int kLinkCodesPerDay = 5;
 constexpr int kLinkCodeSeconds = 300;
 constexpr std::size_t kLinkCodeLength = 16;
 
-/// The length of the UTF-8 character that `text` starts with; 0 for a control character or broken UTF-8.
-std::size_t printableLength(std::string_view text) {
-    const auto byte = [&](std::size_t at) { return static_cast<unsigned char>(text[at]); };
-    if (byte(0) < 0x80) return byte(0) >= ' ' && byte(0) != 0x7F ? 1 : 0;
-
-    const std::size_t length = std::countl_one(byte(0));
-    if (length < 2 || length > 4 || length > text.size()) return 0;
-    char32_t character = byte(0) & (0x7F >> length);
-    for (std::size_t at = 1; at < length; ++at) {
-        if (std::countl_one(byte(at)) != 1) return 0;
-        character = character << 6 | (byte(at) & 0x3F);
-    }
-    constexpr char32_t kLeastOfLength[] = {0, 0, 0xA0, 0x800, 0x10000};
-    const bool isSurrogate = character >= 0xD800 && character <= 0xDFFF;
-    return character >= kLeastOfLength[length] && character <= 0x10FFFF && !isSurrogate ? length : 0;
-}
-
-/// Other players see it on the leader board and in battle.
-bool isShowableName(std::string_view name) {
-    if (name.find_first_not_of(' ') == std::string_view::npos) return false;
-    for (int characters = 0; characters < kLongestName && !name.empty(); ++characters) {
-        name.remove_prefix(printableLength(name));
-    }
-    return name.empty();
+/// A typed name is refused when it would not show as it was typed: broken, too long, holding a character that turns or
+/// hides the text, or blank. Its spaces are only tidied.
+std::optional<std::string> showableName(std::string_view typed) {
+    const auto characters = std::ranges::count_if(typed, [](unsigned char byte) { return (byte & 0xC0) != 0x80; });
+    if (characters > kLongestName || platform::holdsHiddenCharacter(typed)) return std::nullopt;
+    std::string shown = platform::cleanDisplayName(typed);
+    if (shown.empty()) return std::nullopt;
+    return shown;
 }
 
 int countDevices(Database& database, const std::string& alias) {
@@ -50,14 +36,28 @@ int countDevices(Database& database, const std::string& alias) {
 }  // namespace
 
 Json changeName(Context& context, Account& account) {
-    const std::string& name = context.request.text("name");
-    require(isShowableName(name), Code::BadFields);
+    const std::optional<std::string> name = showableName(context.request.text("name"));
+    require(name.has_value(), Code::BadFields);
     // Taking an outside account's name is free, but no account here has one.
     require(!context.request.flag("flag"), Code::BadCredentials);
     require(!account.renamed, Code::AlreadyRenamed);
-    account.name = name;
+    account.name = *name;
     account.renamed = true;
     return success();
+}
+
+std::string givenName(Dice& dice) {
+    return fmt::format("Crood{}", dice.between(1000, 9999));
+}
+
+void cleanStoredNames(Database& database, Dice& dice) {
+    // A missing name shows nothing either, and must not keep the master from opening.
+    for (const Row& row : database.rows("SELECT alias, CAST(IFNULL(name, '') AS TEXT) FROM accounts")) {
+        const std::string& stored = row[1].text();
+        std::string shown = platform::cleanDisplayName(stored);
+        if (shown.empty()) shown = givenName(dice);
+        if (shown != stored) database.run("UPDATE accounts SET name = ? WHERE alias = ?", {shown, row[0].text()});
+    }
 }
 
 Json makeLinkCode(Context& context, Account& account) {

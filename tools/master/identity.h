@@ -5,6 +5,11 @@
 // Who a player is: the name, the second device and the outside accounts.
 namespace master {
 
+/// The name of a new account, and of one whose stored name shows nothing.
+std::string givenName(Dice& dice);
+/// Names stored before the master refused hidden characters are shown without them, once, as the master opens its data.
+void cleanStoredNames(Database& database, Dice& dice);
+
 Json changeName(Context& context, Account& account);
 Json makeLinkCode(Context& context, Account& account);
 Json redeemLinkCode(Context& context, Account& account);

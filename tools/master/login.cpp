@@ -1,12 +1,11 @@
 #include "master/login.h"
 
-#include <fmt/format.h>
-
 #include <algorithm>
 #include <bitset>
 
 #include "master/account_store.h"
 #include "master/house.h"
+#include "master/identity.h"
 #include "master/progress.h"
 #include "master/sessions.h"
 #include "platform/crypto/digest.h"
@@ -59,7 +58,7 @@ Account newAccount(Context& context) {
 
     Account account;
     account.alias = platform::secureRandomText(kAliasLength, kReadableAlphabet);
-    account.name = fmt::format("Crood{}", context.dice.between(1000, 9999));
+    account.name = givenName(context.dice);
     account.gold = kit.money.gold;
     account.gems = kit.money.gems;
     for (const auto& [card, copies] : kit.cards) account.cards[card].copies = copies;

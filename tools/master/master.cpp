@@ -1,5 +1,6 @@
 #include "master/master.h"
 
+#include "master/identity.h"
 #include "master/routes.h"
 #include "platform/core/log.h"
 
@@ -21,7 +22,9 @@ Master::Master(Config config, Tables tables, std::vector<Bot> bundledBots, Clock
       bundledBots_(std::move(bundledBots)),
       clock_(std::move(clock)),
       database_(databaseFileIn(config_.dataFolder)),
-      dice_(seed) {}
+      dice_(seed) {
+    database_.transaction([&] { cleanStoredNames(database_, dice_); });
+}
 
 std::optional<std::string> Master::answer(const Request& request) {
     const auto [answer, room] = carryOut(request, true);

@@ -7,6 +7,7 @@
 #include "data/data_manager.h"
 #include "data/saved_form.h"
 #include "net/master/request_handler.h"
+#include "platform/core/display_name.h"
 #include "platform/core/error.h"
 #include "platform/core/parse_number.h"
 #include "platform/core/settings.h"
@@ -58,23 +59,18 @@ cCardTotalDataManager f_LegalDeck(const std::string& cardList, const std::vector
     return deck;
 }
 
-/// Characters that would move or turn the text around the name on the opponent's screen rather than show.
-bool f_IsControl(char32_t character) {
-    return character < U' ' || (character >= U'\x7F' && character <= U'\x9F') || character == U'\x200E' ||
-           character == U'\x200F' || (character >= U'\x202A' && character <= U'\x202E') ||
-           (character >= U'\x2066' && character <= U'\x2069');
-}
-
 /// What the opponent is shown: only what the master server vouches for, the name made fit for their screen, and the
 /// deck that the room will let the player use. The alias also goes into the report that carries both players' quests.
 PLAYER_DATA f_FitToPassOn(const SEAT_TICKET& ticket, std::string deck) {
-    std::u32string name = platform::ui::decodeUtf8(ticket.m_PlayerName);
-    std::erase_if(name, f_IsControl);
+    // The master server takes no name that would turn or hide the text; the same rule here is a second line, whatever
+    // the master that sealed the ticket took. A name cut short may end in a space, which the rule takes off again.
+    const std::u32string name =
+        platform::ui::decodeUtf8(platform::cleanDisplayName(ticket.m_PlayerName)).substr(0, k_LongestName);
     return {platform::ui::encodeUtf8(platform::ui::decodeUtf8(ticket.m_AliasID)),
             std::move(deck),
             ticket.m_JobType,
             ticket.m_PlayerLevel,
-            platform::ui::encodeUtf8(name.substr(0, k_LongestName)),
+            platform::cleanDisplayName(platform::ui::encodeUtf8(name)),
             ticket.m_PlayerRank};
 }
 

@@ -2,6 +2,7 @@
 
 #include "net/master/answer.h"
 #include "net/master/request_connector.h"
+#include "platform/core/display_name.h"
 #include "platform/services/games_service.h"
 #include "shell/main.h"
 #include "ui/menu/showing_menu.h"
@@ -96,7 +97,8 @@ void Handler::f_CallBack_CR_ChangeName(const cRequestDataBase& requestData, cons
     if (wasUsedUp) {
         f_ShowMenuDialog(DIALOG_TYPE::CHANGE_NAME_ALREADY);
     } else {
-        f_Data().set_userName(requestData.m_Args[0]._string());
+        // The master keeps the name with its spaces tidied, as every other player sees it.
+        f_Data().set_userName(platform::cleanDisplayName(requestData.m_Args[0]._string()));
         f_RefreshMenu();
     }
     f_RedrawAndSave();

@@ -343,10 +343,13 @@ TEST_F(RoomTest, PassesOnNothingThatWouldSpoilTheOpponentsBattle) {
     PLAYER_DATA vandal = guest();
     join(host(), ticketWith([](SEAT_TICKET& ticket) { ticket.m_PlayerLevel = 999999; }, host()));
     vandal.m_AliasID = "b\xFF";
-    // Even the master server's word on a name is made fit for the screen: no line breaks, no turning the text round.
-    const MatchPuppet& second = join(vandal, ticketWith([](SEAT_TICKET& ticket) {
-                                         ticket.m_PlayerName = "B\n\u202E\u0085\x7F\u2066" + std::string(1000, 'o');
-                                     }));
+    // Even the master server's word on a name is made fit for the screen: no line breaks, no turning the text round,
+    // nothing that hides or takes a place without showing.
+    const MatchPuppet& second =
+        join(vandal, ticketWith([](SEAT_TICKET& ticket) {
+                 ticket.m_PlayerName =
+                     "B\n\u202E\u0085\x7F\u2066\u200B\uFEFF\u2028\u3164\uE000\uFFFF" + std::string(1000, 'o');
+             }));
 
     EXPECT_EQ(cDataManager::Instance()->_traderUserLevel(),
               cDataManager::Instance()->m_UserAccountManager._highestLevel());

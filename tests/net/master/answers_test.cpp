@@ -156,10 +156,12 @@ TEST_F(Answers, UpgradesPurchasesAndRankEggsStoreTheServersFigures) {
 
 TEST_F(Answers, OnlyATypedNameUsesUpTheRename) {
     logIn();
-    for (const auto& [name, isSocial] : {std::pair("Social", true), {"Typed", false}}) {
+    // The name is kept as the master keeps it, its spaces tidied.
+    for (const auto& [name, isSocial, kept] :
+         {std::tuple("Social", true, "Social"), {" Typed\u3000 name ", false, "Typed name"}}) {
         handler().f_Public_ClientRequest_ChangeName(name, isSocial);
         answer("/change/name", R"({"code":200})");
-        EXPECT_EQ(data()._userName(), name);
+        EXPECT_EQ(data()._userName(), kept);
         EXPECT_EQ(data()._isAlreadyChangeName(), !isSocial);
     }
 }

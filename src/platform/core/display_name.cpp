@@ -1,0 +1,76 @@
+#include "platform/core/display_name.h"
+
+#include <bit>
+
+#include "platform/core/pattern.h"
+
+namespace platform {
+namespace {
+
+/// Controls, format characters, surrogates, private use, unassigned code points and noncharacters, line and paragraph
+/// separators, and the letters that are drawn blank.
+constexpr std::string_view kHidden =
+    R"([\p{Cc}\p{Cf}\p{Cs}\p{Co}\p{Cn}\p{Zl}\p{Zp}\x{115F}\x{1160}\x{3164}\x{FFA0}\x{2800}])";
+constexpr std::string_view kSpaces = R"(\p{Zs}+)";
+constexpr std::string_view kShowsSomething = R"([^\p{Zs}\p{M}])";
+
+struct Rule {
+    Pattern hidden;
+    Pattern spaces;
+    Pattern showsSomething;
+};
+
+/// Compiled once; matching with a compiled pattern is safe from any thread.
+const Rule& rule() {
+    static const Rule compiled{Pattern::compile(kHidden).value(), Pattern::compile(kSpaces).value(),
+                               Pattern::compile(kShowsSomething).value()};
+    return compiled;
+}
+
+/// The length of the well-formed UTF-8 character that `text` starts with; 0 for broken UTF-8, an overlong form, a
+/// surrogate or a code point beyond U+10FFFF.
+std::size_t characterLength(std::string_view text) {
+    const auto byte = [&](std::size_t at) { return static_cast<unsigned char>(text[at]); };
+    if (byte(0) < 0x80) return 1;
+
+    const auto length = static_cast<std::size_t>(std::countl_one(byte(0)));
+    if (length < 2 || length > 4 || length > text.size()) return 0;
+    char32_t character = byte(0) & (0x7F >> length);
+    for (std::size_t at = 1; at < length; ++at) {
+        if (std::countl_one(byte(at)) != 1) return 0;
+        character = character << 6 | (byte(at) & 0x3F);
+    }
+    constexpr char32_t kLeastOfLength[] = {0, 0, 0x80, 0x800, 0x10000};
+    const bool isSurrogate = character >= 0xD800 && character <= 0xDFFF;
+    return character >= kLeastOfLength[length] && character <= 0x10FFFF && !isSurrogate ? length : 0;
+}
+
+/// The text without the bytes of its broken sequences.
+std::string wellFormedPart(std::string_view text) {
+    std::string kept;
+    kept.reserve(text.size());
+    while (!text.empty()) {
+        const std::size_t length = characterLength(text);
+        kept.append(text.substr(0, length));
+        text.remove_prefix(length == 0 ? 1 : length);
+    }
+    return kept;
+}
+
+}  // namespace
+
+bool holdsHiddenCharacter(std::string_view name) {
+    return wellFormedPart(name).size() != name.size() || rule().hidden.foundIn(name);
+}
+
+std::string cleanDisplayName(std::string_view name) {
+    std::string shown = rule().hidden.replaceAll(wellFormedPart(name), "");
+    shown = rule().spaces.replaceAll(shown, " ");
+    const std::size_t first = shown.find_first_not_of(' ');
+    if (first == std::string::npos) return {};
+    shown = shown.substr(first, shown.find_last_not_of(' ') - first + 1);
+    if (!rule().showsSomething.foundIn(shown)) return {};
+    return shown;
+}
+
+}  // namespace platform

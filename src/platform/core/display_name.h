@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+// What other players see of a name: on the leader board, in a room and across the battle screen.
+//
+// A name must show as what it is. So it may hold no character that moves, turns or breaks the text around it (controls,
+// format characters such as the marks that turn the text round, line and paragraph separators), none that no font can
+// draw (private use, unassigned code points and the noncharacters) and none of the letters that draw nothing although
+// they take a place (the Hangul fillers, the blank braille cell). The Unicode general categories decide, from the
+// pattern library's own tables, so the rule keeps up with the library rather than with a list kept here.
+//
+// Spaces of every width become one plain space between words and none at the ends, and a name in which nothing but
+// spaces and combining marks is left shows as blank. Combining marks after a letter, as decomposed Vietnamese is
+// typed, stay.
+namespace platform {
+
+/// Whether the text holds a character that the rule above takes out, or broken UTF-8.
+bool holdsHiddenCharacter(std::string_view name);
+
+/// The name as it is shown: valid UTF-8, without its hidden characters, its spaces tidied. Never longer than `name`,
+/// in bytes or in characters. Empty when nothing that shows is left.
+std::string cleanDisplayName(std::string_view name);
+
+}  // namespace platform
