@@ -93,7 +93,7 @@ public:
         try {
             port = account_.search(side);
         } catch (const std::exception&) {
-            // A bot instead of a room, which is no match.
+            port = 0;  // A bot instead of a room, which is no match.
         }
         answeredAt_ = Steady::now();
     }
@@ -131,12 +131,13 @@ MEASUREMENT(OneAccountSearchingFlatOut) {
     PuppetAccount flooder(master);
     std::atomic<bool> flooding = true;
     std::atomic<int> searches = 0;
+    std::atomic<int> bots = 0;
     std::thread flood([&] {
         for (int search = 0; flooding; ++search) {
             try {
                 flooder.search(search % 2 == 0 ? JOB_TYPE::PROTECTOR : JOB_TYPE::ATTACKER);
             } catch (const std::exception&) {
-                // A bot instead of a room: the search was answered all the same.
+                ++bots;  // Answered all the same, with a bot instead of a room.
             }
             ++searches;
         }
@@ -181,6 +182,7 @@ MEASUREMENT(OneAccountSearchingFlatOut) {
     }
 
     report("One account searching flat out: searches answered a second", searches / seconds, "");
+    report("One account searching flat out: of its searches, those that got a bot", bots, "");
     reportAtMost("One account searching flat out: most rooms that it held at once", mostHeld, 1, "");
     reportAtLeast(fmt::format("One account searching flat out: honest pairs matched, of {}", pairs.size()),
                   static_cast<double>(std::ranges::count_if(pairs, isMatched)), static_cast<double>(pairs.size()), "");

@@ -220,6 +220,23 @@ TEST_F(Matches, AGuestWhoMovesOnBeforeComingGivesItsSeatToAnother) {
     EXPECT_EQ(codeOf(report("/inter/reward/chest/request", resultOf(room, "trade", host, guest))), 200);
 }
 
+TEST_F(Matches, APlayerWhoGivesUpSearchesAtOnceIsPairedWithNobodyForAWhile) {
+    config.maxRooms = 4;
+    Player flooder = newPlayer("a"), host = newPlayer("b"), guest = newPlayer("c"), later = newPlayer("d");
+    ask(flooder, "/room/thief/search");
+    const Json flooders = ask(flooder, "/room/thief/search");
+    // Neither is the host sent to the flooder's room as its guest, nor the flooder to the host's.
+    const Json hosted = ask(host, "/room/trade/search");
+    EXPECT_NE(ticketOf(hosted)["room"], ticketOf(flooders)["room"]);
+    EXPECT_NE(ticketOf(ask(flooder, "/room/thief/search"))["room"], ticketOf(hosted)["room"]);
+    now += 1;
+    expectSameRoom(ask(guest, "/room/thief/search"), hosted);
+
+    now += 10;
+    const Json next = ask(later, "/room/trade/search");
+    expectSameRoom(ask(flooder, "/room/thief/search"), next);
+}
+
 TEST_F(Matches, ARoomInWhichTheOtherPlayerMayBeIsLeftToPlayOn) {
     Player leaver = newPlayer("a"), stayer = newPlayer("b"), trader = newPlayer("c"), thief = newPlayer("d");
     // A host who searches again at once ends the room of a guest who has yet to come.

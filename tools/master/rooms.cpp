@@ -93,7 +93,7 @@ void Rooms::release(const std::string& alias, Instant now) {
         room->wantsGuest = false;
         room->process->stop();
         const bool wasJustOpened = now - room->openedAt < kSecondsBeforeGuestConnects;
-        if (!room->hostHasConnected && (wasJustOpened || !room->guestAlias.empty())) restless_[alias] = now;
+        if (!room->guestAlias.empty() || (wasJustOpened && !room->hostHasConnected)) restless_[alias] = now;
         return true;
     });
     for (const std::shared_ptr<Room>& room : rooms_) {

@@ -41,10 +41,10 @@ struct Room {
 /// given up at once, so that a player who searches over and over keeps no more than one room from the others. Where
 /// the other player may already be in the room, the room plays on, since a battle may have begun there.
 ///
-/// A player who gives up, before they can have come to it, a room that they have just opened or in which they left a
-/// guest, or a seat as a guest, is restless for a while: they are seated in nobody's room, and nobody is seated in
-/// theirs, so that searching over and over takes no honest player's match. A client comes to its room two seconds
-/// after its answer, so an honest player hardly ever becomes restless.
+/// A player who gives up a room in which they leave a guest, a room that they have just opened and not come to, or a
+/// seat as a guest, is restless for a while: they are seated in nobody's room, and nobody is seated in theirs, so that
+/// searching over and over takes no honest player's match. A client comes to its room two seconds after its answer,
+/// and then stays for its battle, so an honest player hardly ever becomes restless.
 class Rooms {
 public:
     explicit Rooms(const Config& config) : config_(config) {}
