@@ -1,11 +1,20 @@
-// What the local master keeps on its disk while one player keeps asking, with the real tables and no sockets.
+// What the local master keeps on its disk while one player keeps asking, with the real tables and no sockets; and what
+// one account that searches flat out leaves of the real master's rooms to honest players.
 
 #include <fmt/format.h>
 
+#include <atomic>
 #include <filesystem>
+#include <fstream>
+#include <list>
+#include <thread>
 
 #include "budget.h"
 #include "master/master.h"
+#include "support/game_test.h"
+#include "support/match_puppet.h"
+#include "support/puppet_account.h"
+#include "support/short_match.h"
 #include "support/temp_folder.h"
 
 namespace duskwend::bench {
@@ -58,6 +67,125 @@ MEASUREMENT(MasterData) {
                   "");
     reportAtMost(fmt::format("Growth of the master's data over {} requests from one token", kRequests),
                  mebibytesIn(folder.path()) - before, 16, "MiB");
+}
+
+using Steady = std::chrono::steady_clock;
+using namespace std::chrono_literals;
+
+/// The rooms of the real master that this account hosts, read from their command lines.
+int roomsHostedBy(const LocalMaster& master, const std::string& alias) {
+    int hosted = 0;
+    for (const pid_t room : master.rooms()) {
+        std::ifstream file(fmt::format("/proc/{}/cmdline", room));
+        std::string argument;
+        bool isHost = false;
+        while (std::getline(file, argument, '\0')) {
+            if (std::exchange(isHost, argument == "--host") && argument == alias) ++hosted;
+        }
+    }
+    return hosted;
+}
+
+/// A player as the game is one: it connects to its room two seconds after the search's answer.
+class HonestPlayer {
+public:
+    HonestPlayer(const LocalMaster& master, JOB_TYPE side) : account_(master), side_(side) {
+        try {
+            port = account_.search(side);
+        } catch (const std::exception&) {
+            port = 0;  // A bot instead of a room, which is no match.
+        }
+        answeredAt_ = Steady::now();
+    }
+
+    void pump() {
+        if (!puppet_ && port != 0 && Steady::now() - answeredAt_ >= 2s)
+            puppet_.emplace(port, account_.ticket(), account_.connectCode());
+        if (!puppet_) return;
+        puppet_->pump();
+        if (!puppet_->hasPlayer() || std::exchange(hasAsked_, true)) return;
+        puppet_->introduce({account_.alias(), deckText({{CHAR_CARD_ID::C001_BIG_CROOD, 0}}), side_});
+        puppet_->command(cPlayer::kCmdCmd_RequestSpawnTrader);
+    }
+    bool isPlaying() const { return puppet_ && !puppet_->spawns("trader").empty(); }
+    bool hasHadBot() const { return puppet_ && puppet_->hasHeard(cPlayer::kRpcRpc_PlayWithBot); }
+
+    int port = 0;
+
+private:
+    PuppetAccount account_;
+    JOB_TYPE side_;
+    Steady::time_point answeredAt_;
+    std::optional<MatchPuppet> puppet_;
+    bool hasAsked_ = false;
+};
+
+MEASUREMENT(OneAccountSearchingFlatOut) {
+    constexpr auto kFlood = 10s;
+    constexpr auto kBetweenPairs = 1500ms;
+    const TestWorld game;
+    const ShortMatch content({.wayPoints = 6, .cardCost = 0});
+    const LocalMaster master(content.masterOptions());
+
+    // It searches on both sides by turns, as host and as guest, and never comes to a room.
+    PuppetAccount flooder(master);
+    std::atomic<bool> flooding = true;
+    std::atomic<int> searches = 0;
+    std::atomic<int> bots = 0;
+    std::thread flood([&] {
+        for (int search = 0; flooding; ++search) {
+            try {
+                flooder.search(search % 2 == 0 ? JOB_TYPE::PROTECTOR : JOB_TYPE::ATTACKER);
+            } catch (const std::exception&) {
+                ++bots;  // Answered all the same, with a bot instead of a room.
+            }
+            ++searches;
+        }
+    });
+
+    struct Pair {
+        std::unique_ptr<HonestPlayer> host;
+        std::unique_ptr<HonestPlayer> guest;
+        Steady::time_point hostSearched;
+    };
+    std::list<Pair> pairs;
+    int mostHeld = 0;
+    const Steady::time_point start = Steady::now();
+    Steady::time_point nextPair = start + 500ms;
+    const auto pumpAll = [&] {
+        for (Pair& pair : pairs) {
+            if (!pair.guest && Steady::now() - pair.hostSearched >= 1s)
+                pair.guest = std::make_unique<HonestPlayer>(master, JOB_TYPE::ATTACKER);
+            pair.host->pump();
+            if (pair.guest) pair.guest->pump();
+        }
+        mostHeld = std::max(mostHeld, roomsHostedBy(master, flooder.alias()));
+        std::this_thread::sleep_for(16ms);
+    };
+    while (Steady::now() - start < kFlood) {
+        if (Steady::now() >= nextPair) {
+            pairs.push_back({std::make_unique<HonestPlayer>(master, JOB_TYPE::PROTECTOR), nullptr, Steady::now()});
+            nextPair += kBetweenPairs;
+        }
+        pumpAll();
+    }
+    const double seconds = std::chrono::duration<double>(Steady::now() - start).count();
+    flooding = false;
+    flood.join();
+    const auto isMatched = [](const Pair& pair) {
+        return pair.guest && pair.host->port != 0 && pair.guest->port == pair.host->port && pair.host->isPlaying() &&
+               pair.guest->isPlaying() && !pair.host->hasHadBot() && !pair.guest->hasHadBot();
+    };
+    for (const auto deadline = Steady::now() + 10s; Steady::now() < deadline;) {
+        if (std::ranges::all_of(pairs, isMatched)) break;
+        pumpAll();
+    }
+
+    report("One account searching flat out: searches answered a second", searches / seconds, "");
+    report("One account searching flat out: of its searches, those that got a bot", bots, "");
+    reportAtMost("One account searching flat out: most rooms that it held at once", mostHeld, 1, "");
+    reportAtLeast(fmt::format("One account searching flat out: honest pairs matched, of {}", pairs.size()),
+                  static_cast<double>(std::ranges::count_if(pairs, isMatched)), static_cast<double>(pairs.size()), "");
 }
 
 }  // namespace

@@ -70,6 +70,21 @@ TEST_F(BotBattles, ArePaidFromTheShortestBattleThatTheirMapAndSidesAllow) {
     expectPaidFrom(Side::Thief, true, limits.shortestClaim(1, true, 4));
 }
 
+TEST_F(BotBattles, AreJudgedToAFractionOfASecond) {
+    // A protector's loss has the shortest bound of all, a few seconds. The key comes just before a second turns, so a
+    // clock of whole seconds would take its claims for nearly a second older than they are.
+    const Time shortest = tables.battles.shortestClaim(1, true);
+    Player player = newPlayer();
+    now += 0.99;
+    const Instant handedOut = now;
+    const Json bot = handOutBot(player, Side::Trade);
+    for (const auto& [age, code] :
+         {std::pair(shortest - 0.94, 201), std::pair(shortest - 0.01, 201), std::pair(shortest + 0.01, 200)}) {
+        now = handedOut + age;
+        EXPECT_EQ(codeOf(ask(player, "/reward/bot/chest/req", claimOf(bot, player, false, 0))), code) << age << " s";
+    }
+}
+
 TEST_F(BotBattles, OneAtATime) {
     Player player = newPlayer();
     const Json first = handOutBot(player, Side::Trade);

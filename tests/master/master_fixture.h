@@ -62,7 +62,7 @@ protected:
     Config config;
     std::vector<Bot> bots;
     /// Starts at six in the morning, local time.
-    Time now;
+    Instant now;
 
 private:
     std::optional<Master> master_;

@@ -103,7 +103,8 @@ TEST_F(Matches, ASearchStartsARoomWhichOnlyTheOppositeSideJoins) {
         EXPECT_EQ((*seat)["connect_code"].asString(), fmt::format("{:08x}", code)) << side;
     }
     expectSameRoom(ask(late, "/room/trade/search"), answer);
-    EXPECT_EQ(codeOf(ask(late, "/room/trade/search")), 2002) << "both rooms are full, and there may be no third";
+    Player third = newPlayer("e");
+    EXPECT_EQ(codeOf(ask(third, "/room/trade/search")), 2002) << "both rooms are full, and there may be no third";
 
     restart();
     EXPECT_FALSE(room.exists());
@@ -140,9 +141,11 @@ TEST_F(Matches, NobodyIsSentToAHostWhoIsNoLongerWaiting) {
         now += 4;
     }
 
+    // A host who came to their room and then searches again is at once a host who waits.
     const Json own = ask(host, "/room/trade/search");
+    report("/inter/room/reset/connect", {{"roomid", roomOf(own).id()}});
     const Json waiting = ask(host, "/room/thief/search");
-    EXPECT_NE(waiting["port"], own["port"]) << "nobody plays against themselves";
+    EXPECT_NE(ticketOf(waiting)["room"], ticketOf(own)["room"]) << "nobody plays against themselves";
     report("/inter/room/reset/connect", {{"roomid", roomOf(waiting).id()}});
     now += 8;
     expectSameRoom(ask(guest, "/room/trade/search"), waiting);
@@ -153,9 +156,9 @@ TEST_F(Matches, NobodyIsSentToAHostWhoIsNoLongerWaiting) {
 }
 
 TEST_F(Matches, RoomsThatEndOrOverstayAreReapedAndMakeWay) {
-    Player player = newPlayer();
+    Player player = newPlayer("a"), other = newPlayer("b"), third = newPlayer("c");
     const StartedRoom crashed = roomOf(ask(player, "/room/trade/search"));
-    const StartedRoom stuck = roomOf(ask(player, "/room/trade/search"));
+    const StartedRoom stuck = roomOf(ask(other, "/room/trade/search"));
     ASSERT_GT(crashed.process, 0);
     kill(crashed.process, SIGKILL);
     for (int tries = 0; tries < 1000 && crashed.exists(); ++tries) {
@@ -164,11 +167,95 @@ TEST_F(Matches, RoomsThatEndOrOverstayAreReapedAndMakeWay) {
     }
     EXPECT_FALSE(crashed.exists());
     EXPECT_TRUE(stuck.exists());
-    EXPECT_EQ(codeOf(ask(player, "/room/trade/search")), 200);
+    EXPECT_EQ(codeOf(ask(third, "/room/trade/search")), 200);
 
     now += 200;
     master().reapRooms();
     EXPECT_FALSE(stuck.exists());
+}
+
+TEST_F(Matches, AnAccountThatSearchesAgainAndAgainHoldsOneRoomAndLeavesTheRestToOthers) {
+    Player flooder = newPlayer("a"), host = newPlayer("b"), guest = newPlayer("c"), closer = newPlayer("d");
+    std::vector<StartedRoom> rooms;
+    for (int search = 0; search < 12; ++search) {
+        now += 0.01;
+        const char* const path = search % 3 == 2 ? "/auth/battle/reqbot" : "/room/trade/search";
+        const Json answer = ask(flooder, path, {{"bottype", "trade"}});
+        if (codeOf(answer) == 200 && answer.has("port")) rooms.push_back(roomOf(answer));
+        // The room before is gone as soon as the answer comes, and a bot request gives up the latest too.
+        for (std::size_t older = 0; older + 1 < rooms.size(); ++older) EXPECT_FALSE(rooms[older].exists()) << search;
+        ASSERT_EQ(send("/inter/count/search", {}, Port::Internal)["count"].asInt(), path[1] == 'r' ? 1 : 0) << search;
+    }
+    EXPECT_EQ(rooms.size(), 8);
+
+    // Two rooms at most: the flooder's latest and one that has been removed take none of an honest pair's.
+    report("/inter/room/remove", {{"roomid", roomOf(ask(closer, "/room/trade/search")).id()}});
+    const Json hosted = ask(host, "/room/trade/search");
+    ASSERT_EQ(codeOf(hosted), 200);
+    report("/inter/room/reset/connect", {{"roomid", roomOf(hosted).id()}});
+    ask(flooder, "/room/trade/search");
+    now += 1;
+    ask(flooder, "/room/trade/search");
+    expectSameRoom(ask(guest, "/room/thief/search"), hosted);
+    EXPECT_TRUE(roomOf(hosted).exists());
+}
+
+TEST_F(Matches, AGuestWhoMovesOnBeforeComingGivesItsSeatToAnother) {
+    config.maxRooms = 4;
+    Player host = newPlayer("a"), flooder = newPlayer("b"), guest = newPlayer("c");
+    const Json hosted = ask(host, "/room/trade/search");
+    const std::string room = roomOf(hosted).id();
+    report("/inter/room/reset/connect", {{"roomid", room}});
+    expectSameRoom(ask(flooder, "/room/thief/search"), hosted);
+    const Json own = ask(flooder, "/room/thief/search");
+    EXPECT_NE(ticketOf(own)["room"].asString(), room) << "the host's room waits again, and the flooder opens its own";
+
+    now += 1;
+    const Json seated = ask(guest, "/room/thief/search");
+    expectSameRoom(seated, hosted);
+    EXPECT_EQ(ticketOf(seated)["aid"], guest.alias);
+    // The host's match is now with the guest who took the seat.
+    EXPECT_EQ(codeOf(report("/inter/reward/chest/request", resultOf(room, "trade", host, flooder))), 203);
+    EXPECT_THAT(log.take(platform::log::Level::Warning), testing::ElementsAre(testing::HasSubstr("Paid nobody")));
+    EXPECT_EQ(codeOf(report("/inter/reward/chest/request", resultOf(room, "trade", host, guest))), 200);
+}
+
+TEST_F(Matches, APlayerWhoGivesUpSearchesAtOnceIsPairedWithNobodyForAWhile) {
+    config.maxRooms = 4;
+    Player flooder = newPlayer("a"), host = newPlayer("b"), guest = newPlayer("c"), later = newPlayer("d");
+    ask(flooder, "/room/thief/search");
+    const Json flooders = ask(flooder, "/room/thief/search");
+    // Neither is the host sent to the flooder's room as its guest, nor the flooder to the host's.
+    const Json hosted = ask(host, "/room/trade/search");
+    EXPECT_NE(ticketOf(hosted)["room"], ticketOf(flooders)["room"]);
+    EXPECT_NE(ticketOf(ask(flooder, "/room/thief/search"))["room"], ticketOf(hosted)["room"]);
+    now += 1;
+    expectSameRoom(ask(guest, "/room/thief/search"), hosted);
+
+    now += 10;
+    const Json next = ask(later, "/room/trade/search");
+    expectSameRoom(ask(flooder, "/room/thief/search"), next);
+}
+
+TEST_F(Matches, ARoomInWhichTheOtherPlayerMayBeIsLeftToPlayOn) {
+    Player leaver = newPlayer("a"), stayer = newPlayer("b"), trader = newPlayer("c"), thief = newPlayer("d");
+    // A host who searches again at once ends the room of a guest who has yet to come.
+    const StartedRoom early = roomOf(ask(leaver, "/room/trade/search"));
+    ask(stayer, "/room/thief/search");
+    ask(leaver, "/room/trade/search");
+    EXPECT_FALSE(early.exists());
+
+    // Not so once the guest may have come and the battle begun, whichever of the two searches again.
+    const Json answer = ask(trader, "/room/trade/search");
+    const std::string room = roomOf(answer).id();
+    expectSameRoom(ask(thief, "/room/thief/search"), answer);
+    report("/inter/room/reset/connect", {{"roomid", room}});
+    now += 2;
+    ask(trader, "/room/trade/search");
+    ask(thief, "/room/thief/search");
+    master().reapRooms();
+    EXPECT_TRUE(roomOf(answer).exists());
+    EXPECT_EQ(codeOf(report("/inter/reward/chest/request", resultOf(room, "thief", trader, thief))), 200);
 }
 
 TEST_F(Matches, ARoomThatDoesNotComeUpMeansABotOrElseNoOpponent) {
@@ -212,6 +299,7 @@ TEST_F(Matches, AMatchIsCountedAndPaidOnceEvenAcrossARestart) {
 TEST_F(Matches, AQuestReportCountsTheMatchOfItsOwnRoomOnceAndOnlyForItsTwoPlayers) {
     Player trader = newPlayer("a"), thief = newPlayer("b"), stranger = newPlayer("c");
     const std::string first = startMatch(trader, thief);
+    now += kLongestBattle;
     const std::string second = startMatch(trader, thief);
     const auto reportFrom = [&](const std::string& room, const std::vector<std::string>& aliases, int count) {
         Form form = countsFor(aliases, count);

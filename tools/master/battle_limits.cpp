@@ -23,7 +23,7 @@ struct EnergyPace {
 };
 constexpr EnergyPace kEnergyPaces[] = {{60, 1}, {120, 2}, {std::numeric_limits<double>::infinity(), 3}};
 
-/// Fine enough beside the whole seconds of the master's clock.
+/// Fine enough beside the whole seconds that a bound is given in.
 constexpr double kStep = 0.01;
 
 /// All the energy that a battle has given a side after so many seconds.
@@ -37,9 +37,9 @@ double energyAfter(double seconds) {
     return energy;
 }
 
-/// The master's clock counts whole seconds, so a claim that truly comes so long after its bot reads as at least the
-/// whole seconds of that. One more is given for the game's own sums of small steps.
-Time onTheMastersClock(double seconds) {
+/// A bound is kept in whole seconds, cut down, and one less for the game's own sums of small steps. The claim's age is
+/// judged against it as finely as the master's clock tells it.
+Time inWholeSeconds(double seconds) {
     return std::max<Time>(static_cast<Time>(std::floor(seconds)) - 1, 0);
 }
 
@@ -127,7 +127,7 @@ BattleLimits BattleLimits::load(platform::Assets& assets) {
     for (const Json& troop : troops.items()) levels = std::max(levels, troop["DMGLVU"].items().size());
     for (std::size_t level = 0; level < levels; ++level) {
         limits.shortestFalls_.push_back(
-            onTheMastersClock(secondsToFell(hitPoints, mostHarmPerEnergy(troops, level), firstSpell)));
+            inWholeSeconds(secondsToFell(hitPoints, mostHarmPerEnergy(troops, level), firstSpell)));
     }
 
     const double pace = assets.readJson("templates/battle/trader.json")["cTraderController"]["m_MoveSpeed"].asDouble();
@@ -137,7 +137,7 @@ BattleLimits BattleLimits::load(platform::Assets& assets) {
         int map = 0;
         const auto [end, error] = std::from_chars(name.data() + 3, name.data() + name.size(), map);
         if (!name.starts_with("map") || error != std::errc() || end != name.data() + name.size()) continue;
-        limits.shortestWalks_[map] = onTheMastersClock(roadLength(assets.readJson(path), name) / pace);
+        limits.shortestWalks_[map] = inWholeSeconds(roadLength(assets.readJson(path), name) / pace);
     }
     if (limits.shortestWalks_.empty()) throw platform::Error("templates/maps holds no map with a road");
     return limits;
@@ -154,9 +154,9 @@ Time BattleLimits::shortestClaim(int map, bool traderFell, std::optional<int> at
     return walk->second;
 }
 
-BattleReach BattleLimits::reachWithin(Time claimedAfter) const {
-    // A claim comes up to a second later than the clock says.
-    const double seconds = static_cast<double>(std::clamp<Time>(claimedAfter + 1, 0, kLongestBattle));
+BattleReach BattleLimits::reachWithin(double claimedAfter) const {
+    // One second more for the game's own sums of small steps, as in the shortest claims.
+    const double seconds = std::clamp(claimedAfter + 1, 0.0, static_cast<double>(kLongestBattle));
     const double energy = energyAfter(seconds);
     BattleReach reach{static_cast<int>(energy / cheapestTroop_), static_cast<int>(energy * mostTroopsPerEnergy_), 0};
     // Every spell starts on its cool-down, and can be cast once at the end of each.

@@ -19,7 +19,8 @@
 //   by the trader from the start, never missed and struck nothing but critical blows. The trader's lowest hit points
 //   then last so long. Spells are not reckoned in: the fall is put no later than the first moment at which any spell
 //   comes off its cool-down.
-// Both are counted from the moment the bot is handed out, before the battle even loads, on the master's own clock.
+// Both are counted from the moment the bot is handed out, before the battle even loads, on the master's own clock and
+// as finely as it tells the time.
 //
 // What a player can do in a battle of some length is bounded the same way: troop drops by the energy that the battle
 // has given by then (each drop costs at least the cheapest troop), spells by their cool-downs.
@@ -43,11 +44,12 @@ public:
     /// Throws when the tables or a map's road are missing or broken.
     static BattleLimits load(platform::Assets& assets);
 
-    /// The fewest seconds on the master's clock from handing out a bot on that map to an honest claim for the battle.
+    /// The fewest whole seconds on the master's clock from handing out a bot on that map to an honest claim for the
+    /// battle. A claim a fraction of a second short of them is refused.
     /// The attacker's level is that of its best troop card, when it is known.
     Time shortestClaim(int map, bool traderFell, std::optional<int> attackersLevel = std::nullopt) const;
     /// What a player can have done in a battle that is claimed so many seconds after its bot was handed out.
-    BattleReach reachWithin(Time claimedAfter) const;
+    BattleReach reachWithin(double claimedAfter) const;
 
 private:
     std::map<int, Time> shortestWalks_;

@@ -17,7 +17,7 @@ constexpr std::size_t kBotKeyBytes = 16;
 struct BotBattle {
     int map = 1;
     Side playerSide = Side::Trade;
-    Time handedOutAt = 0;
+    Instant handedOutAt = 0;
 };
 
 BotBattle useUpBotKey(Context& context, const Account& account) {
@@ -26,7 +26,7 @@ BotBattle useUpBotKey(Context& context, const Account& account) {
         "RETURNING map, player_side, handed_out_at",
         {account.alias, context.request.text("botkey"), context.now - kDay});
     require(row.has_value(), Code::NothingThere);
-    return {(*row)[0].number(), sideNamed((*row)[1].text()).value(), (*row)[2].wide()};
+    return {(*row)[0].number(), sideNamed((*row)[1].text()).value(), (*row)[2].exact()};
 }
 
 int bestTroopLevel(const Account& account) {
@@ -106,14 +106,14 @@ Json handOutBot(Context& context, const Account& account, Side botSide, int map)
     // One battle at a time: a new bot ends the battle against the one before, whose claim is then refused.
     const std::string key = platform::secureRandomHex(kBotKeyBytes);
     context.database.run("REPLACE INTO bot_battles VALUES (?, ?, ?, ?, ?)",
-                         {account.alias, key, map, nameOf(opposite(botSide)), context.now});
+                         {account.alias, key, map, nameOf(opposite(botSide)), context.instant});
     return Json::object({{"record_data", bot->record}, {"botkey", key}, {"map", map}});
 }
 
 Json requestBot(Context& context, Account& account) {
     // A client names its own side here, where a room names the bot's.
     const Side botSide = opposite(context.request.side("bottype"));
-    context.rooms.withdraw(account.alias);
+    context.rooms.release(account.alias, context.instant);
     return success(handOutBot(context, account, botSide, context.tables.mapOf(account.trophies)));
 }
 
@@ -126,9 +126,9 @@ Json rewardBotBattle(Context& context, Account& account) {
     // cards; a bot's are not known.
     const bool attacks = battle.playerSide == Side::Thief;
     const BattleLimits& limits = context.tables.battles;
-    const Time played = context.now - battle.handedOutAt;
-    require(played >= limits.shortestClaim(battle.map, attacks == won,
-                                           attacks ? std::optional(bestTroopLevel(account)) : std::nullopt),
+    const double played = context.instant - battle.handedOutAt;
+    require(played >= static_cast<double>(limits.shortestClaim(
+                          battle.map, attacks == won, attacks ? std::optional(bestTroopLevel(account)) : std::nullopt)),
             Code::NothingThere);
     const BattleReach reach = limits.reachWithin(played);
     limitToBattle(counts.quests, kQuestBounds, reach, battle.playerSide, won);

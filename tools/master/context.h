@@ -17,7 +17,10 @@ namespace master {
 /// What a handler works with while it answers one request, inside that request's transaction.
 struct Context {
     const Request& request;
+    /// In whole seconds, for what is stored or dated.
     const Time now;
+    /// The same moment as finely as the clock tells it.
+    const Instant instant;
     const Config& config;
     const Tables& tables;
     const std::vector<Bot>& bundledBots;

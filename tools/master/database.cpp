@@ -45,6 +45,7 @@ CREATE TABLE IF NOT EXISTS link_codes (alias TEXT PRIMARY KEY REFERENCES account
 CREATE TABLE IF NOT EXISTS bots (id INTEGER PRIMARY KEY, map INT, side TEXT, level INT, record TEXT);
 -- The one bot battle that each account may still be paid for, with what bounds its claim.
 DROP TABLE IF EXISTS bot_keys;
+-- handed_out_at has the fraction of a second that the clock gave, in those written since it had one.
 CREATE TABLE IF NOT EXISTS bot_battles (
     alias TEXT PRIMARY KEY REFERENCES accounts, key TEXT, map INT, player_side TEXT, handed_out_at INT);
 CREATE TABLE IF NOT EXISTS matches (
@@ -58,6 +59,8 @@ void bind(SQLite::Statement& statement, int position, const Value& value) {
         statement.bind(position);
     } else if (value.isText()) {
         statement.bind(position, value.text());
+    } else if (value.isReal()) {
+        statement.bind(position, value.exact());
     } else {
         statement.bind(position, value.wide());
     }
@@ -65,6 +68,7 @@ void bind(SQLite::Statement& statement, int position, const Value& value) {
 
 Value valueOf(const SQLite::Column& column) {
     if (column.isNull()) return {};
+    if (column.isFloat()) return Value(column.getDouble());
     return column.isText() ? Value(column.getString()) : Value(column.getInt64());
 }
 

@@ -23,6 +23,7 @@ public:
     Value() = default;
     Value(std::int64_t number) : value_(number) {}
     Value(int number) : value_(std::int64_t{number}) {}
+    Value(double number) : value_(number) {}
     Value(std::string text) : value_(std::move(text)) {}
     Value(std::string_view text) : value_(std::string(text)) {}
     Value(std::optional<std::int64_t> number) {
@@ -31,13 +32,19 @@ public:
 
     bool isNull() const { return std::holds_alternative<std::monostate>(value_); }
     bool isText() const { return std::holds_alternative<std::string>(value_); }
+    bool isReal() const { return std::holds_alternative<double>(value_); }
     std::int64_t wide() const { return std::get<std::int64_t>(value_); }
+    /// A number with or without a fraction.
+    double exact() const {
+        const double* real = std::get_if<double>(&value_);
+        return real ? *real : static_cast<double>(wide());
+    }
     int number() const { return static_cast<int>(wide()); }
     bool flag() const { return wide() != 0; }
     const std::string& text() const { return std::get<std::string>(value_); }
 
 private:
-    std::variant<std::monostate, std::int64_t, std::string> value_;
+    std::variant<std::monostate, std::int64_t, double, std::string> value_;
 };
 
 using Row = std::vector<Value>;

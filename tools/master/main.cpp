@@ -3,6 +3,7 @@
 #include <signal.h>
 #include <sys/stat.h>
 
+#include <chrono>
 #include <cstdio>
 #include <random>
 
@@ -61,7 +62,8 @@ void serve(const Options& options) {
     config.internalPort = rooms.port();
     platform::Assets assets;
     master.emplace(
-        config, master::Tables::load(assets), master::loadBundledBots(assets), [] { return std::time(nullptr); },
+        config, master::Tables::load(assets), master::loadBundledBots(assets),
+        [] { return std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count(); },
         std::random_device()());
 
     const auto answer = [&](const master::Request& request) { return master->answer(request); };

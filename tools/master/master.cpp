@@ -1,5 +1,7 @@
 #include "master/master.h"
 
+#include <cmath>
+
 #include "master/identity.h"
 #include "master/routes.h"
 #include "platform/core/log.h"
@@ -31,9 +33,12 @@ std::optional<std::string> Master::answer(const Request& request) {
     if (!room || room->process->waitUntilListening(config_.roomListenAddress, room->port, kRoomStartPatience))
         return answer;
 
-    platform::log::warning("room {} did not come up; its player gets a bot", room->id);
     {
         const std::scoped_lock lock(mutex_);
+        // A room that its player gave up by searching again while it came up was ended on purpose, and that search
+        // has its own answer.
+        if (rooms_.find(room->id) != room) return answer;
+        platform::log::warning("room {} did not come up; its player gets a bot", room->id);
         Rooms::close(*room, clock_());
     }
     return carryOut(request, false).answer;
@@ -46,7 +51,13 @@ void Master::reapRooms() {
 
 Master::Outcome Master::carryOut(const Request& request, bool mayUseRooms) {
     const std::scoped_lock lock(mutex_);
-    Context context{request, clock_(), config_, tables_, bundledBots_, database_, dice_, rooms_, mayUseRooms, nullptr};
+    const Instant instant = clock_();
+    Context context{request,   static_cast<Time>(std::floor(instant)),
+                    instant,   config_,
+                    tables_,   bundledBots_,
+                    database_, dice_,
+                    rooms_,    mayUseRooms,
+                    nullptr};
     try {
         std::optional<std::string> answer;
         database_.transaction([&] { answer = route(context); });

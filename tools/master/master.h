@@ -15,7 +15,7 @@ namespace master {
 /// kill. The only wait, for a new room to come up, happens outside that queue. Any thread may call.
 class Master {
 public:
-    using Clock = std::function<Time()>;
+    using Clock = std::function<Instant()>;
 
     Master(Config config, Tables tables, std::vector<Bot> bundledBots, Clock clock, std::uint32_t seed);
 

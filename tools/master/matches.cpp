@@ -54,24 +54,26 @@ void seatGuest(Context& context, Room& room, const std::string& guest) {
     const bool hostTrades = room.hostSide == Side::Trade;
     context.database.run("DELETE FROM matches WHERE made_at <= ?", {context.now - kDay});
     context.database.run(
-        "INSERT INTO matches (room, map, trade_alias, thief_alias, made_at) VALUES (?, ?, ?, ?, ?)",
+        // A room whose first guest moved on before it came has that match on record, which this one replaces.
+        "INSERT OR REPLACE INTO matches (room, map, trade_alias, thief_alias, made_at) VALUES (?, ?, ?, ?, ?)",
         {room.id, room.map, hostTrades ? room.hostAlias : guest, hostTrades ? guest : room.hostAlias, context.now});
     room.guestAlias = guest;
+    room.seatedAt = context.instant;
     room.wantsGuest = false;
 }
 
 std::shared_ptr<Room> findOrOpenRoom(Context& context, const Account& account, Side side, int map) {
-    if (std::shared_ptr<Room> room = context.rooms.findWaitingFor(side, map, context.now)) {
+    if (std::shared_ptr<Room> room = context.rooms.findWaitingFor(account.alias, side, map, context.instant)) {
         seatGuest(context, *room, account.alias);
         return room;
     }
-    return context.rooms.open(account.alias, side, map, context.tables.rankOf(account.trophies), context.now);
+    return context.rooms.open(account.alias, side, map, context.tables.rankOf(account.trophies), context.instant);
 }
 
 Json search(Context& context, const Account& account, Side side) {
     const int map = context.tables.mapOf(account.trophies);
-    context.rooms.reap(context.now);
-    context.rooms.withdraw(account.alias);
+    context.rooms.reap(context.instant);
+    context.rooms.release(account.alias, context.instant);
     if (context.mayUseRooms) context.awaitedRoom = findOrOpenRoom(context, account, side, map);
     if (!context.awaitedRoom)
         return answerWith(Code::BotInsteadOfRoom, handOutBot(context, account, opposite(side), map));
@@ -107,13 +109,14 @@ Json giveRoomABot(Context& context) {
     require(alias == room.hostAlias || alias == room.guestAlias, Code::NothingThere);
 
     room.wantsGuest = false;
+    room.hasHadBot = true;
     Json answer = handOutBot(context, loadAccount(context.database, alias), botSide, room.map);
     answer.set("join_status", room.guestAlias.empty() ? 0 : 1);
     return success(answer);
 }
 
 Json removeRoom(Context& context) {
-    Rooms::close(requestedRoom(context), context.now);
+    Rooms::close(requestedRoom(context), context.instant);
     return success();
 }
 

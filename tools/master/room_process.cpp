@@ -106,9 +106,15 @@ RoomProcess::RoomProcess(const std::filesystem::path& program, const std::vector
 }
 
 RoomProcess::~RoomProcess() {
-    if (!isRunning()) return;
+    stop();
+}
+
+void RoomProcess::stop() {
+    const std::scoped_lock lock(mutex_);
+    if (id_ == 0) return;
     kill(id_, SIGKILL);  // A room stores nothing, so there is nothing for it to finish.
     waitpid(id_, nullptr, 0);
+    id_ = 0;
 }
 
 bool RoomProcess::isRunning() {

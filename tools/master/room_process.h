@@ -23,6 +23,8 @@ public:
 
     /// False when it could not be started or has ended. Asking also reaps it.
     bool isRunning();
+    /// Ends it now, if it still runs.
+    void stop();
     /// Blocks until the program has bound its UDP port at that address of this machine; false when it ends or the time
     /// runs out first.
     bool waitUntilListening(const std::string& address, int port, std::chrono::milliseconds patience);

@@ -10,16 +10,26 @@ namespace {
 constexpr std::size_t kRoomIdBytes = 8;
 constexpr int kPortAttempts = 16;
 /// A room closes itself after three minutes.
-constexpr Time kLongestRoomLife = 200;
-constexpr Time kSecondsToExit = 5;
+constexpr Instant kLongestRoomLife = 200;
+constexpr Instant kSecondsToExit = 5;
 /// A host connects two seconds after its answer, and an empty room closes after five. A guest, who needs two seconds
 /// as well, is not sent after a host who may have given up.
-constexpr Time kSecondsForHostToConnect = 3;
+constexpr Instant kSecondsForHostToConnect = 3;
+/// A client waits two seconds after its answer before it connects, so a guest seated more recently is not there yet,
+/// and no battle has begun.
+constexpr Instant kSecondsBeforeGuestConnects = 2;
+
+/// Longer than a host waits for its guest before it asks for a bot, so that a restless host's room has none.
+constexpr Instant kSecondsRestless = 10;
+
+bool guestMayBeThere(const Room& room, Instant now) {
+    return !room.guestAlias.empty() && now - room.seatedAt >= kSecondsBeforeGuestConnects;
+}
 
 }  // namespace
 
-std::shared_ptr<Room> Rooms::open(const std::string& hostAlias, Side hostSide, int map, int rank, Time now) {
-    if (std::ssize(rooms_) >= config_.maxRooms) return nullptr;
+std::shared_ptr<Room> Rooms::open(const std::string& hostAlias, Side hostSide, int map, int rank, Instant now) {
+    if (countInUse() >= config_.maxRooms) return nullptr;
     auto room = std::make_shared<Room>();
     room->id = platform::secureRandomHex(kRoomIdBytes);
     room->port = freePort();
@@ -51,11 +61,12 @@ std::shared_ptr<Room> Rooms::open(const std::string& hostAlias, Side hostSide, i
     return room;
 }
 
-std::shared_ptr<Room> Rooms::findWaitingFor(Side side, int map, Time now) const {
+std::shared_ptr<Room> Rooms::findWaitingFor(const std::string& guestAlias, Side side, int map, Instant now) const {
+    if (isRestless(guestAlias, now)) return nullptr;
     std::shared_ptr<Room> onOtherMap;
     for (const std::shared_ptr<Room>& room : rooms_) {
         const bool hostIsThere = room->hostHasConnected || now - room->openedAt <= kSecondsForHostToConnect;
-        if (!room->wantsGuest || room->hostSide == side || !hostIsThere) continue;
+        if (!room->wantsGuest || room->hostSide == side || !hostIsThere || isRestless(room->hostAlias, now)) continue;
         if (room->map == map) return room;
         if (!onOtherMap) onOtherMap = room;
     }
@@ -71,19 +82,44 @@ int Rooms::countWaiting() const {
     return static_cast<int>(std::ranges::count(rooms_, true, &Room::wantsGuest));
 }
 
-void Rooms::withdraw(const std::string& hostAlias) {
+int Rooms::countInUse() const {
+    return static_cast<int>(std::ranges::count(rooms_, false, &Room::isClosing));
+}
+
+void Rooms::release(const std::string& alias, Instant now) {
+    std::erase_if(rooms_, [&](const std::shared_ptr<Room>& room) {
+        if (room->hostAlias != alias || guestMayBeThere(*room, now)) return false;
+        // Stopped here rather than left to close, so that its port and its place under the limit are free at once.
+        room->wantsGuest = false;
+        room->process->stop();
+        const bool wasJustOpened = now - room->openedAt < kSecondsBeforeGuestConnects;
+        if (!room->guestAlias.empty() || (wasJustOpened && !room->hostHasConnected)) restless_[alias] = now;
+        return true;
+    });
     for (const std::shared_ptr<Room>& room : rooms_) {
-        if (room->hostAlias == hostAlias) room->wantsGuest = false;
+        if (room->guestAlias != alias || guestMayBeThere(*room, now)) continue;
+        // The match stays on record until another guest is seated, so that the host is still paid if this one comes
+        // after all with the ticket that it was given.
+        room->guestAlias.clear();
+        room->wantsGuest = !room->hasHadBot && !room->isClosing;
+        restless_[alias] = now;
     }
 }
 
-void Rooms::close(Room& room, Time now) {
+void Rooms::close(Room& room, Instant now) {
     room.wantsGuest = false;
+    room.isClosing = true;
     room.deadline = std::min(room.deadline, now + kSecondsToExit);
 }
 
-void Rooms::reap(Time now) {
+void Rooms::reap(Instant now) {
+    std::erase_if(restless_, [&](const auto& player) { return now - player.second >= kSecondsRestless; });
     std::erase_if(rooms_, [&](const auto& room) { return now >= room->deadline || !room->process->isRunning(); });
+}
+
+bool Rooms::isRestless(const std::string& alias, Instant now) const {
+    const auto player = restless_.find(alias);
+    return player != restless_.end() && now - player->second < kSecondsRestless;
 }
 
 /// A room that is still starting has not bound its port yet, so the system may offer that port again.
