@@ -25,10 +25,10 @@ namespace {
 namespace ui = platform::ui;
 
 /// The hand's tapping movement: lifted at its start, touching from 0.3 to 0.55 of it. The ring spreads from the touch,
-/// fully drawn from 0.32 to 0.65, and then fades as it goes on spreading.
+/// fully drawn from 0.32 to 0.65, and then fades as it goes on spreading; it is judged until it has faded to half.
 constexpr float kHandLifted = 0;
 constexpr float kHandTouching = 0.42f;
-constexpr float kRingSpreading[] = {0.35f, 0.45f, 0.55f, 0.65f};
+constexpr float kRingSpreading[] = {0.35f, 0.45f, 0.55f, 0.65f, 0.8f};
 
 /// Where the hand's picture has ink, in its own units (180 by 220, y down): the finger, and the palm with its cuff.
 constexpr ui::Box kFinger{{46, 4}, {94, 136}};

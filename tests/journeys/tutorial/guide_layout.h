@@ -23,7 +23,7 @@ struct Aimed {
 ///
 /// The target is the one thing that the step asks the player to tap: a button, a card, or the mark on the ground where
 /// a guided drop lands. The hand is judged by its outline, not by its picture's rectangle, at the lowest and at the
-/// highest point of its tapping movement, and its ring by its band when it has spread the widest while fully drawn;
+/// highest point of its tapping movement, and its ring by its band as it spreads, until it has faded to half;
 /// `runFrame` lets the hand take each of those moments.
 std::vector<std::string> guideLayoutFaults(NodeRef target, const Aimed& aimed, const std::function<void()>& runFrame);
 
