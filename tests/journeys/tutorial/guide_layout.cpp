@@ -60,7 +60,7 @@ std::optional<Vec2> shareOf(Node& picture, Vec2 point) {
     return Vec2{share.x, 1 - share.y};
 }
 
-/// The hand and its ring, each with where its ink lies and a spread of points on that ink.
+/// Where the ink of the hand or of its ring lies on the screen, and points spread over that ink.
 struct Ink {
     std::function<bool(Vec2)> covers;
     std::vector<Vec2> points;
