@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/scene/world.h"
+#include "platform/ui/rect.h"
 #include "tutorial/tutorial_controller.h"
 #include "ui/dialogs/dialog_controller.h"
 #include "ui/menu/main_menu.h"
@@ -54,32 +56,42 @@ struct FOUND_CARD_STEP {
     SUB_STEP_TYPE m_WaitsForCard;
     SUB_STEP_TYPE m_WaitsForButton;
     std::string_view m_Button;
-    /// The hand points at the button from this part of the card: at its right end, where it leaves the button's word
-    /// readable.
+    /// The hand points at the button from this part of the card: from the lower right at its right end, or, for a
+    /// card near the screen's right edge, from the lower left at its left end. Either leaves the button's word and the
+    /// button above it in view.
     std::string_view m_HandParent;
     float m_HandX, m_HandY;
+    float m_HandFromLeftX, m_HandFromLeftY;
 };
 
 constexpr FOUND_CARD_STEP k_FoundCardSteps[] = {
     {15, CHAR_CARD_ID::C001_BIG_CROOD, STEP15_MAINMENU_CLICK_CARD_BIG_CROOD_DOI_CLICK_BIG_CROOD_CARD,
-     STEP15_MAINMENU_CLICK_CARD_BIG_CROOD_DOI_CLICK_BIG_CROOD_INFO_BUTTON, "btn_troop_info", "icon_troop_type", 156,
-     -73},
+     STEP15_MAINMENU_CLICK_CARD_BIG_CROOD_DOI_CLICK_BIG_CROOD_INFO_BUTTON, "btn_troop_info", "icon_troop_type", 180,
+     -93, -8, -93},
     {17, CHAR_CARD_ID::C004_CHUN_RIDER, STEP17_MAINMENU_CLICK_CHUNRIDER_INTRODUCE_AND_SELECT_DOI_CLICK_CHUNRIDER_CARD,
-     STEP17_MAINMENU_CLICK_CHUNRIDER_INTRODUCE_AND_SELECT_DOI_CLICK_USE_BUTTON, "btn_troop_use", "icon_troop_type", 156,
-     -173},
+     STEP17_MAINMENU_CLICK_CHUNRIDER_INTRODUCE_AND_SELECT_DOI_CLICK_USE_BUTTON, "btn_troop_use", "icon_troop_type", 164,
+     -173, 8, -173},
     {18, SPELL_CARD_ID::S001_STONE_RAIN,
      STEP18_MAINMENU_CLICK_SPELL_STONE_RAIN_INTRODUCE_AND_SELECT_DOI_CLICK_SPELL_CARD,
      STEP18_MAINMENU_CLICK_SPELL_STONE_RAIN_INTRODUCE_AND_SELECT_DOI_CLICK_USE_BUTTON, "btn_troop_use",
-     "txt_value_level_spell", 70, -169},
+     "txt_value_level_spell", 78, -169, -78, -169},
     {32, CHAR_CARD_ID::C003_GOLEM, STEP32_MAINMENU_INTRODUCE_GOLEM_AND_CLICK_SELECT_CARD_DOI_CLICK_GOLEM_CARD,
      STEP32_MAINMENU_INTRODUCE_GOLEM_AND_CLICK_SELECT_CARD_DOI_CLICK_USE_BUTTON, "btn_troop_use", "icon_troop_type",
-     156, -173},
+     164, -173, 8, -173},
 };
 
 /// On the army screen the hand comes from below. On a card it touches the picture, between the price above and the
-/// count of copies below; under a card's popup it leaves the button above the one to tap in view.
+/// count of copies below; under a card's popup it leaves the button above the one to tap in view, and so does its
+/// smaller ring.
 constexpr std::string_view k_ArmyHand = "tutorial_hand_ui_below";
+constexpr std::string_view k_PopupHand = "tutorial_hand_ui_popup";
+constexpr std::string_view k_PopupHandFromLeft = "tutorial_hand_ui_popup_left";
 const Vec3 k_HandOnCard{0, 92, 0};
+
+/// A card in the right half of the screen: there the hand from the lower right could reach past the screen's edge.
+bool f_IsNearRightEdge(Node& card) {
+    return platform::ui::Rect::of(card).screenBox().centre().x > platform::world().screenSize().x / 2;
+}
 
 const FOUND_CARD_STEP* f_FoundCardStep(TUTORIAL_STEPS step) {
     const auto found = std::ranges::find(k_FoundCardSteps, f_StepNumber(step), &FOUND_CARD_STEP::m_Step);
@@ -151,8 +163,13 @@ bool cTutorialController::f_Public_Check_ClickFoundCard(NodeRef cardButtonGO) {
         return false;
 
     m_SubStep = step->m_WaitsForButton;
-    const NodeRef handParent = f_FoundCardButton(step->m_Card)->find(step->m_HandParent);
-    f_Private_SetHandUI(handParent, {step->m_HandX, step->m_HandY, 0}, k_ArmyHand);
+    const NodeRef cardButton = f_FoundCardButton(step->m_Card);
+    const NodeRef handParent = cardButton->find(step->m_HandParent);
+    if (f_IsNearRightEdge(*cardButton)) {
+        f_Private_SetHandUI(handParent, {step->m_HandFromLeftX, step->m_HandFromLeftY, 0}, k_PopupHandFromLeft);
+    } else {
+        f_Private_SetHandUI(handParent, {step->m_HandX, step->m_HandY, 0}, k_PopupHand);
+    }
     return true;
 }
 

@@ -3,6 +3,8 @@
 #include <fmt/format.h>
 
 #include <limits>
+#include <map>
+#include <optional>
 #include <ranges>
 
 #include "platform/animation/animator.h"
@@ -22,14 +24,83 @@ namespace {
 
 namespace ui = platform::ui;
 
-/// The hand's tapping movement: lifted at its start, touching from 0.3 to 0.55 of it.
+/// The hand's tapping movement: lifted at its start, touching from 0.3 to 0.55 of it. The ring spreads from the touch,
+/// fully drawn from 0.32 to 0.65, and then fades as it goes on spreading; it is judged until it has faded to half.
 constexpr float kHandLifted = 0;
 constexpr float kHandTouching = 0.42f;
+constexpr float kRingSpreading[] = {0.35f, 0.45f, 0.55f, 0.65f, 0.8f};
 
 /// Where the hand's picture has ink, in its own units (180 by 220, y down): the finger, and the palm with its cuff.
 constexpr ui::Box kFinger{{46, 4}, {94, 136}};
 constexpr ui::Box kPalm{{12, 66}, {172, 216}};
 constexpr Vec2 kHandPicture{180, 220};
+
+/// Where the ring's picture has ink, in its own units (256 across): a band around its middle, with the bones on its
+/// inner side. Its faint filling leaves all below it readable.
+constexpr float kRingPicture = 256;
+constexpr float kRingInner = 84;
+constexpr float kRingOuter = 124;
+
+/// Less than this share of the hand or of its ring on the screen, and a player may not see where it points.
+constexpr float kShareOnScreen = 0.8f;
+
+/// A picture's point, as a share of its width from the left and of its height from the top, on the screen.
+Vec2 screenPointOf(Node& picture, Vec2 share) {
+    const ui::Box box = ui::Rect::of(picture).box();
+    return Vec2(picture.toWorld(Vec3(box.min + box.size() * Vec2(share.x, 1 - share.y), 0)));
+}
+
+/// The same point seen from the screen; none when the picture is squeezed flat.
+std::optional<Vec2> shareOf(Node& picture, Vec2 point) {
+    const platform::Mat4& toScreen = picture.worldMatrix();
+    const glm::mat2 axes{Vec2(toScreen[0]), Vec2(toScreen[1])};
+    if (glm::determinant(axes) == 0) return std::nullopt;
+    const ui::Box box = ui::Rect::of(picture).box();
+    const Vec2 share = (glm::inverse(axes) * (point - Vec2(toScreen[3])) - box.min) / box.size();
+    return Vec2{share.x, 1 - share.y};
+}
+
+/// Where the ink of the hand or of its ring lies on the screen, and points spread over that ink.
+struct Ink {
+    std::function<bool(Vec2)> covers;
+    std::vector<Vec2> points;
+};
+
+Ink inkOfHand(Node& hand) {
+    Ink ink{[&hand](Vec2 point) {
+                const std::optional<Vec2> share = shareOf(hand, point);
+                if (!share) return false;
+                const Vec2 inPicture = *share * kHandPicture;
+                return kFinger.contains(inPicture) || kPalm.contains(inPicture);
+            },
+            {}};
+    for (const ui::Box& part : {kFinger, kPalm}) {
+        for (int x = 0; x < 8; ++x) {
+            for (int y = 0; y < 8; ++y)
+                ink.points.push_back(screenPointOf(hand, part.at({(x + 0.5f) / 8, (y + 0.5f) / 8}) / kHandPicture));
+        }
+    }
+    return ink;
+}
+
+Ink inkOfRing(Node& ring) {
+    Ink ink{[&ring](Vec2 point) {
+                const std::optional<Vec2> share = shareOf(ring, point);
+                if (!share) return false;
+                const float fromMiddle = glm::length((*share - 0.5f) * kRingPicture);
+                return fromMiddle >= kRingInner && fromMiddle <= kRingOuter;
+            },
+            {}};
+    constexpr int kAround = 48;
+    for (int turn = 0; turn < kAround; ++turn) {
+        const float angle = glm::two_pi<float>() * static_cast<float>(turn) / kAround;
+        for (const float radius : {kRingInner, (kRingInner + kRingOuter) / 2, kRingOuter}) {
+            const Vec2 inPicture = Vec2(kRingPicture / 2) + radius * Vec2(std::cos(angle), std::sin(angle));
+            ink.points.push_back(screenPointOf(ring, inPicture / kRingPicture));
+        }
+    }
+    return ink;
+}
 
 bool isNamed(std::string_view name, std::string_view named) {
     if (named == "*") return true;
@@ -48,7 +119,7 @@ std::vector<NodeRef> shownNodes() {
     std::vector<NodeRef> nodes;
     for (const ui::ShownNode& shown : platform::world().service<ui::Interface>().shownNodes()) {
         NodeRef node(shown.node);
-        if (ui::isVisible(node)) nodes.push_back(std::move(node));
+        if (ui::isVisible(node)) nodes.push_back(node);
     }
     return nodes;
 }
@@ -59,17 +130,6 @@ int drawingOrder(const Node& node) {
         if (shown.node == &node) return shown.appearance.order;
     }
     return std::numeric_limits<int>::min();
-}
-
-/// Whether the hand's ink lies over a point of the screen.
-bool inksAt(Node& hand, Vec2 point) {
-    const platform::Mat4& toScreen = hand.worldMatrix();
-    const glm::mat2 axes{Vec2(toScreen[0]), Vec2(toScreen[1])};
-    if (glm::determinant(axes) == 0) return false;
-    const ui::Box box = ui::Rect::of(hand).box();
-    const Vec2 share = (glm::inverse(axes) * (point - Vec2(toScreen[3])) - box.min) / box.size();
-    const Vec2 inPicture{share.x * kHandPicture.x, (1 - share.y) * kHandPicture.y};
-    return kFinger.contains(inPicture) || kPalm.contains(inPicture);
 }
 
 /// The part of a text's rectangle that its letters take, on the screen: the lines' width and their capitals' height.
@@ -84,15 +144,21 @@ ui::Box inkOf(Node& node) {
     return {glm::min(a, b), glm::max(a, b)};
 }
 
-float coveredShare(Node& hand, const ui::Box& ink) {
+float coveredShare(const Ink& over, const ui::Box& letters) {
     constexpr int kSamples = 16;
     int covered = 0;
     for (int x = 0; x < kSamples; ++x) {
         for (int y = 0; y < kSamples; ++y) {
-            covered += inksAt(hand, ink.at({(x + 0.5f) / kSamples, (y + 0.5f) / kSamples})) ? 1 : 0;
+            covered += over.covers(letters.at({(x + 0.5f) / kSamples, (y + 0.5f) / kSamples})) ? 1 : 0;
         }
     }
     return static_cast<float>(covered) / (kSamples * kSamples);
+}
+
+float shareOnScreen(const Ink& ink) {
+    const ui::Box screen{{0, 0}, platform::world().screenSize()};
+    const auto inside = std::ranges::count_if(ink.points, [&](Vec2 point) { return screen.contains(point); });
+    return static_cast<float>(inside) / static_cast<float>(ink.points.size());
 }
 
 /// Only the hand that the player is to follow: the topmost.
@@ -111,6 +177,20 @@ bool isBackdropOf(Node& other, Node& target) {
     return ui::screenBox(other).intersection(inside) == inside;
 }
 
+/// The buttons in sight that a tap could reach instead of the target. A button drawn under the target's dialog or
+/// screen is covered by it, and one that the target lies on is its backdrop; on the ground every button is one. The
+/// answer's place is judged on its own.
+std::vector<NodeRef> neighboursOf(Node& target, bool isOnGround, const std::vector<NodeRef>& shown) {
+    const int targetOrder = isOnGround ? std::numeric_limits<int>::min() : drawingOrder(target);
+    std::vector<NodeRef> neighbours;
+    for (const NodeRef& other : shown) {
+        if (!takesPresses(*other)) continue;
+        if (!isOnGround && (isRelated(*other, target) || isBackdropOf(*other, target))) continue;
+        if (drawingOrder(*other) >= targetOrder) neighbours.push_back(other);
+    }
+    return neighbours;
+}
+
 /// A mark on the ground: the fingertip must fall inside its disc, and on no part of the interface that takes taps.
 void judgeFingertipOnMark(const Node& mark, Vec2 fingertip, std::vector<std::string>& faults) {
     const auto& camera = *platform::world().find("camera")->get<platform::Camera>();
@@ -126,7 +206,7 @@ void judgeFingertipOnMark(const Node& mark, Vec2 fingertip, std::vector<std::str
 }
 
 /// Within the target's bounds, where a tap reaches it, and outside every other button's bounds.
-void judgeFingertipOnButton(Node& target, Vec2 fingertip, const std::vector<NodeRef>& shown,
+void judgeFingertipOnButton(Node& target, Vec2 fingertip, const std::vector<NodeRef>& neighbours,
                             std::vector<std::string>& faults) {
     if (!ui::Rect::of(target).containsScreenPoint(fingertip)) {
         faults.push_back(fmt::format("the fingertip at ({:.0f}, {:.0f}) misses it", fingertip.x, fingertip.y));
@@ -135,26 +215,46 @@ void judgeFingertipOnButton(Node& target, Vec2 fingertip, const std::vector<Node
     if (!reached || !reached->isWithin(target)) {
         faults.push_back(fmt::format("a tap at the fingertip goes to {}", reached ? reached->path() : "nothing"));
     }
-    // A button drawn under the target's dialog or screen is covered by it. The answer's place is judged on its own.
-    const int targetOrder = drawingOrder(target);
-    for (const NodeRef& other : shown) {
-        if (isRelated(*other, target) || !takesPresses(*other) || isBackdropOf(*other, target)) continue;
-        if (drawingOrder(*other) >= targetOrder && ui::Rect::of(*other).containsScreenPoint(fingertip)) {
+    for (const NodeRef& other : neighbours) {
+        if (ui::Rect::of(*other).containsScreenPoint(fingertip))
             faults.push_back(fmt::format("the fingertip also lies on {}", other->path()));
-        }
     }
 }
 
-void judgeHand(Node& hand, Node& target, std::string_view named, const std::vector<NodeRef>& shown,
-               std::string_view when, std::vector<std::string>& faults) {
+/// The hand or its ring leaves readable every letter that the step is about: the named texts of its target, and those
+/// beside it. Each text that it hides, with the share of its letters.
+std::map<std::string, float> hiddenLetters(const Ink& ink, Node& target, const Aimed& aimed,
+                                           const std::vector<NodeRef>& shown) {
+    std::map<std::string, float> hidden;
     for (const NodeRef& node : shown) {
         const auto* text = node->tryGet<ui::Text>();
-        if (!text || text->text().empty() || !node->isWithin(target) || !isNamed(node->name(), named)) continue;
-        if (const float share = coveredShare(hand, inkOf(*node)); share > 0) {
-            faults.push_back(fmt::format("the hand, {}, hides {:.0f}% of \"{}\" ({})", when, share * 100, text->text(),
-                                         node->name()));
-        }
+        if (!text || text->text().empty()) continue;
+        const bool isAbout = node->isWithin(target) ? isNamed(node->name(), aimed.named)
+                                                    : !aimed.beside.empty() && isNamed(node->name(), aimed.beside);
+        if (!isAbout) continue;
+        if (const float share = coveredShare(ink, inkOf(*node)); share > 0)
+            hidden[fmt::format("\"{}\" ({})", text->text(), node->name())] = share;
     }
+    return hidden;
+}
+
+void judgeLetters(std::string_view what, const std::map<std::string, float>& hidden, std::vector<std::string>& faults) {
+    for (const auto& [text, share] : hidden)
+        faults.push_back(fmt::format("{} hides {:.1f}% of {}", what, share * 100, text));
+}
+
+/// The ring spreads around the fingertip alone, over no other button.
+void judgeRingOnNeighbours(const Ink& ring, const std::vector<NodeRef>& neighbours, std::vector<std::string>& faults) {
+    for (const NodeRef& other : neighbours) {
+        const ui::Rect& place = ui::Rect::of(*other);
+        if (std::ranges::any_of(ring.points, [&](Vec2 point) { return place.containsScreenPoint(point); }))
+            faults.push_back(fmt::format("the ring lies on {}", other->path()));
+    }
+}
+
+void judgeOnScreen(const Ink& ink, std::string_view what, std::vector<std::string>& faults) {
+    if (const float share = shareOnScreen(ink); share < kShareOnScreen)
+        faults.push_back(fmt::format("only {:.0f}% of {} is on the screen", share * 100, what));
 }
 
 /// The answer to the guide's words lies apart from every other button.
@@ -181,27 +281,44 @@ NodeRef dropMark() {
     return {};
 }
 
-std::vector<std::string> guideLayoutFaults(NodeRef target, std::string_view named,
-                                           const std::function<void()>& runFrame) {
+std::vector<std::string> guideLayoutFaults(NodeRef target, const Aimed& aimed, const std::function<void()>& runFrame) {
     std::vector<std::string> faults;
     const NodeRef fingertip = shownFingertip(shownNodes());
     if (!fingertip) return {"the hand is not shown"};
     // Not every target has a rectangle, and asking for one would give it one.
     const bool isOnGround = target->tryGet<platform::Decal>() != nullptr;
+    Node& hand = *fingertip->find("arm/hand");
+    Node& ring = *fingertip->find("ring");
 
+    platform::Animator& taps = *fingertip->parent()->get<platform::Animator>();
     for (const auto& [moment, when] : {std::pair(kHandTouching, "touching"), std::pair(kHandLifted, "lifted")}) {
-        fingertip->parent()->get<platform::Animator>()->play("clip", moment);
+        taps.play("clip", moment);
         runFrame();
         const std::vector<NodeRef> shown = shownNodes();
         const Vec2 tip(fingertip->position());
         if (isOnGround) {
             judgeFingertipOnMark(*target, tip, faults);
         } else {
-            judgeFingertipOnButton(*target, tip, shown, faults);
-            judgeHand(*fingertip->find("arm/hand"), *target, named, shown, when, faults);
+            judgeFingertipOnButton(*target, tip, neighboursOf(*target, isOnGround, shown), faults);
         }
+        const Ink handInk = inkOfHand(hand);
+        judgeLetters(fmt::format("the hand, {},", when), hiddenLetters(handInk, *target, aimed, shown), faults);
+        judgeOnScreen(handInk, "the hand", faults);
         judgeAnswer(shown, faults);
     }
+    // As the ring spreads it crosses one letter after another: each is told once, by the most it hides.
+    std::map<std::string, float> hiddenByRing;
+    for (const float moment : kRingSpreading) {
+        taps.play("clip", moment);
+        runFrame();
+        const std::vector<NodeRef> shown = shownNodes();
+        const Ink ringInk = inkOfRing(ring);
+        for (const auto& [text, share] : hiddenLetters(ringInk, *target, aimed, shown))
+            hiddenByRing[text] = std::max(hiddenByRing[text], share);
+        judgeRingOnNeighbours(ringInk, neighboursOf(*target, isOnGround, shown), faults);
+        judgeOnScreen(ringInk, "the ring", faults);
+    }
+    judgeLetters("the ring", hiddenByRing, faults);
     // The same fault may show at both moments.
     std::ranges::sort(faults);
     faults.erase(std::unique(faults.begin(), faults.end()), faults.end());

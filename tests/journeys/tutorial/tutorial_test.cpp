@@ -43,13 +43,14 @@ void PrintTo(const Look& look, std::ostream* out) {
 
 /// What a step asks the player to tap, by the end of its path, and the texts in it that the hand must leave readable:
 /// those that the guide's words are about, and a card's price; "*" for all of them, as on a button with a price or a
-/// time. A step or sub-step that is not listed points at the mark where a guided drop lands. Where two are listed, the
-/// first one shown is meant.
+/// time. Last, those beside it that the words are about. A step or sub-step that is not listed points at the mark
+/// where a guided drop lands. Where two are listed, the first one shown is meant.
 struct Aim {
     int step;
     int subStep;
     std::string_view target;
     std::string_view named = "*";
+    std::string_view beside = "";
 };
 
 constexpr Aim kAims[] = {
@@ -80,7 +81,8 @@ constexpr Aim kAims[] = {
     {20, 0, "btn_trade", "txt_side"},
     {22, 19, "c001", "txt_value_cost"},
     {22, 22, "c004", "txt_value_cost"},
-    {24, 24, "s001", "txt_value_cost"},
+    // A spell costs no energy, only time: its time, and the pace of the energy, stay in view.
+    {24, 24, "s001", "txt_value_cost", "txt_energy_rate"},
     {27, 0, "btn_house", "txt_name"},
     {28, 0, "bg_eggs/egg0", "txt_label"},
     {29, 0, "btn_startunlock"},
@@ -114,18 +116,18 @@ protected:
         if (!fingertip) return;
         EXPECT_FALSE(platform::ui::screenBox(*words->parent()).contains(Vec2(fingertip->position())))
             << "the bubble covers the target of step " << step;
-        const auto [target, named] = aimOf(step, subStep);
+        const auto [target, aimed] = aimOf(step, subStep);
         ASSERT_TRUE(target) << "nothing to tap at step " << step << "." << subStep;
-        for (const std::string& fault : guideLayoutFaults(target, named, [&] { player.step(); }))
+        for (const std::string& fault : guideLayoutFaults(target, aimed, [&] { player.step(); }))
             ADD_FAILURE() << "step " << step << "." << subStep << ": " << fault;
     }
 
-    std::pair<NodeRef, std::string_view> aimOf(int step, int subStep) {
+    std::pair<NodeRef, Aimed> aimOf(int step, int subStep) {
         for (const Aim& aim : kAims) {
             if (aim.step != step || aim.subStep != subStep) continue;
-            if (NodeRef target = player.visible(aim.target)) return {target, aim.named};
+            if (NodeRef target = player.visible(aim.target)) return {target, {aim.named, aim.beside}};
         }
-        return {dropMark(), ""};
+        return {dropMark(), {""}};
     }
 
     std::set<std::pair<int, int>> seen;
