@@ -5,6 +5,7 @@
 #include <fstream>
 #include <iostream>
 #include <regex>
+#include <tuple>
 
 #include "data/data_manager.h"
 #include "data/string_cipher.h"
@@ -16,6 +17,7 @@
 #include "platform/storage/storage.h"
 #include "shell/main.h"
 #include "support/client_request_calls.h"
+#include "support/strangers.h"
 #include "ui/menu/splash_screen.h"
 
 namespace duskwend {
@@ -175,6 +177,13 @@ void addDatagrams(Corpora& corpora) {
     corpora.add("transport", datagram(0, 0, ""));
     corpora.add("transport", datagram(0, 4097, "x") + datagram(1, 4097, "y"));
     corpora.add("transport", datagram(0, connect.size(), connect) + datagram(1, connect.size(), connect));
+    // The seat's own connect, and then one from the same socket with its code a bit off.
+    std::string seat, other;
+    for (const auto& [into, code, id] : {std::tuple(&seat, 0x5dc621d9u, 1u), std::tuple(&other, 0x5dc621d8u, 2u)}) {
+        const platform::net::Bytes bytes = duskwend::connectDatagram(code, id);
+        into->assign(bytes.begin(), bytes.end());
+    }
+    corpora.add("transport", datagram(0, seat.size(), seat) + datagram(0, other.size(), other));
 }
 
 }  // namespace

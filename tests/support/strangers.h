@@ -5,13 +5,17 @@
 // the fuzz targets can have them whatever they link.
 
 #include <arpa/inet.h>
+#include <enet/protocol.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <cstring>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
+#include <utility>
 
 #include "platform/net/transport.h"
 
@@ -35,10 +39,49 @@ public:
         to.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
         sendto(socket_, datagram.data(), datagram.size(), 0, reinterpret_cast<const sockaddr*>(&to), sizeof to);
     }
+    /// A datagram that has come, and the port it came from, without waiting for one.
+    std::optional<std::pair<int, platform::net::Bytes>> receive() const {
+        platform::net::Bytes datagram(65536);
+        sockaddr_in from{};
+        socklen_t fromBytes = sizeof from;
+        const ssize_t length = recvfrom(socket_, datagram.data(), datagram.size(), MSG_DONTWAIT,
+                                        reinterpret_cast<sockaddr*>(&from), &fromBytes);
+        if (length < 0) return std::nullopt;
+        datagram.resize(static_cast<std::size_t>(length));
+        return std::pair(static_cast<int>(ntohs(from.sin_port)), std::move(datagram));
+    }
 
 private:
     int socket_;
 };
+
+/// A datagram that begins a connection, as an ENet peer sends it: a connect with this code and connect id, to no peer
+/// yet. With no channels ENet refuses it; a disconnect after it in the same datagram ends the place at once.
+inline platform::net::Bytes connectDatagram(std::uint32_t code, std::uint32_t connectId, std::uint32_t channels = 1,
+                                            bool thenDisconnect = false) {
+    // ENet reads no command after one that asks for an acknowledgement unless the datagram says when it was sent.
+    const ENetProtocolHeader toNoPeer{htons(int{ENET_PROTOCOL_MAXIMUM_PEER_ID} | ENET_PROTOCOL_HEADER_FLAG_SENT_TIME),
+                                      0};
+    ENetProtocolConnect connect{};
+    connect.header.command = int{ENET_PROTOCOL_COMMAND_CONNECT} | ENET_PROTOCOL_COMMAND_FLAG_ACKNOWLEDGE;
+    connect.header.channelID = 0xFF;
+    connect.header.reliableSequenceNumber = htons(1);
+    connect.incomingSessionID = connect.outgoingSessionID = 0xFF;
+    connect.mtu = htonl(ENET_PROTOCOL_MINIMUM_MTU);
+    connect.windowSize = htonl(ENET_PROTOCOL_MAXIMUM_WINDOW_SIZE);
+    connect.channelCount = htonl(channels);
+    connect.connectID = htonl(connectId);
+    connect.data = htonl(code);
+    ENetProtocolDisconnect disconnect{};
+    disconnect.header.command = int{ENET_PROTOCOL_COMMAND_DISCONNECT} | ENET_PROTOCOL_COMMAND_FLAG_ACKNOWLEDGE;
+    disconnect.header.channelID = 0xFF;
+    disconnect.header.reliableSequenceNumber = htons(2);
+    platform::net::Bytes datagram(sizeof toNoPeer + sizeof connect + (thenDisconnect ? sizeof disconnect : 0));
+    std::memcpy(datagram.data(), &toNoPeer, sizeof toNoPeer);
+    std::memcpy(datagram.data() + sizeof toNoPeer, &connect, sizeof connect);
+    if (thenDisconnect) std::memcpy(datagram.data() + sizeof toNoPeer + sizeof connect, &disconnect, sizeof disconnect);
+    return datagram;
+}
 
 /// Connects to a port again and again without a seat's connect code, from an address of its own: anew whenever its
 /// connection closes, and whenever a try has gone unanswered for so many pumps, as a crowd that wants the places

@@ -22,25 +22,37 @@ void Admission::refill(Allowance& allowance) {
     allowance.packets = std::min(allowance.packets + Allowance::kPacketsARound, Allowance::kPacketsAtOnce);
 }
 
-bool Admission::letsIn(Address from, PlaceState place, std::optional<std::uint32_t> connectCode,
+bool Admission::letsIn(Address from, std::optional<Connect> connect, std::span<const Held> held,
                        Clock::time_point now) {
-    if (place == PlaceState::Gone) {
-        // Its connection is over, and whatever comes from there now is a stranger's again.
-        places_.erase(from);
-        if (!connectCode || !mayTakePlace(from, *connectCode) || !spendStrangersDatagram(from.host)) return false;
-        places_.emplace(from, Place{*connectCode, now});
-        return true;
+    settle(held);
+    const bool holdsAPlace = std::ranges::any_of(held, [&](const Held& place) { return place.id.from == from; });
+    // A connect from a socket that holds a place is a new place all the same, or ENet's own resend of the one it has.
+    if (!connect) return holdsAPlace && spendStrangersDatagram(from.host);
+    if (holdsAPlace || !mayTakePlace(from, connect->code) || !spendStrangersDatagram(from.host)) return false;
+    // Should ENet refuse the connect after all, it is forgotten when next the host's places are looked at.
+    places_.insert_or_assign(PlaceId{from, connect->id}, Place{connect->code, now});
+    return true;
+}
+
+void Admission::settle(std::span<const Held> held) {
+    for (auto next = places_.begin(); next != places_.end();) {
+        const auto current = next++;
+        const auto place = std::ranges::find(held, current->first, &Held::id);
+        if (place == held.end()) {
+            places_.erase(current);
+        } else {
+            current->second.isMade = current->second.isMade || place->state == PlaceState::Made;
+        }
     }
-    return spendStrangersDatagram(from.host);
 }
 
 bool Admission::mayTakePlace(Address from, std::uint32_t code) const {
     if (!takesConnects_) return false;
     if (!codes_.empty() && std::ranges::find(codes_, code) == codes_.end()) return false;
     int byCode = 0, byAddress = 0;
-    for (const auto& [address, place] : places_) {
+    for (const auto& [id, place] : places_) {
         byCode += place.code == code ? 1 : 0;
-        byAddress += address.host == from.host ? 1 : 0;
+        byAddress += id.from.host == from.host ? 1 : 0;
     }
     // Without codes there are no seats to tell apart, and only the bound of an address holds.
     return (codes_.empty() || byCode < kPlacesACode) && byAddress < kPlacesAnAddress;
@@ -50,18 +62,23 @@ bool Admission::spendStrangersDatagram(std::uint32_t host) {
     return strangersDatagrams_[host]++ < kStrangersDatagramsARound;
 }
 
-std::vector<Address> Admission::reviewPlaces(Clock::time_point now, const std::function<PlaceState(Address)>& stateOf) {
-    std::vector<Address> overdue;
+std::vector<Admission::PlaceId> Admission::reviewPlaces(Clock::time_point now, std::span<const Held> held) {
+    settle(held);
+    std::vector<PlaceId> overdue;
     for (auto next = places_.begin(); next != places_.end();) {
         const auto current = next++;
-        auto& [address, place] = *current;
-        const PlaceState state = stateOf(address);
-        place.isMade = place.isMade || state == PlaceState::Made;
-        if (state == PlaceState::Gone) {
+        if (!current->second.isMade && now - current->second.since >= kTimeToConnect) {
+            overdue.push_back(current->first);
             places_.erase(current);
-        } else if (!place.isMade && now - place.since >= kTimeToConnect) {
-            overdue.push_back(address);
-            places_.erase(current);
+        }
+    }
+    // Every connect is judged at the door, so a place in the making that it did not let in has come some other way.
+    // A host that only connects out has its own connection in the making, which is no stranger's.
+    if (!takesConnects_) return overdue;
+    for (const Held& place : held) {
+        if (place.state == PlaceState::Making && !places_.contains(place.id) &&
+            std::ranges::find(overdue, place.id) == overdue.end()) {
+            overdue.push_back(place.id);
         }
     }
     return overdue;

@@ -9,16 +9,22 @@
 //   told to expect, and only while that code and that address hold few enough places. Codes are handed out with the
 //   seats, so somebody who merely finds the port cannot take a place, however many addresses or ports they have. A
 //   connect that is refused gets no answer.
+// - Every connect is judged, whoever sends it. A socket (an address and port) holds one place at most: a connect from
+//   one that already holds a place or a connection gets no other, whatever code it carries. ENet answers a connect
+//   that is sent again, with the same connect id, from the place that it made for the first.
+// - What is counted is what the host really holds: a place is the host's peer of one socket and connect id, and it is
+//   forgotten as soon as the host holds no such peer, so that a connect which ENet itself refuses holds nothing.
 // - A place is a connection in the making until its handshake is done. Its datagrams spend an allowance of its
 //   address, which all its places share, and it is taken back if it is not a connection two seconds after its connect.
+//   So is a place in the making that the door never let in.
 // - Everything else that strangers send is thrown away unread.
 
 #include <chrono>
 #include <compare>
 #include <cstdint>
-#include <functional>
 #include <map>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "platform/net/fault_log.h"
@@ -71,6 +77,24 @@ public:
 
     enum class PlaceState { Gone, Making, Made };
 
+    /// One place: the socket that it was made for, and the connect id of the connect that made it.
+    struct PlaceId {
+        Address from;
+        std::uint32_t connectId = 0;
+
+        auto operator<=>(const PlaceId&) const = default;
+    };
+    /// A place that the host holds, as it stands.
+    struct Held {
+        PlaceId id;
+        PlaceState state;
+    };
+    /// What a datagram that begins a connection carries.
+    struct Connect {
+        std::uint32_t id;
+        std::uint32_t code;
+    };
+
     /// A host that only connects out takes no connects at all.
     explicit Admission(bool takesConnects) : takesConnects_(takesConnects) {}
 
@@ -81,16 +105,23 @@ public:
     void startRound();
     static void refill(Allowance& allowance);
 
-    /// A datagram from a sender without a connection: where its place stands, and the connect code in it if it
-    /// begins a connection. Whether the host may read it; a connect that may is given its place at once.
-    bool letsIn(Address from, PlaceState place, std::optional<std::uint32_t> connectCode, Clock::time_point now);
+    /// A datagram from a sender without a connection, the connect in it if it begins one, and every place that the
+    /// host holds. Whether the host may read it; a connect that may is given its place at once.
+    bool letsIn(Address from, std::optional<Connect> connect, std::span<const Held> held, Clock::time_point now);
+    /// A datagram from a connection spends its allowance, and a connect from there takes no place.
+    static bool letsInFromConnection(Allowance& allowance, bool isConnect) {
+        return allowance.takeDatagram() && !isConnect;
+    }
 
-    /// Forgets the places whose connections are gone, and names those that are still in the making after their time,
-    /// which the host must take back.
-    std::vector<Address> reviewPlaces(Clock::time_point now, const std::function<PlaceState(Address)>& stateOf);
+    /// Forgets the places that the host no longer holds, and names those that it must take back: the ones still in the
+    /// making after their time, and any in the making that was never let in.
+    std::vector<PlaceId> reviewPlaces(Clock::time_point now, std::span<const Held> held);
 
     /// At the end of a round: whether a connection has sent too much for too long, and must be closed.
     bool closesAfterRound(Allowance& allowance);
+    /// The lines about floods at this door, which whoever reads the connections' messages writes too, so that one host
+    /// writes no more of them than one log does.
+    FaultLog& floods() { return floods_; }
 
 private:
     struct Place {
@@ -99,15 +130,17 @@ private:
         bool isMade = false;
     };
 
+    /// Forgets the places that the host no longer holds, and notes those that are connections now.
+    void settle(std::span<const Held> held);
     bool mayTakePlace(Address from, std::uint32_t code) const;
     bool spendStrangersDatagram(std::uint32_t host);
 
     bool takesConnects_;
     std::vector<std::uint32_t> codes_;
-    std::map<Address, Place> places_;
+    std::map<PlaceId, Place> places_;
     /// This round's datagrams of places in the making, by address alone, so that more ports buy no more.
     std::map<std::uint32_t, int> strangersDatagrams_;
-    FaultLog floods_{"Peers keep flooding; the rest of it goes unlogged"};
+    FaultLog floods_{"Peers keep sending too much; the rest of it goes unlogged"};
 };
 
 }  // namespace platform::net

@@ -10,6 +10,7 @@ namespace platform::net {
 /// every message it sends, or two for every time it connects again.
 class FaultLog {
 public:
+    /// Lines in all, the last of which says that no more will be logged.
     static constexpr int kLines = 20;
 
     FaultLog() = default;
@@ -19,9 +20,12 @@ public:
     /// Logs a fault, or says once that no more will be.
     template <typename... Args>
     void warning(fmt::format_string<Args...> format, Args&&... args) {
-        if (count_ > kLines) return;
-        if (count_ < kLines) log::warning(format, std::forward<Args>(args)...);
-        if (++count_ == kLines) log::warning("{}", lastLine_);
+        if (count_ >= kLines) return;
+        if (++count_ < kLines) {
+            log::warning(format, std::forward<Args>(args)...);
+        } else {
+            log::warning("{}", lastLine_);
+        }
     }
 
 private:

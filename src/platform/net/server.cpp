@@ -36,11 +36,15 @@ void Server::expectConnectCodes(std::vector<std::uint32_t> codes) {
 }
 
 void Server::countFloods() {
+    // Nothing is read once the room's socket is closed.
+    if (!transport_) return;
+    // The transport's own log, so that the room writes no more lines of floods than one log does.
+    FaultLog& floods = transport_->floodLog();
     for (auto& [id, connection] : connections_) {
         if (!std::exchange(connection.hasFloodedThisFrame, false)) continue;
-        if (connection.floodingFrames++ == 0) floods_.warning("A client sends too much; some of it is not read");
+        if (connection.floodingFrames++ == 0) floods.warning("A client sends too much; some of it is not read");
         if (connection.floodingFrames < kFloodingFrames || connection.isOver) continue;
-        floods_.warning("A client goes on sending too much; it is dropped");
+        floods.warning("A client goes on sending too much; it is dropped");
         connection.isOver = true;
     }
 }

@@ -86,8 +86,6 @@ private:
     /// For every connection until it is admitted: a crowd of strangers who connect again whenever they are dropped
     /// would otherwise write a line or two each time.
     FaultLog strangersFaults_{"Clients that are not let in keep sending faults; the rest are dropped unlogged"};
-    /// For all connections alike, since one that floods can connect again and flood anew.
-    FaultLog floods_{"Clients keep sending too much; the rest of it goes unlogged"};
 };
 
 }  // namespace platform::net

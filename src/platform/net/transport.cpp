@@ -59,8 +59,9 @@ Address addressOf(const ENetAddress& address) {
     return {address.host, address.port};
 }
 
-/// The code that a datagram carries if it begins a connection: a connect command, to no peer yet, uncompressed.
-std::optional<std::uint32_t> connectCodeIn(const enet_uint8* data, std::size_t length) {
+/// What a datagram carries if it begins a connection: a connect command, to no peer yet, uncompressed. ENet reads no
+/// other datagram to no peer, and makes no peer of any other.
+std::optional<Admission::Connect> connectIn(const enet_uint8* data, std::size_t length) {
     ENetProtocolHeader header{};
     if (length < sizeof header.peerID) return std::nullopt;
     std::memcpy(&header, data, std::min(length, sizeof header));
@@ -74,7 +75,8 @@ std::optional<std::uint32_t> connectCodeIn(const enet_uint8* data, std::size_t l
     }
     std::memcpy(&connect, data + headerBytes, sizeof connect);
     if ((connect.header.command & ENET_PROTOCOL_COMMAND_MASK) != ENET_PROTOCOL_COMMAND_CONNECT) return std::nullopt;
-    return ENET_NET_TO_HOST_32(connect.data);
+    // ENet keeps the connect id as it came.
+    return Admission::Connect{connect.connectID, ENET_NET_TO_HOST_32(connect.data)};
 }
 
 Admission::PlaceState placeStateOf(const ENetPeer& peer) {
@@ -103,7 +105,8 @@ struct Transport::Host {
     std::map<ConnectionId, Peer> peers;
     std::uint32_t lastId = 0;
     bool isInRound = false;
-    std::deque<Event> round;  ///< What is still to be handed out of this round.
+    std::deque<Event> round;                  ///< What is still to be handed out of this round.
+    std::vector<Admission::Held> heldPlaces;  ///< Kept from one datagram to the next, so that judging costs no memory.
 
     /// The host whose socket is being read, since ENet's hook is handed only ENet's own host.
     static inline thread_local Host* takingIn = nullptr;
@@ -136,6 +139,17 @@ struct Transport::Host {
         return ConnectionId::None;
     }
 
+    /// Every place that ENet holds for a stranger, as the door counts them: not this host's own connect out.
+    std::span<const Admission::Held> held() {
+        heldPlaces.clear();
+        for (ENetPeer* peer = enet->peers; peer != enet->peers + enet->peerCount; ++peer) {
+            const auto state = placeStateOf(*peer);
+            if (state == Admission::PlaceState::Gone || peer->state == ENET_PEER_STATE_CONNECTING) continue;
+            heldPlaces.push_back({{addressOf(peer->address), peer->connectID}, state});
+        }
+        return heldPlaces;
+    }
+
     Peer* findByAddress(const ENetAddress& address) {
         for (auto& [id, peer] : peers) {
             if (peer.enet->address.host == address.host && peer.enet->address.port == address.port) return &peer;
@@ -143,10 +157,12 @@ struct Transport::Host {
         return nullptr;
     }
 
-    /// The place that ENet holds for an address, if any.
-    ENetPeer* placeAt(Address address) const {
+    ENetPeer* peerOf(Admission::PlaceId place) const {
         for (ENetPeer* peer = enet->peers; peer != enet->peers + enet->peerCount; ++peer) {
-            if (placeStateOf(*peer) != Admission::PlaceState::Gone && addressOf(peer->address) == address) return peer;
+            if (placeStateOf(*peer) != Admission::PlaceState::Gone && addressOf(peer->address) == place.from &&
+                peer->connectID == place.connectId) {
+                return peer;
+            }
         }
         return nullptr;
     }
@@ -155,12 +171,12 @@ struct Transport::Host {
     static int ENET_CALLBACK screen(ENetHost* enet, ENetEvent* /*event*/) {
         if (!takingIn) return 0;
         Host& host = *takingIn;
-        if (Peer* peer = host.findByAddress(enet->receivedAddress)) return peer->allowance.takeDatagram() ? 0 : 1;
+        const auto connect = connectIn(enet->receivedData, enet->receivedDataLength);
+        if (Peer* peer = host.findByAddress(enet->receivedAddress)) {
+            return Admission::letsInFromConnection(peer->allowance, connect.has_value()) ? 0 : 1;
+        }
         const Address from = addressOf(enet->receivedAddress);
-        const ENetPeer* place = host.placeAt(from);
-        const auto state = place ? placeStateOf(*place) : Admission::PlaceState::Gone;
-        const auto code = connectCodeIn(enet->receivedData, enet->receivedDataLength);
-        return host.admission.letsIn(from, state, code, Transport::Clock::now()) ? 0 : 1;
+        return host.admission.letsIn(from, connect, host.held(), Transport::Clock::now()) ? 0 : 1;
     }
 
     /// Whether a datagram waits in the socket, of whatever length: ENet's own read cannot tell an empty or an
@@ -197,12 +213,8 @@ struct Transport::Host {
 
     /// Takes back every place that is not a connection in time, at once and without a word to its peer.
     void reviewPlaces() {
-        const auto overdue = admission.reviewPlaces(Clock::now(), [&](Address address) {
-            const ENetPeer* place = placeAt(address);
-            return place ? placeStateOf(*place) : Admission::PlaceState::Gone;
-        });
-        for (const Address address : overdue) {
-            if (ENetPeer* place = placeAt(address)) enet_peer_reset(place);
+        for (const Admission::PlaceId place : admission.reviewPlaces(Clock::now(), held())) {
+            if (ENetPeer* peer = peerOf(place)) enet_peer_reset(peer);
         }
     }
 
@@ -315,6 +327,10 @@ void Transport::cut(ConnectionId connection) {
 
 void Transport::flush() {
     enet_host_flush(host_->enet);
+}
+
+FaultLog& Transport::floodLog() {
+    return host_->admission.floods();
 }
 
 int Transport::port() const {

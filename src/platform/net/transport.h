@@ -12,6 +12,8 @@ namespace platform::net {
 
 using Bytes = std::vector<std::uint8_t>;
 
+class FaultLog;
+
 /// Names one connection of a transport; never used twice.
 enum class ConnectionId : std::uint32_t { None = 0 };
 
@@ -60,6 +62,10 @@ public:
     /// peer has heard of it. It raises no more events.
     void cut(ConnectionId connection);
     void flush();
+
+    /// Where the host logs floods: whoever reads its connections' messages logs their floods there too, so that the
+    /// host as a whole writes no more lines of them than one log allows.
+    FaultLog& floodLog();
 
     /// The local port, also of a transport that connects out once it has sent something.
     int port() const;

@@ -104,8 +104,9 @@ INSTANTIATE_TEST_SUITE_P(Transport, OddDatagramsFromAStranger,
                                          OddDatagrams{"OverlongMany", 4097, 64}, OddDatagrams{"Largest", 65507, 8}),
                          [](const auto& info) { return info.param.name; });
 
+constexpr std::uint32_t kHostsCode = 0x97bb1275, kGuestsCode = 0x5dc621d9;
+
 TEST_F(TransportTest, OnlyConnectsWithAnExpectedCodeTakePlacesAndEachCodeFew) {
-    constexpr std::uint32_t kHostsCode = 0x97bb1275, kGuestsCode = 0x5dc621d9;
     host.transport->expectConnectCodes({kHostsCode, kGuestsCode});
     std::vector<End> tries;
     for (const std::uint32_t code : {0u, 1u, kHostsCode ^ 1, kGuestsCode, kGuestsCode, kGuestsCode, kHostsCode}) {
@@ -181,6 +182,108 @@ TEST_F(TransportTest, APlaceLeftHalfWayIsFreeAgainAfterTwoSeconds) {
     };
     EXPECT_FALSE(tryBetween(200ms, 1800ms)) << "both places are held";
     EXPECT_TRUE(tryBetween(2100ms, 2600ms)) << "both were given back";
+}
+
+/// Many connections begun from one socket, as ENet's own host makes them: each has a connect id of its own.
+struct OneSocket {
+    static constexpr std::size_t kPeers = 16;
+    std::unique_ptr<ENetHost, decltype(&enet_host_destroy)> enet{enet_host_create(nullptr, kPeers, 1, 0, 0),
+                                                                 &enet_host_destroy};
+    ENetAddress room{};
+    int connected = 0;
+
+    explicit OneSocket(int port) {
+        enet_address_set_host(&room, "127.0.0.1");
+        room.port = static_cast<enet_uint16>(port);
+    }
+    void connect(std::uint32_t code) {
+        enet_host_connect(enet.get(), &room, 1, code);
+        enet_host_flush(enet.get());
+    }
+    void pump() {
+        for (ENetEvent event{}; enet_host_service(enet.get(), &event, 0) > 0;) {
+            if (event.type == ENET_EVENT_TYPE_CONNECT) ++connected;
+            if (event.type == ENET_EVENT_TYPE_RECEIVE) enet_packet_destroy(event.packet);
+        }
+    }
+};
+
+struct MoreConnects {
+    const char* name;
+    bool isFirstMade;  ///< Whether the first place is a connection before the others come, or still in the making.
+    std::uint32_t code;
+};
+
+class MoreConnectsFromASocketWithAPlace : public TransportTest, public testing::WithParamInterface<MoreConnects> {};
+
+// ENet would make a new place for every new connect id from the same socket, uncounted by the door.
+TEST_P(MoreConnectsFromASocketWithAPlace, TakeNoneAndTheGuestStillSits) {
+    host.transport->expectConnectCodes({kHostsCode, kGuestsCode});
+    OneSocket seated(host.transport->port());
+    seated.connect(kHostsCode);
+    if (GetParam().isFirstMade) {
+        ASSERT_TRUE(pumpUntil({&host}, [&] { return seated.pump(), seated.connected == 1; }));
+    }
+    for (std::size_t count = 1; count < OneSocket::kPeers; ++count) seated.connect(GetParam().code);
+    End guest{Transport::connect("127.0.0.1", host.transport->port(), kGuestsCode)};
+    for (int turn = 0; turn < 300; ++turn) {
+        for (End* end : {&host, &guest}) end->pump();
+        seated.pump();
+        std::this_thread::sleep_for(1ms);
+    }
+    EXPECT_EQ(seated.connected, 1);
+    EXPECT_EQ(guest.connections.size(), 1u);
+    EXPECT_EQ(host.connections.size(), 2u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Transport, MoreConnectsFromASocketWithAPlace,
+                         testing::Values(MoreConnects{"NoCodeAfterAConnection", true, 0},
+                                         MoreConnects{"SameCodeAfterAConnection", true, kHostsCode},
+                                         MoreConnects{"OtherSeatsCodeAfterAConnection", true, kGuestsCode},
+                                         MoreConnects{"CodeABitOffWhileInTheMaking", false, kHostsCode ^ 1},
+                                         MoreConnects{"SameCodeWhileInTheMaking", false, kHostsCode}),
+                         [](const auto& info) { return info.param.name; });
+
+struct RefusedConnect {
+    const char* name;
+    std::uint32_t channels;
+    bool thenDisconnect;
+};
+
+class ConnectsThatENetRefuses : public TransportTest, public testing::WithParamInterface<RefusedConnect> {};
+
+// Taken in the same round as a seat's connect, before it, they must not have spent the code's places.
+TEST_P(ConnectsThatENetRefuses, HoldNoPlaceEvenInTheirOwnRound) {
+    constexpr std::uint32_t kCode = 77;
+    host.transport->expectConnectCodes({kCode});
+    const duskwend::LooseSocket first, second;
+    first.send(host.transport->port(),
+               duskwend::connectDatagram(kCode, 1, GetParam().channels, GetParam().thenDisconnect));
+    second.send(host.transport->port(),
+                duskwend::connectDatagram(kCode, 2, GetParam().channels, GetParam().thenDisconnect));
+    End seat{Transport::connect("127.0.0.1", host.transport->port(), kCode)};
+    seat.transport->flush();
+    std::this_thread::sleep_for(5ms);
+    host.pump();
+    // The host's answer went out in that one round.
+    EXPECT_TRUE(pumpUntil({&seat}, [&] { return !seat.connections.empty(); }));
+}
+
+INSTANTIATE_TEST_SUITE_P(Transport, ConnectsThatENetRefuses,
+                         testing::Values(RefusedConnect{"NoChannels", 0, false},
+                                         RefusedConnect{"DisconnectedInTheSameDatagram", 1, true}),
+                         [](const auto& info) { return info.param.name; });
+
+// The host's answer to a connect is lost, and the peer sends its connect again: that is the same place, not a second.
+TEST_F(TransportTest, AConnectWhoseAnswerIsLostIsAnsweredAgain) {
+    constexpr std::uint32_t kCode = 77;
+    host.transport->expectConnectCodes({kCode});
+    OneSocket seat(host.transport->port());
+    static int lost = 0;
+    lost = 0;
+    seat.enet->intercept = [](ENetHost*, ENetEvent*) { return lost++ == 0 ? 1 : 0; };
+    seat.connect(kCode);
+    EXPECT_TRUE(pumpUntil({&host}, [&] { return seat.pump(), seat.connected == 1 && host.connections.size() == 1; }));
 }
 
 TEST_F(TransportTest, AHostWaitingForTrafficTakesItInForTheNextRound) {
