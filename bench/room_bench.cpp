@@ -1,5 +1,7 @@
 // What a room costs the machine that hosts it. The rooms are real processes of a real master; the players are puppets.
 
+#include <poll.h>
+
 #include <atomic>
 #include <list>
 #include <random>
@@ -7,6 +9,7 @@
 
 #include "budget.h"
 #include "meters.h"
+#include "platform/net/admission.h"
 #include "support/game_test.h"
 #include "support/lossy_relay.h"
 #include "support/match_puppet.h"
@@ -27,11 +30,13 @@ constexpr CHAR_CARD_ID kTroops[] = {C001_BIG_CROOD, C002_MONKEY, C003_GOLEM, C00
 /// A puppet that goes through the room's gates by itself.
 class Contender {
 public:
-    Contender(const LocalMaster& master, JOB_TYPE side)
+    /// `through`, if given, is handed the room's port and the seat's connect code, and names the port that the puppet
+    /// connects to instead.
+    Contender(const LocalMaster& master, JOB_TYPE side, const std::function<int(int, std::uint32_t)>& through = {})
         : side_(side),
           account_(master),
           port(account_.search(side)),
-          puppet(port, account_.ticket(), account_.connectCode()) {}
+          puppet(through ? through(port, account_.connectCode()) : port, account_.ticket(), account_.connectCode()) {}
 
     void pump() {
         puppet.pump();
@@ -301,6 +306,178 @@ MEASUREMENT(CrowdAtTheDoor) {
     reportAtMost("Crowd at the door: bots handed to the host", host.puppet.hasHeard(cPlayer::kRpcRpc_PlayWithBot), 0,
                  "");
     reportAtMost("Crowd at the door: strangers let in", letIn, 0, "");
+}
+
+/// The socket that holds the host's connection, as the room sees it, and connects that the host sends beside its seat,
+/// each with a peer id of its own so that the room's answers can be told apart. The host's program connects to
+/// `hostsPort()` instead of the room; its datagrams go on to the room from the shared socket, and the room's to it come
+/// back. The other connects are begun again with a new connect id as soon as they end: when they have gone a quarter
+/// of a second unanswered, or when the room has answered and then taken the place back.
+class SeatHolder {
+public:
+    enum Kind { kNoCode, kOwnCode, kCodeABitOff, kKinds };
+    struct Answers {
+        int sent = 0;
+        int answered[kKinds] = {};
+        /// The most places that the host's own code held at once beside its seat.
+        int ownPlacesAtOnce = 0;
+    };
+
+    /// Connects with so many of each kind, from the shared socket when `from` is empty, else spread over its sockets.
+    SeatHolder(int roomPort, std::uint32_t code, const std::vector<std::pair<Kind, int>>& kinds,
+               const std::vector<const char*>& from)
+        : roomPort_(roomPort), code_(code) {
+        for (const char* address : from) spread_.push_back(std::make_unique<LooseSocket>(address));
+        for (const auto& [kind, count] : kinds) {
+            for (int number = 0; number < count; ++number) {
+                const LooseSocket& socket = spread_.empty() ? shared_ : *spread_[tries_.size() % spread_.size()];
+                tries_.push_back({kind, &socket, static_cast<std::uint16_t>(kFirstPeerId + tries_.size())});
+            }
+        }
+        thread_ = std::jthread([this](const std::stop_token& stop) { run(stop); });
+    }
+
+    int hostsPort() const { return hostSide_.port(); }
+    /// From now on the other connects are sent.
+    void begin() { isConnecting_ = true; }
+    Answers end() {
+        thread_ = {};
+        return answers_;
+    }
+
+private:
+    /// The host's program makes its connection as peer 0; the others are answered to peer ids from here on.
+    static constexpr std::uint16_t kFirstPeerId = 0x100;
+    static constexpr auto kUnansweredFor = 250ms;
+
+    struct Try {
+        Kind kind;
+        const LooseSocket* from;
+        std::uint16_t peerId;
+        Steady::time_point sentAt{};
+        bool isAnswered = false;
+    };
+
+    void run(const std::stop_token& stop) {
+        std::vector<const LooseSocket*> sockets{&hostSide_, &shared_};
+        for (const auto& socket : spread_) sockets.push_back(socket.get());
+        std::vector<pollfd> waiting;
+        for (const LooseSocket* socket : sockets) waiting.push_back({socket->descriptor(), POLLIN, 0});
+        int hostsOwnPort = 0;
+        while (!stop.stop_requested()) {
+            ::poll(waiting.data(), waiting.size(), 1);
+            while (const auto datagram = hostSide_.receive()) {
+                hostsOwnPort = datagram->first;
+                shared_.send(roomPort_, datagram->second);
+            }
+            for (std::size_t number = 1; number < sockets.size(); ++number) {
+                while (const auto datagram = sockets[number]->receive()) {
+                    const auto peerId = answeredPeer(datagram->second);
+                    if (sockets[number] == &shared_ && peerId == 0) {
+                        hostSide_.send(hostsOwnPort, datagram->second);
+                    } else {
+                        noteAnswer(sockets[number], peerId);
+                    }
+                }
+            }
+            if (isConnecting_) connectAgain();
+        }
+    }
+
+    static std::optional<std::uint16_t> answeredPeer(const platform::net::Bytes& datagram) {
+        if (datagram.size() < 2) return std::nullopt;
+        return static_cast<std::uint16_t>((datagram[0] << 8 | datagram[1]) & ENET_PROTOCOL_MAXIMUM_PEER_ID);
+    }
+
+    void noteAnswer(const LooseSocket* socket, std::optional<std::uint16_t> peerId) {
+        // A repeat of an answer to the same connect counts once; one to a connect before counts for the one now,
+        // which errs on the side of the room answering too much.
+        for (Try& attempt : tries_) {
+            if (attempt.from != socket || attempt.peerId != peerId || attempt.isAnswered) continue;
+            attempt.isAnswered = true;
+            ++answers_.answered[attempt.kind];
+        }
+    }
+
+    void connectAgain() {
+        const Steady::time_point now = Steady::now();
+        int ownPlaces = 0;
+        for (Try& attempt : tries_) {
+            // An answered connect holds its place until the room takes it back, since it is never made a connection.
+            const auto lasts = attempt.isAnswered ? platform::net::Admission::kTimeToConnect : kUnansweredFor;
+            if (attempt.sentAt != Steady::time_point{} && now - attempt.sentAt < lasts) {
+                ownPlaces += attempt.isAnswered && attempt.kind == kOwnCode ? 1 : 0;
+                continue;
+            }
+            const std::uint32_t code = attempt.kind == kNoCode ? 0 : attempt.kind == kOwnCode ? code_ : code_ ^ 1;
+            attempt.from->send(roomPort_, connectDatagram(code, ++lastConnectId_, 1, false, attempt.peerId));
+            attempt.sentAt = now;
+            attempt.isAnswered = false;
+            ++answers_.sent;
+        }
+        answers_.ownPlacesAtOnce = std::max(answers_.ownPlacesAtOnce, ownPlaces);
+    }
+
+    int roomPort_;
+    std::uint32_t code_;
+    LooseSocket hostSide_, shared_;
+    std::vector<std::unique_ptr<LooseSocket>> spread_;
+    std::vector<Try> tries_;
+    std::uint32_t lastConnectId_ = 0x5EA7'0000;
+    std::atomic<bool> isConnecting_ = false;
+    Answers answers_;
+    std::jthread thread_;
+};
+
+MEASUREMENT(SeatedHostConnectsAgain) {
+    const TestWorld game;
+    const ShortMatch content({.wayPoints = 40, .cardCost = 0});
+    const LocalMaster master(content.masterOptions());
+    // Forty connects without a code, and a few with the host's own code and with one a bit off from it.
+    const std::vector<std::pair<SeatHolder::Kind, int>> kinds{
+        {SeatHolder::kNoCode, 40}, {SeatHolder::kOwnCode, 4}, {SeatHolder::kCodeABitOff, 4}};
+    struct Case {
+        const char* name;
+        std::vector<const char*> from;
+    };
+    const Case cases[] = {
+        {"from the seat's socket", {}},
+        {"from 16 ports of its address", std::vector<const char*>(16, "127.0.0.1")},
+        {"from 8 addresses",
+         {"127.0.0.2", "127.0.0.3", "127.0.0.4", "127.0.0.5", "127.0.0.6", "127.0.0.7", "127.0.0.8", "127.0.0.9"}},
+    };
+    for (const Case& spread : cases) {
+        std::optional<SeatHolder> holder;
+        std::list<Contender> contenders;
+        const Steady::time_point hostSearched = Steady::now();
+        Contender& host = contenders.emplace_back(master, JOB_TYPE::PROTECTOR, [&](int roomPort, std::uint32_t code) {
+            return holder.emplace(roomPort, code, kinds, spread.from).hostsPort();
+        });
+        const bool isSeated = pumpUntil(contenders, 3s, [&] { return host.puppet.hasPlayer(); });
+        holder->begin();
+        pumpUntil(contenders, hostSearched + 1s - Steady::now(), [] { return false; });
+
+        const Steady::time_point searched = Steady::now();
+        Contender& guest = contenders.emplace_back(master, JOB_TYPE::ATTACKER);
+        const bool sat = pumpUntil(contenders, 10s, [&] { return guest.puppet.hasPlayer(); });
+        const double waited = secondsSince(searched) * 1000;
+        pumpUntil(contenders, 2s, [] { return false; });
+        const SeatHolder::Answers answers = holder->end();
+
+        const std::string name = fmt::format("Seated host connects again {}", spread.name);
+        reportAtLeast(name + ": the host seated first", isSeated ? 1 : 0, 1, "");
+        report(name + ": connects sent beside the seat", answers.sent, "");
+        reportAtMost(name + ": answered without a code or with one a bit off",
+                     answers.answered[SeatHolder::kNoCode] + answers.answered[SeatHolder::kCodeABitOff], 0, "");
+        if (spread.from.empty()) {
+            reportAtMost(name + ": answered with its own code", answers.answered[SeatHolder::kOwnCode], 0, "");
+        } else {
+            report(name + ": answered with its own code", answers.answered[SeatHolder::kOwnCode], "");
+        }
+        reportAtMost(name + ": places of its code at once, the seat's included", 1 + answers.ownPlacesAtOnce, 2, "");
+        reportAtMost(name + ": from the guest's search to its seat", sat ? waited : 1e6, 1000, "ms");
+        reportAtMost(name + ": bots handed to the host", host.puppet.hasHeard(cPlayer::kRpcRpc_PlayWithBot), 0, "");
+    }
 }
 
 MEASUREMENT(RoomUnderJunk) {

@@ -39,6 +39,15 @@ public:
         to.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
         sendto(socket_, datagram.data(), datagram.size(), 0, reinterpret_cast<const sockaddr*>(&to), sizeof to);
     }
+    /// The local port, which answers come back to.
+    int port() const {
+        sockaddr_in local{};
+        socklen_t localBytes = sizeof local;
+        getsockname(socket_, reinterpret_cast<sockaddr*>(&local), &localBytes);
+        return ntohs(local.sin_port);
+    }
+    /// For waiting on several sockets at once.
+    int descriptor() const { return socket_; }
     /// A datagram that has come, and the port it came from, without waiting for one.
     std::optional<std::pair<int, platform::net::Bytes>> receive() const {
         platform::net::Bytes datagram(65536);
@@ -56,9 +65,10 @@ private:
 };
 
 /// A datagram that begins a connection, as an ENet peer sends it: a connect with this code and connect id, to no peer
-/// yet. With no channels ENet refuses it; a disconnect after it in the same datagram ends the place at once.
+/// yet. With no channels ENet refuses it; a disconnect after it in the same datagram ends the place at once. The host
+/// answers to the peer id that it names, which tells apart the answers to several connects from one socket.
 inline platform::net::Bytes connectDatagram(std::uint32_t code, std::uint32_t connectId, std::uint32_t channels = 1,
-                                            bool thenDisconnect = false) {
+                                            bool thenDisconnect = false, std::uint16_t peerId = 0) {
     // ENet reads no command after one that asks for an acknowledgement unless the datagram says when it was sent.
     const ENetProtocolHeader toNoPeer{htons(int{ENET_PROTOCOL_MAXIMUM_PEER_ID} | ENET_PROTOCOL_HEADER_FLAG_SENT_TIME),
                                       0};
@@ -66,6 +76,7 @@ inline platform::net::Bytes connectDatagram(std::uint32_t code, std::uint32_t co
     connect.header.command = int{ENET_PROTOCOL_COMMAND_CONNECT} | ENET_PROTOCOL_COMMAND_FLAG_ACKNOWLEDGE;
     connect.header.channelID = 0xFF;
     connect.header.reliableSequenceNumber = htons(1);
+    connect.outgoingPeerID = htons(peerId);
     connect.incomingSessionID = connect.outgoingSessionID = 0xFF;
     connect.mtu = htonl(ENET_PROTOCOL_MINIMUM_MTU);
     connect.windowSize = htonl(ENET_PROTOCOL_MAXIMUM_WINDOW_SIZE);

@@ -7,6 +7,7 @@
 
 #include "platform/assets/assets.h"
 #include "platform/core/log.h"
+#include "platform/net/admission.h"
 #include "platform/net/behaviour.h"
 #include "platform/net/components.h"
 #include "platform/net/manager.h"
@@ -358,6 +359,36 @@ TEST_F(NetworkTest, FloodersWhoComeBackAgainAndAgainFillNoLog) {
     std::vector<std::string> floods = logged.take(log::Level::Warning);
     std::erase_if(floods, [](const std::string& line) { return line.find("too much") == std::string::npos; });
     EXPECT_THAT(floods, testing::SizeIs(testing::Le(FaultLog::kLines + 1)));
+}
+
+TEST_F(NetworkTest, FloodsThatBothTheTransportAndTheServerThrowAwayShareOneLog) {
+    // Each comer sends more packets than the transport lets through, and each packet holds more messages than the
+    // server reads, so that both of them throw some away, for every comer anew, until it is closed.
+    constexpr int kPacketsAFrame = Allowance::kPacketsARound + 1;
+    const Bytes twoMessages(8);
+    for (int comer = 0; comer < 12; ++comer) {
+        Raw flooder{Transport::connect("127.0.0.1", server.hall->port())};
+        ASSERT_TRUE(runUntil([&] { return flooder.pump(), flooder.connection != ConnectionId::None; }));
+        for (int packet = 0; packet <= Allowance::kPacketsAtOnce; ++packet) {
+            flooder.transport->send(flooder.connection, twoMessages);
+        }
+        for (int frame = 0; frame <= Allowance::kFloodingRounds + 2 && !flooder.isClosed; ++frame) {
+            for (int packet = 0; packet < kPacketsAFrame; ++packet) {
+                flooder.transport->send(flooder.connection, twoMessages);
+            }
+            flooder.transport->flush();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            server.step(0.001);
+            flooder.pump();
+        }
+        EXPECT_TRUE(runUntil([&] { return flooder.pump(), flooder.isClosed; })) << comer;
+    }
+    std::vector<std::string> floods = logged.take(log::Level::Warning);
+    std::erase_if(floods, [](const std::string& line) { return line.find("too much") == std::string::npos; });
+    EXPECT_THAT(floods, Contains(testing::HasSubstr("A peer sends too much"))) << "the transport threw some away";
+    EXPECT_THAT(floods, Contains(testing::HasSubstr("A client sends too much"))) << "the server threw some away";
+    EXPECT_THAT(floods, testing::SizeIs(testing::Le(FaultLog::kLines)));
+    EXPECT_THAT(floods, Contains(testing::HasSubstr("the rest of it goes unlogged")));
 }
 
 TEST_F(NetworkTest, JunkFromAnAddressWithoutAConnectionShutsNobodyOut) {
