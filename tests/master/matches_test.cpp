@@ -258,6 +258,28 @@ TEST_F(Matches, ARoomInWhichTheOtherPlayerMayBeIsLeftToPlayOn) {
     EXPECT_EQ(codeOf(report("/inter/reward/chest/request", resultOf(room, "thief", trader, thief))), 200);
 }
 
+TEST_F(Matches, TwoPlayersWhoMoveOnTogetherAgainAndAgainHoldOneRoom) {
+    Player trader = newPlayer("a"), thief = newPlayer("b"), host = newPlayer("c"), guest = newPlayer("d");
+    // Each time, both come to their room, so that a battle may have begun, and then both search again.
+    std::vector<StartedRoom> left;
+    for (int round = 0; round < 4; ++round) {
+        const Json answer = ask(trader, "/room/trade/search");
+        ASSERT_EQ(codeOf(answer), 200) << round;
+        expectSameRoom(ask(thief, "/room/thief/search"), answer);
+        report("/inter/room/reset/connect", {{"roomid", roomOf(answer).id()}});
+        left.push_back(roomOf(answer));
+        now += 2;
+    }
+    // The rooms they have both left count no more, and end once they have had a moment to send what they owe.
+    const Json hosted = ask(host, "/room/trade/search");
+    ASSERT_EQ(codeOf(hosted), 200);
+    expectSameRoom(ask(guest, "/room/thief/search"), hosted);
+    now += 5;
+    master().reapRooms();
+    for (std::size_t room = 0; room + 1 < left.size(); ++room) EXPECT_FALSE(left[room].exists()) << room;
+    EXPECT_TRUE(left.back().exists());
+}
+
 TEST_F(Matches, ARoomThatDoesNotComeUpMeansABotOrElseNoOpponent) {
     Player player = newPlayer();
     for (const char* program : {"/nonexistent/room", "/bin/false"}) {

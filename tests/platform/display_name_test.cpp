@@ -37,11 +37,15 @@ TEST(DisplayName, ShowsANameAsWhatItIs) {
         {"a\u2028b\u2029c\u0085d\x7F", "abcd", true},
         {"\uFDD0\uFDEF\uFFFE\uFFFF\U0001FFFE\U0010FFFFa", "a", true},
         {"\uE000\uF8FF\U000F0000\U0010FFFDz", "z", true},
-        {"a\u0378", "a", true},
+        // A character newer than the pattern library's tables is shown, as a font that knows it draws it.
+        {"Goose\U0001FABF\U0001FA77\u0378", "Goose\U0001FABF\U0001FA77\u0378", false},
         {"Kim\u3164\u115F\u1160\uFFA0\u2800", "Kim", true},
         // Broken UTF-8, an overlong form and an encoded surrogate lose their bytes.
         {"ab\xFF\xC0\xAF-\xE1\xBB", "ab-", true},
         {"\xED\xA0\x80x", "x", true},
+        // Marks: three at most on a letter, none before the first.
+        {"a\u0336\u0336\u0336\u0336\u0336\u0336\u0336\u0336b", "a\u0336\u0336\u0336b", false},
+        {" \u0301 \u0300Bob", "Bob", false},
         // Nothing that shows is left.
         {"", "", false},
         {"\u3000 \u00A0", "", false},

@@ -88,7 +88,11 @@ int Rooms::countInUse() const {
 
 void Rooms::release(const std::string& alias, Instant now) {
     std::erase_if(rooms_, [&](const std::shared_ptr<Room>& room) {
-        if (room->hostAlias != alias || guestMayBeThere(*room, now)) return false;
+        if (room->hostAlias != alias || room->hostHasMovedOn) return false;
+        if (guestMayBeThere(*room, now)) {
+            moveOn(*room, room->hostHasMovedOn, now);
+            return false;
+        }
         // Stopped here rather than left to close, so that its port and its place under the limit are free at once.
         room->wantsGuest = false;
         room->process->stop();
@@ -97,13 +101,24 @@ void Rooms::release(const std::string& alias, Instant now) {
         return true;
     });
     for (const std::shared_ptr<Room>& room : rooms_) {
-        if (room->guestAlias != alias || guestMayBeThere(*room, now)) continue;
+        if (room->guestAlias != alias || room->guestHasMovedOn) continue;
+        if (guestMayBeThere(*room, now)) {
+            moveOn(*room, room->guestHasMovedOn, now);
+            continue;
+        }
         // The match stays on record until another guest is seated, so that the host is still paid if this one comes
         // after all with the ticket that it was given.
         room->guestAlias.clear();
         room->wantsGuest = !room->hasHadBot && !room->isClosing;
         restless_[alias] = now;
     }
+}
+
+void Rooms::moveOn(Room& room, bool& hasMovedOn, Instant now) {
+    // The battle may have begun, so the room plays on for the other player, but it is no longer this one's. Once both
+    // have gone it is of use to nobody, and has only a moment to send what it owes.
+    hasMovedOn = true;
+    if (room.hostHasMovedOn && room.guestHasMovedOn) close(room, now);
 }
 
 void Rooms::close(Room& room, Instant now) {

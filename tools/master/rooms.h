@@ -27,6 +27,9 @@ struct Room {
     bool hasHadBot = false;
     /// It has been told to end, and does so by itself.
     bool isClosing = false;
+    /// Its host, or its guest, has searched again after the other may have come.
+    bool hostHasMovedOn = false;
+    bool guestHasMovedOn = false;
     Instant openedAt = 0;
     /// When its guest was sent to it.
     Instant seatedAt = 0;
@@ -60,7 +63,8 @@ public:
     int countInUse() const;
 
     /// The player has moved on. A room that they host, where nobody else can be yet, ends now; a seat as a guest,
-    /// where they cannot have come yet, is given up, and that room waits for another guest.
+    /// where they cannot have come yet, is given up, and that room waits for another guest. A room where the other
+    /// player may be is no longer theirs, and closes once both of its players have moved on.
     void release(const std::string& alias, Instant now);
     /// Gives the room a moment to end by itself.
     static void close(Room& room, Instant now);
@@ -70,6 +74,7 @@ public:
 private:
     int freePort() const;
     bool isRestless(const std::string& alias, Instant now) const;
+    static void moveOn(Room& room, bool& hasMovedOn, Instant now);
 
     const Config& config_;
     std::vector<std::shared_ptr<Room>> rooms_;

@@ -1,5 +1,7 @@
 #include "platform/core/display_name.h"
 
+#include <fmt/format.h>
+
 #include <bit>
 
 #include "platform/core/pattern.h"
@@ -7,22 +9,36 @@
 namespace platform {
 namespace {
 
-/// Controls, format characters, surrogates, private use, unassigned code points and noncharacters, line and paragraph
-/// separators, and the letters that are drawn blank.
-constexpr std::string_view kHidden =
-    R"([\p{Cc}\p{Cf}\p{Cs}\p{Co}\p{Cn}\p{Zl}\p{Zp}\x{115F}\x{1160}\x{3164}\x{FFA0}\x{2800}])";
+/// Controls, format characters, surrogates, private use, line and paragraph separators, the noncharacters, and the
+/// letters that are drawn blank. A code point that is merely newer than the pattern library's tables is no
+/// noncharacter: it is left to show, so that a name of this year's emoji is neither refused nor taken from a player.
+std::string hiddenCharacters() {
+    std::string pattern =
+        R"([\p{Cc}\p{Cf}\p{Cs}\p{Co}\p{Zl}\p{Zp}\x{FDD0}-\x{FDEF}\x{115F}\x{1160}\x{3164}\x{FFA0}\x{2800})";
+    constexpr int kPlanes = 17;
+    for (int plane = 0; plane < kPlanes; ++plane) pattern += fmt::format(R"(\x{{{0:X}FFFE}}\x{{{0:X}FFFF}})", plane);
+    return pattern + "]";
+}
 constexpr std::string_view kSpaces = R"(\p{Zs}+)";
+/// A letter carries at most this many marks: decomposed Vietnamese needs two. More are stacked to draw over the lines
+/// above and below, as on the leader board.
+constexpr std::string_view kStackedMarks = R"((?<=\p{M}{3})\p{M})";
+/// Spaces at the start, and marks with no letter before them, which would join whatever is drawn before the name.
+constexpr std::string_view kLeading = R"(^[\p{Zs}\p{M}]+)";
 constexpr std::string_view kShowsSomething = R"([^\p{Zs}\p{M}])";
 
 struct Rule {
     Pattern hidden;
     Pattern spaces;
+    Pattern stackedMarks;
+    Pattern leading;
     Pattern showsSomething;
 };
 
 /// Compiled once; matching with a compiled pattern is safe from any thread.
 const Rule& rule() {
-    static const Rule compiled{Pattern::compile(kHidden).value(), Pattern::compile(kSpaces).value(),
+    static const Rule compiled{Pattern::compile(hiddenCharacters()).value(), Pattern::compile(kSpaces).value(),
+                               Pattern::compile(kStackedMarks).value(), Pattern::compile(kLeading).value(),
                                Pattern::compile(kShowsSomething).value()};
     return compiled;
 }
@@ -65,10 +81,9 @@ bool holdsHiddenCharacter(std::string_view name) {
 
 std::string cleanDisplayName(std::string_view name) {
     std::string shown = rule().hidden.replaceAll(wellFormedPart(name), "");
-    shown = rule().spaces.replaceAll(shown, " ");
-    const std::size_t first = shown.find_first_not_of(' ');
-    if (first == std::string::npos) return {};
-    shown = shown.substr(first, shown.find_last_not_of(' ') - first + 1);
+    shown = rule().stackedMarks.replaceAll(rule().spaces.replaceAll(shown, " "), "");
+    shown = rule().leading.replaceAll(shown, "");
+    shown.erase(shown.find_last_not_of(' ') + 1);
     if (!rule().showsSomething.foundIn(shown)) return {};
     return shown;
 }

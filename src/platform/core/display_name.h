@@ -7,13 +7,14 @@
 //
 // A name must show as what it is. So it may hold no character that moves, turns or breaks the text around it (controls,
 // format characters such as the marks that turn the text round, line and paragraph separators), none that no font can
-// draw (private use, unassigned code points and the noncharacters) and none of the letters that draw nothing although
-// they take a place (the Hangul fillers, the blank braille cell). The Unicode general categories decide, from the
-// pattern library's own tables, so the rule keeps up with the library rather than with a list kept here.
+// draw (private use and the noncharacters) and none of the letters that draw nothing although they take a place (the
+// Hangul fillers, the blank braille cell). The Unicode general categories decide, from the pattern library's own
+// tables. A code point that those tables do not know yet is let through, since it is most likely a newer letter or
+// emoji, and a player's name must not depend on which library a machine has.
 //
-// Spaces of every width become one plain space between words and none at the ends, and a name in which nothing but
-// spaces and combining marks is left shows as blank. Combining marks after a letter, as decomposed Vietnamese is
-// typed, stay.
+// Spaces of every width become one plain space between words and none at the ends, a letter keeps at most three marks,
+// marks with no letter before them go, and a name in which nothing but spaces and marks is left shows as blank.
+// Combining marks after a letter, as decomposed Vietnamese is typed, stay.
 namespace platform {
 
 /// Whether the text holds a character that the rule above takes out, or broken UTF-8.

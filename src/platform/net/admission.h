@@ -10,8 +10,9 @@
 //   seats, so somebody who merely finds the port cannot take a place, however many addresses or ports they have. A
 //   connect that is refused gets no answer.
 // - Every connect is judged, whoever sends it. A socket (an address and port) holds one place at most: a connect from
-//   one that already holds a place or a connection gets no other, whatever code it carries. ENet answers a connect
-//   that is sent again, with the same connect id, from the place that it made for the first.
+//   one that already holds a place or a connection gets no other, whatever code it carries. A connect that is sent
+//   again, with the same connect id, is dropped too: the place that the first made sends its answer again until it is
+//   acknowledged.
 // - What is counted is what the host really holds: a place is the host's peer of one socket and connect id, and it is
 //   forgotten as soon as the host holds no such peer, so that a connect which ENet itself refuses holds nothing.
 // - A place is a connection in the making until its handshake is done. Its datagrams spend an allowance of its

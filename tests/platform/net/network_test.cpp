@@ -358,7 +358,7 @@ TEST_F(NetworkTest, FloodersWhoComeBackAgainAndAgainFillNoLog) {
     }
     std::vector<std::string> floods = logged.take(log::Level::Warning);
     std::erase_if(floods, [](const std::string& line) { return line.find("too much") == std::string::npos; });
-    EXPECT_THAT(floods, testing::SizeIs(testing::Le(FaultLog::kLines + 1)));
+    EXPECT_THAT(floods, testing::SizeIs(testing::Le(FaultLog::kLines)));
 }
 
 TEST_F(NetworkTest, FloodsThatBothTheTransportAndTheServerThrowAwayShareOneLog) {
