@@ -79,6 +79,36 @@ TEST_F(InterfaceRendererTest, MasksOpacityTintAndGreyShow) {
     EXPECT_THAT(at(0, -100), isColour(75, 75, 75));
 }
 
+TEST_F(InterfaceRendererTest, AScreenOfNewSpritesShowsEachInItsPlaceAndABrokenOneOnce) {
+    // Painted side by side in one frame: every picture must still land under its own image.
+    const std::vector<std::string> colours{"#ff0000", "#00ff00", "#0000ff", "#ffff00", "#00ffff", "#ff00ff"};
+    std::string children;
+    for (std::size_t i = 0; i < colours.size(); ++i) {
+        game.assets().define(
+            fmt::format("sprites/test/plain{}.svg", i),
+            fmt::format(R"(<svg width="10" height="10"><rect width="10" height="10" fill="{}"/></svg>)", colours[i]));
+        children += fmt::format(
+            R"("plain{0}": {{"Rect": {{"pos": [{1}, 300], "size": 100}}, "Image": {{"sprite": "plain{0}"}}}}, )", i,
+            static_cast<int>(i) * 150 - 375);
+    }
+    // The same drawing at a second size, and one that cannot be drawn.
+    game.assets().define("sprites/test/broken.svg", R"(<svg width="10" height="10")");
+    show(children + R"("large": {"Rect": {"pos": [0, -200], "size": 400}, "Image": {"sprite": "plain2"}},
+                       "broken": {"Rect": {"pos": [0, 600], "size": 100}, "Image": {"sprite": "broken"}})");
+
+    const std::vector<std::vector<double>> expected{{255, 0, 0},   {0, 255, 0},   {0, 0, 255},
+                                                    {255, 255, 0}, {0, 255, 255}, {255, 0, 255}};
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        EXPECT_THAT(at((static_cast<int>(i) * 150 - 375) / 2, 150),
+                    isColour(expected[i][0], expected[i][1], expected[i][2]))
+            << colours[i];
+    }
+    EXPECT_THAT(at(90, -100), isColour(0, 0, 255));
+    EXPECT_THAT(at(0, 300), isColour(0, 0, 0));
+    draw();
+    EXPECT_THAT(logged.takeErrors(), ElementsAre(testing::HasSubstr("sprites/test/broken.svg")));
+}
+
 TEST_F(InterfaceRendererTest, LettersStandOnTheirBaselineInsideTheirOutline) {
     show(
         R"("label": {"Text": {"text": "H", "size": 200, "color": "#ffff00", "outline": 0.1, "outlineColor": "#ff0000"}})");

@@ -66,14 +66,11 @@ public:
         const bool isOutdated = pictures_ && pictures_->scale != scale && sprites == Sprites::Sharp;
         if (!pictures_ || isOutdated || pictures_->atlas.bytes() > kAtlasBudget) pictures_.emplace(scale, portraits_);
 
+        const std::vector<ui::ShownNode> shown = world.service<ui::Interface>().shownNodes();
+        prepareSprites(world, shown);
         batch_.begin(world.screenSize());
-        for (const auto& [node, appearance] : world.service<ui::Interface>().shownNodes()) {
-            if (appearance.tint.a < kFaintest || appearance.clip.isEmpty()) continue;
-            for (const auto& component : node->components()) {
-                const auto* graphic = dynamic_cast<const ui::Graphic*>(component.get());
-                if (graphic && graphic->isLive() && graphic->color().a >= kFaintest) add(*graphic, appearance);
-            }
-        }
+        forEachShownGraphic(
+            shown, [this](const ui::Graphic& graphic, const ui::Appearance& appearance) { add(graphic, appearance); });
     }
 
     void draw() { batch_.draw(); }
@@ -87,6 +84,33 @@ public:
     }
 
 private:
+    template <class Visit>
+    static void forEachShownGraphic(const std::vector<ui::ShownNode>& shown, Visit&& visit) {
+        for (const auto& [node, appearance] : shown) {
+            if (appearance.tint.a < kFaintest || appearance.clip.isEmpty()) continue;
+            for (const auto& component : node->components()) {
+                const auto* graphic = dynamic_cast<const ui::Graphic*>(component.get());
+                if (graphic && graphic->isLive() && graphic->color().a >= kFaintest) visit(*graphic, appearance);
+            }
+        }
+    }
+
+    float spriteScale(const ui::Image& image, const Placement& place) const {
+        return pictures_->scale * settledZoom(place.scale()) * image.magnification();
+    }
+
+    /// A tab or dialog that opens for the first time brings a dozen new sprites at once.
+    void prepareSprites(World& world, const std::vector<ui::ShownNode>& shown) {
+        std::vector<SpriteCache::Wanted> wanted;
+        forEachShownGraphic(shown, [&](const ui::Graphic& graphic, const ui::Appearance& appearance) {
+            const auto* image = dynamic_cast<const ui::Image*>(&graphic);
+            if (!image || !image->sprite()) return;
+            if (image->rect().screenBox().intersection(appearance.clip).isEmpty()) return;
+            wanted.push_back({image->sprite().get(), spriteScale(*image, Placement(graphic.node(), appearance))});
+        });
+        pictures_->sprites.prepare(world.assets(), wanted);
+    }
+
     void add(const ui::Graphic& graphic, const ui::Appearance& appearance) {
         const Placement place(graphic.node(), appearance);
         const ui::Box box = graphic.rect().screenBox();
@@ -106,8 +130,8 @@ private:
         Paint paint = paintOf(image, image.color(), appearance);
         AtlasRegion region;
         if (image.sprite()) {
-            const float scale = pictures_->scale * settledZoom(place.scale()) * image.magnification();
-            const SpritePicture& picture = pictures_->sprites.picture(world().assets(), *image.sprite(), scale);
+            const SpritePicture& picture =
+                pictures_->sprites.picture(world().assets(), *image.sprite(), spriteScale(image, place));
             if (!picture.region.texture) return;
             region = picture.region;
             paint.texture = region.texture;

@@ -1,5 +1,10 @@
 #include "platform/device/sprite_cache.h"
 
+#include <algorithm>
+#include <atomic>
+#include <exception>
+#include <thread>
+
 #include "platform/assets/assets.h"
 #include "platform/core/error.h"
 #include "platform/core/log.h"
@@ -13,6 +18,8 @@ constexpr float kLongestSide = 4096;
 /// A sprite wanted in more sizes than this is growing or shrinking, and makes do with coarse steps from then on.
 constexpr std::size_t kExactSizes = 8;
 constexpr float kStepsPerDoubling = 2;
+/// Painting threads beside the game's own. The rasteriser fills its pixels on the others.
+constexpr unsigned kMostHelpers = 7;
 
 void premultiply(Bitmap& picture) {
     for (std::size_t i = 0; i < picture.pixels.size(); i += Bitmap::kChannels) {
@@ -107,6 +114,76 @@ int SpriteCache::widthFor(const Entry& entry, const ui::Sprite& sprite, float sc
     if (entry.byWidth.size() < kExactSizes || entry.byWidth.contains(exact)) return exact;
     const float steps = std::ceil(std::log2(static_cast<float>(exact)) * kStepsPerDoubling);
     return pixels(std::exp2(steps / kStepsPerDoubling));
+}
+
+void SpriteCache::prepare(Assets& assets, std::span<const Wanted> wanted) {
+    struct Job {
+        Entry* entry;
+        int width;
+        int height;
+        const ui::Sprite* sprite;
+        std::string document;
+        Bitmap painted;
+        std::exception_ptr failure;
+    };
+    std::vector<Job> jobs;
+    for (const auto& [sprite, scale] : wanted) {
+        if (sprite->isPortrait()) continue;
+        Entry& entry = entries_[sprite->path];
+        if (entry.broken) continue;
+        const int width = widthFor(entry, *sprite, scale);
+        if (entry.byWidth.contains(width)) continue;
+        const bool isListed =
+            std::ranges::any_of(jobs, [&](const Job& job) { return job.entry == &entry && job.width == width; });
+        if (isListed) continue;
+        const int height =
+            std::max(static_cast<int>(std::lround(static_cast<float>(width) * sprite->size.y / sprite->size.x)), 1);
+        jobs.push_back({&entry, width, height, sprite, {}, {}, {}});
+    }
+    // One is painted as quickly where it is asked for.
+    if (jobs.size() < 2) return;
+    for (Job& job : jobs) {
+        try {
+            job.document = assets.read(job.sprite->path);
+        } catch (...) {
+            job.failure = std::current_exception();
+        }
+    }
+
+    std::atomic<std::size_t> next = 0;
+    const auto work = [&] {
+        for (std::size_t i = next++; i < jobs.size(); i = next++) {
+            Job& job = jobs[i];
+            if (job.failure) continue;
+            try {
+                job.painted = rasteriseSvg(std::move(job.document), job.sprite->size, job.width, job.height);
+                premultiply(job.painted);
+            } catch (...) {
+                job.failure = std::current_exception();
+            }
+        }
+    };
+    {
+        const unsigned helpers = std::min({static_cast<unsigned>(jobs.size()) - 1, kMostHelpers,
+                                           std::max(std::thread::hardware_concurrency(), 2u) - 1});
+        std::vector<std::jthread> threads;
+        threads.reserve(helpers);
+        for (unsigned i = 0; i < helpers; ++i) threads.emplace_back(work);
+        work();
+    }
+
+    // The atlas takes them in the order in which they were shown, as it would have one by one.
+    for (Job& job : jobs) {
+        auto [found, isNew] = job.entry->byWidth.try_emplace(job.width);
+        if (!isNew) continue;
+        try {
+            if (job.failure) std::rethrow_exception(job.failure);
+            found->second = {atlas_.add(job.painted), isOpaque(job.painted)};
+        } catch (const Error& error) {
+            job.entry->broken = true;
+            log::error("{}: {}", job.sprite->path, error.what());
+        }
+    }
 }
 
 Bitmap SpriteCache::paint(Assets& assets, const ui::Sprite& sprite, int width) {

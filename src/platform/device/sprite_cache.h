@@ -2,6 +2,7 @@
 
 #include <map>
 #include <optional>
+#include <span>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -46,8 +47,19 @@ class SpriteCache {
 public:
     SpriteCache(Atlas& atlas, Portraits& portraits) : atlas_(atlas), portraits_(portraits) {}
 
+    /// A sprite that a frame is about to show, at the scale at which `picture` will be asked for it.
+    struct Wanted {
+        const ui::Sprite* sprite;
+        float scale;
+    };
+
     /// `scale` is the number of pixels to a unit of the sprite. A broken sprite is logged once.
     const SpritePicture& picture(Assets& assets, const ui::Sprite& sprite, float scale);
+
+    /// Paints the drawings among `wanted` that are new at their size side by side on several threads, so that a
+    /// screen that opens with many new sprites waits about as long as for its largest one, not for all of them in
+    /// turn. Portraits and everything that is already painted are left to `picture`.
+    void prepare(Assets& assets, std::span<const Wanted> wanted);
 
 private:
     struct Entry {
