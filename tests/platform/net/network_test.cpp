@@ -341,50 +341,53 @@ TEST_F(NetworkTest, AFlooderHoldsNobodyUpAndIsDroppedIfItKeepsOn) {
     EXPECT_THAT(ann.diary(), testing::Not(Contains("lost"))) << "the honest player stays";
 }
 
-TEST_F(NetworkTest, FloodersWhoComeBackAgainAndAgainFillNoLog) {
-    for (int comer = 0; comer < 12; ++comer) {
-        Raw flooder{Transport::connect("127.0.0.1", server.hall->port())};
-        ASSERT_TRUE(runUntil([&] { return flooder.pump(), flooder.connection != ConnectionId::None; }));
-        // A burst past the allowance, and then past what each frame adds, until it is dropped.
-        flooder.transport->send(flooder.connection, Bytes(4 * (Server::kBurstAllowance + 1)));
-        for (int frame = 0; frame <= Server::kFloodingFrames && !flooder.isClosed; ++frame) {
-            flooder.transport->send(flooder.connection, Bytes(4 * (Server::kAllowanceAFrame + 1)));
-            flooder.transport->flush();
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-            server.step(0.001);
-            flooder.pump();
+/// How a flooder sends: so many packets at once, and then so many a frame, until the server closes it.
+struct Flooding {
+    Bytes packet;
+    int atOnce;
+    int aFrame;
+    int frames;
+};
+
+/// Twelve flooders, one after another, each connecting anew; the lines about floods that they leave in the log.
+class FloodersWhoComeBack : public NetworkTest {
+protected:
+    std::vector<std::string> floodLines(const Flooding& flooding) {
+        const auto sendPackets = [&](Raw& flooder, int packets) {
+            for (int packet = 0; packet < packets; ++packet)
+                flooder.transport->send(flooder.connection, flooding.packet);
+        };
+        for (int comer = 0; comer < 12; ++comer) {
+            Raw flooder{Transport::connect("127.0.0.1", server.hall->port())};
+            EXPECT_TRUE(runUntil([&] { return flooder.pump(), flooder.connection != ConnectionId::None; })) << comer;
+            sendPackets(flooder, flooding.atOnce);
+            for (int frame = 0; frame <= flooding.frames && !flooder.isClosed; ++frame) {
+                sendPackets(flooder, flooding.aFrame);
+                flooder.transport->flush();
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+                server.step(0.001);
+                flooder.pump();
+            }
+            EXPECT_TRUE(runUntil([&] { return flooder.pump(), flooder.isClosed; })) << comer;
         }
-        EXPECT_TRUE(runUntil([&] { return flooder.pump(), flooder.isClosed; })) << comer;
+        std::vector<std::string> floods = logged.take(log::Level::Warning);
+        std::erase_if(floods, [](const std::string& line) { return line.find("too much") == std::string::npos; });
+        return floods;
     }
-    std::vector<std::string> floods = logged.take(log::Level::Warning);
-    std::erase_if(floods, [](const std::string& line) { return line.find("too much") == std::string::npos; });
+};
+
+TEST_F(FloodersWhoComeBack, FillNoLog) {
+    // A packet of more messages than the server reads at once, and the same again every frame until it is dropped.
+    const Bytes burst(4 * (Server::kBurstAllowance + 1));
+    const std::vector<std::string> floods = floodLines({burst, 1, 1, Server::kFloodingFrames});
     EXPECT_THAT(floods, testing::SizeIs(testing::Le(FaultLog::kLines)));
 }
 
-TEST_F(NetworkTest, FloodsThatBothTheTransportAndTheServerThrowAwayShareOneLog) {
-    // Each comer sends more packets than the transport lets through, and each packet holds more messages than the
-    // server reads, so that both of them throw some away, for every comer anew, until it is closed.
-    constexpr int kPacketsAFrame = Allowance::kPacketsARound + 1;
-    const Bytes twoMessages(8);
-    for (int comer = 0; comer < 12; ++comer) {
-        Raw flooder{Transport::connect("127.0.0.1", server.hall->port())};
-        ASSERT_TRUE(runUntil([&] { return flooder.pump(), flooder.connection != ConnectionId::None; }));
-        for (int packet = 0; packet <= Allowance::kPacketsAtOnce; ++packet) {
-            flooder.transport->send(flooder.connection, twoMessages);
-        }
-        for (int frame = 0; frame <= Allowance::kFloodingRounds + 2 && !flooder.isClosed; ++frame) {
-            for (int packet = 0; packet < kPacketsAFrame; ++packet) {
-                flooder.transport->send(flooder.connection, twoMessages);
-            }
-            flooder.transport->flush();
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-            server.step(0.001);
-            flooder.pump();
-        }
-        EXPECT_TRUE(runUntil([&] { return flooder.pump(), flooder.isClosed; })) << comer;
-    }
-    std::vector<std::string> floods = logged.take(log::Level::Warning);
-    std::erase_if(floods, [](const std::string& line) { return line.find("too much") == std::string::npos; });
+TEST_F(FloodersWhoComeBack, ThrownAwayByBothTheTransportAndTheServerShareOneLog) {
+    // More packets than the transport lets through, each of more messages than the server reads, so that both of them
+    // throw some away, for every comer anew, until it is closed.
+    const std::vector<std::string> floods = floodLines(
+        {Bytes(8), Allowance::kPacketsAtOnce + 1, Allowance::kPacketsARound + 1, Allowance::kFloodingRounds + 2});
     EXPECT_THAT(floods, Contains(testing::HasSubstr("A peer sends too much"))) << "the transport threw some away";
     EXPECT_THAT(floods, Contains(testing::HasSubstr("A client sends too much"))) << "the server threw some away";
     EXPECT_THAT(floods, testing::SizeIs(testing::Le(FaultLog::kLines)));
