@@ -42,7 +42,8 @@ MEASUREMENT(MasterData) {
     platform::Assets assets;
     const master::Time now = 1940922000;
     master::Master master(
-        config, master::Tables::load(assets), master::loadBundledBots(assets), [&] { return now; }, 1);
+        config, master::Tables::load(assets), master::loadBundledBots(assets), [&] { return now; }, [&] { return now; },
+        1);
     const auto ask = [&](const std::string& path, platform::Form fields) {
         return platform::Json::parse(master.answer({.path = path, .fields = std::move(fields)}).value_or(""));
     };

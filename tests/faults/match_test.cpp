@@ -65,7 +65,10 @@ public:
 };
 
 /// One text has the members of every answer that a room gets.
-TestMaster::Outcome answerToRoom(Mutator& dice) {
+/// The seats are the master's to give, and it gave these rooms' seats to the players who take them; everything else
+/// that it tells a room is mangled.
+TestMaster::Outcome answerToRoom(Mutator& dice, const platform::http::Request& request) {
+    if (request.url.find("/inter/room/seat") != std::string::npos) return {{true, "", R"({"code": 200})"}};
     tally("mutated answers to rooms");
     return {{true, "", dice.jsonText(R"({"code": 200, "record_data": "AQACAAABAA==", "botkey": "key", "join_status": 0,
         "chtid": 7, "chtkey": "egg", "slot": 4, "duration": 15, "count": 0,
@@ -148,7 +151,7 @@ TEST(MutatedMatchMessages, DoNotKeepTheRoomFromItsEnd) {
         StrictLog logged;
         Mutator dice(seed);
         TestMaster master(seed, true);
-        master.misbehave = [&](const auto&) { return answerToRoom(dice); };
+        master.misbehave = [&](const platform::http::Request& request) { return answerToRoom(dice, request); };
         Room room(seed, master, "ann");
         const bool isAlone = seed % 4 == 0;
         std::list<Heckler> players;
@@ -268,7 +271,7 @@ TEST(MutatedMatchMessages, LeaveTheClientAWayBack) {
         for (const CARD_ID card : ownDeck) host.m_Cards.push_back({card, 9});
         std::optional<Tamperer> line(std::in_place, dice, room.port);
         monkey.master.misbehave = [&](const platform::http::Request& request) -> TestMaster::Outcome {
-            if (TestMaster::received(request).port == master::Port::Internal) return answerToRoom(dice);
+            if (TestMaster::received(request).port == master::Port::Internal) return answerToRoom(dice, request);
             if (request.url.find("/search") == std::string::npos) return monkey.master.honestly(request);
             return {{true, "",
                      Json::object({{"code", 200},

@@ -18,8 +18,9 @@ master::Master makeMaster(const std::filesystem::path& folder, bool skipTutorial
                                 .skipTutorial = skipTutorial,
                                 .maxRooms = 0};
     platform::Assets assets;
-    return {config, master::Tables::load(assets), master::loadBundledBots(assets), std::move(clock),
-            static_cast<std::uint32_t>(seed)};
+    // The test's one clock is also the steady one: it never goes back.
+    return {config, master::Tables::load(assets),    master::loadBundledBots(assets), clock,
+            clock,  static_cast<std::uint32_t>(seed)};
 }
 
 }  // namespace

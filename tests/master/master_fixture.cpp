@@ -40,7 +40,7 @@ MasterTest::~MasterTest() {
 Master& MasterTest::master() {
     if (!master_)
         master_.emplace(
-            config, tables, bots, [this] { return now; }, 1);
+            config, tables, bots, [this] { return now + wallClockShift; }, [this] { return now; }, 1);
     return *master_;
 }
 

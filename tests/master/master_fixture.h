@@ -61,8 +61,10 @@ protected:
     const Tables tables = Tables::load(assets);
     Config config;
     std::vector<Bot> bots;
-    /// Starts at six in the morning, local time.
+    /// Starts at six in the morning, local time. Both of the master's clocks follow it.
     Instant now;
+    /// What the wall clock has been put forward by, or back: the steady clock does not move with it.
+    Instant wallClockShift = 0;
 
 private:
     std::optional<Master> master_;

@@ -1,5 +1,6 @@
 #include <signal.h>
 
+#include <atomic>
 #include <fstream>
 #include <iterator>
 #include <set>
@@ -45,6 +46,16 @@ protected:
     /// The answers lead to the same room; each has its own seat there.
     static void expectSameRoom(const Json& answer, const Json& other) {
         for (const char* member : {"code", "ip", "port", "map"}) EXPECT_EQ(answer[member], other[member]) << member;
+    }
+
+    /// The room asks whether it may seat the player on that side, as it does before it seats anybody.
+    int seat(const std::string& room, const Player& player, const char* side) {
+        return codeOf(report("/inter/room/seat", {{"roomid", room}, {"aid", player.alias}, {"side", side}}));
+    }
+    /// Both come to the room that `startMatch` gave them, so that their battle may begin.
+    void bothCome(const std::string& room, const Player& trader, const Player& thief) {
+        EXPECT_EQ(seat(room, trader, "trade"), 200);
+        EXPECT_EQ(seat(room, thief, "thief"), 200);
     }
 
     /// Pairs the two players and returns their room's id.
@@ -220,37 +231,125 @@ TEST_F(Matches, AGuestWhoMovesOnBeforeComingGivesItsSeatToAnother) {
     EXPECT_EQ(codeOf(report("/inter/reward/chest/request", resultOf(room, "trade", host, guest))), 200);
 }
 
-TEST_F(Matches, APlayerWhoGivesUpSearchesAtOnceIsPairedWithNobodyForAWhile) {
+TEST_F(Matches, ASeatStaysWithTheGuestWhomTheRoomHasSeated) {
     config.maxRooms = 4;
-    Player flooder = newPlayer("a"), host = newPlayer("b"), guest = newPlayer("c"), later = newPlayer("d");
-    ask(flooder, "/room/thief/search");
-    const Json flooders = ask(flooder, "/room/thief/search");
-    // Neither is the host sent to the flooder's room as its guest, nor the flooder to the host's.
+    Player host = newPlayer("a"), first = newPlayer("b"), next = newPlayer("c");
     const Json hosted = ask(host, "/room/trade/search");
-    EXPECT_NE(ticketOf(hosted)["room"], ticketOf(flooders)["room"]);
-    EXPECT_NE(ticketOf(ask(flooder, "/room/thief/search"))["room"], ticketOf(hosted)["room"]);
-    now += 1;
-    expectSameRoom(ask(guest, "/room/thief/search"), hosted);
+    const std::string room = roomOf(hosted).id();
+    ASSERT_EQ(seat(room, host, "trade"), 200);
+    expectSameRoom(ask(first, "/room/thief/search"), hosted);
+    // The guest comes at once on its answer, and searches again a moment later.
+    EXPECT_EQ(seat(room, first, "thief"), 200);
+    now += 0.03;
+    EXPECT_NE(ticketOf(ask(first, "/room/thief/search"))["room"].asString(), room);
 
-    now += 10;
-    const Json next = ask(later, "/room/trade/search");
-    expectSameRoom(ask(flooder, "/room/thief/search"), next);
+    // So the seat is the first guest's for good: nobody else is sent to it, nor let in with it.
+    EXPECT_NE(ticketOf(ask(next, "/room/thief/search"))["room"].asString(), room);
+    EXPECT_EQ(seat(room, next, "thief"), 201);
+    EXPECT_EQ(seat(room, first, "thief"), 201) << "nor the first guest again, now that it has another seat";
+    master().reapRooms();
+    EXPECT_TRUE(roomOf(hosted).exists());
+    // The battle that the two played is theirs, and paid once.
+    EXPECT_EQ(codeOf(report("/inter/reward/chest/request", resultOf(room, "trade", host, next))), 203);
+    EXPECT_THAT(log.take(platform::log::Level::Warning), testing::ElementsAre(testing::HasSubstr("Paid nobody")));
+    const Json paid = report("/inter/reward/chest/request", resultOf(room, "trade", host, first));
+    EXPECT_EQ(codeOf(paid), 200);
+    EXPECT_GT(stateOf(host)["trophy_score"].asInt(), 0);
+    EXPECT_EQ(report("/inter/reward/chest/request", resultOf(room, "trade", host, first)), paid);
 }
 
-TEST_F(Matches, ARoomInWhichTheOtherPlayerMayBeIsLeftToPlayOn) {
-    Player leaver = newPlayer("a"), stayer = newPlayer("b"), trader = newPlayer("c"), thief = newPlayer("d");
-    // A host who searches again at once ends the room of a guest who has yet to come.
-    const StartedRoom early = roomOf(ask(leaver, "/room/trade/search"));
-    ask(stayer, "/room/thief/search");
-    ask(leaver, "/room/trade/search");
-    EXPECT_FALSE(early.exists());
+TEST_F(Matches, ASeatThatItsGuestGaveUpBeforeTheRoomAskedGoesToAnother) {
+    config.maxRooms = 4;
+    Player host = newPlayer("a"), first = newPlayer("b"), next = newPlayer("c");
+    const Json hosted = ask(host, "/room/trade/search");
+    const std::string room = roomOf(hosted).id();
+    expectSameRoom(ask(first, "/room/thief/search"), hosted);
+    ask(first, "/room/thief/search");
+    // The first guest's greeting reaches the room only now, after it has moved on: it cannot come any more.
+    EXPECT_EQ(seat(room, first, "thief"), 201);
+    const Json seated = ask(next, "/room/thief/search");
+    expectSameRoom(seated, hosted);
+    EXPECT_EQ(seat(room, first, "thief"), 201);
+    EXPECT_EQ(seat(room, next, "thief"), 200);
+    EXPECT_EQ(seat(room, host, "trade"), 200);
+    EXPECT_EQ(codeOf(report("/inter/reward/chest/request", resultOf(room, "trade", host, first))), 203);
+    EXPECT_THAT(log.take(platform::log::Level::Warning), testing::ElementsAre(testing::HasSubstr("Paid nobody")));
+    EXPECT_EQ(codeOf(report("/inter/reward/chest/request", resultOf(room, "trade", host, next))), 200);
+}
 
-    // Not so once the guest may have come and the battle begun, whichever of the two searches again.
+TEST_F(Matches, TheRoomSeatsNobodyButThoseWhomTheMasterSentToEachSeat) {
+    Player host = newPlayer("a"), guest = newPlayer("b"), stranger = newPlayer("c");
+    const std::string room = startMatch(host, guest);
+    const std::tuple<const Player*, const char*, const char*> strangers[]{
+        {&stranger, "thief", "a stranger in the guest's seat"},
+        {&stranger, "trade", "a stranger in the host's seat"},
+        {&guest, "trade", "the guest in the host's seat"},
+        {&host, "thief", "the host in the guest's seat"}};
+    for (const auto& [player, side, who] : strangers) EXPECT_EQ(seat(room, *player, side), 201) << who;
+    const Form guestsSeat{{"roomid", room}, {"aid", guest.alias}, {"side", "thief"}};
+    EXPECT_EQ(codeOf(report("/inter/room/seat", {{"roomid", room}, {"aid", ""}, {"side", "thief"}})), 203);
+    EXPECT_EQ(codeOf(report("/inter/room/seat", {{"roomid", "elsewhere"}, {"aid", guest.alias}, {"side", "thief"}})),
+              201);
+    EXPECT_EQ(codeOf(send("/inter/room/seat", guestsSeat, Port::Internal)), 203) << "without the password";
+    EXPECT_TRUE(send("/inter/room/seat", guestsSeat, Port::Client).isNull()) << "nor from the players' port";
+
+    // A host who has moved on does not come back to the room that plays on for their guest.
+    EXPECT_EQ(seat(room, guest, "thief"), 200);
+    ask(host, "/room/trade/search");
+    EXPECT_EQ(seat(room, host, "trade"), 201);
+    report("/inter/room/remove", {{"roomid", room}});
+    EXPECT_EQ(seat(room, guest, "thief"), 201) << "a room that is closing seats nobody";
+}
+
+TEST_F(Matches, APlayerWhoLeavesSomebodyWithoutAnOpponentIsPairedWithNobodyForAWhile) {
+    config.maxRooms = 6;
+    Player flooder = newPlayer("a"), host = newPlayer("b"), guest = newPlayer("c");
+    // A host alone in their room takes nothing from anybody when they search again.
+    ask(flooder, "/room/thief/search");
+    const Json alone = ask(flooder, "/room/thief/search");
+    expectSameRoom(ask(guest, "/room/trade/search"), alone);
+
+    // A host who leaves a guest who has come, however long after, is restless.
+    bothCome(roomOf(alone).id(), guest, flooder);
+    now += 3;
+    const Json flooders = ask(flooder, "/room/thief/search");
+    EXPECT_TRUE(roomOf(alone).exists()) << "it plays on for the guest";
+    // Neither is a host sent to the flooder's room as its guest, nor the flooder to a host's.
+    const Json hosted = ask(host, "/room/trade/search");
+    EXPECT_NE(ticketOf(hosted)["room"], ticketOf(flooders)["room"]);
+    EXPECT_EQ(seat(roomOf(hosted).id(), host, "trade"), 200);
+    EXPECT_NE(ticketOf(ask(flooder, "/room/thief/search"))["room"], ticketOf(hosted)["room"]);
+
+    now += 10;
+    expectSameRoom(ask(flooder, "/room/thief/search"), hosted);
+}
+
+TEST_F(Matches, ThoseWhoSearchAgainAfterTheirBattleIsPaidAreNotRestless) {
+    config.maxRooms = 4;
+    Player trader = newPlayer("a"), thief = newPlayer("b"), host = newPlayer("c"), guest = newPlayer("d");
+    const std::string room = startMatch(trader, thief);
+    bothCome(room, trader, thief);
+    ASSERT_EQ(codeOf(report("/inter/reward/chest/request", resultOf(room, "thief", trader, thief))), 200);
+    expectSameRoom(ask(thief, "/room/thief/search"), ask(host, "/room/trade/search"));
+    const Json next = ask(trader, "/room/trade/search");
+    expectSameRoom(ask(guest, "/room/thief/search"), next);
+}
+
+TEST_F(Matches, ARoomWhoseOtherPlayerHasComeIsLeftToPlayOn) {
+    Player leaver = newPlayer("a"), stayer = newPlayer("b"), trader = newPlayer("c"), thief = newPlayer("d");
+    // A host who searches again ends the room of a guest who has yet to come, however long after.
+    const Json early = ask(leaver, "/room/trade/search");
+    ask(stayer, "/room/thief/search");
+    EXPECT_EQ(seat(roomOf(early).id(), leaver, "trade"), 200);
+    now += 5;
+    ask(leaver, "/room/trade/search");
+    EXPECT_FALSE(roomOf(early).exists());
+
+    // Not so once the other has come and the battle may have begun, whichever of the two searches again, at once.
     const Json answer = ask(trader, "/room/trade/search");
     const std::string room = roomOf(answer).id();
     expectSameRoom(ask(thief, "/room/thief/search"), answer);
-    report("/inter/room/reset/connect", {{"roomid", room}});
-    now += 2;
+    bothCome(room, trader, thief);
     ask(trader, "/room/trade/search");
     ask(thief, "/room/thief/search");
     master().reapRooms();
@@ -260,13 +359,14 @@ TEST_F(Matches, ARoomInWhichTheOtherPlayerMayBeIsLeftToPlayOn) {
 
 TEST_F(Matches, TwoPlayersWhoMoveOnTogetherAgainAndAgainHoldOneRoom) {
     Player trader = newPlayer("a"), thief = newPlayer("b"), host = newPlayer("c"), guest = newPlayer("d");
-    // Each time, both come to their room, so that a battle may have begun, and then both search again.
+    // Each time, both come to their room and play their battle, and then both search again before it has closed.
     std::vector<StartedRoom> left;
     for (int round = 0; round < 4; ++round) {
         const Json answer = ask(trader, "/room/trade/search");
         ASSERT_EQ(codeOf(answer), 200) << round;
         expectSameRoom(ask(thief, "/room/thief/search"), answer);
-        report("/inter/room/reset/connect", {{"roomid", roomOf(answer).id()}});
+        bothCome(roomOf(answer).id(), trader, thief);
+        report("/inter/reward/chest/request", resultOf(roomOf(answer).id(), "trade", trader, thief));
         left.push_back(roomOf(answer));
         now += 2;
     }
@@ -296,6 +396,56 @@ TEST_F(Matches, ARoomThatDoesNotComeUpMeansABotOrElseNoOpponent) {
     EXPECT_EQ(codeOf(ask(player, "/room/trade/search")), 201);
 }
 
+TEST_F(Matches, ARoomThatEndsBeforeItListensMeansABotHoweverItLeftTheList) {
+    // Each search also takes the rooms that have ended off the list, the others' among them, while their players wait.
+    config.roomProgram = "/bin/false";
+    config.maxRooms = 64;
+    std::vector<Player> players;
+    for (int number = 0; number < 8; ++number) players.push_back(newPlayer(fmt::format("device-{}", number)));
+    master();
+    std::atomic<int> answered = 0, bots = 0;
+    std::vector<std::thread> searching;
+    for (Player& player : players) {
+        searching.emplace_back([&, &player = player] {
+            for (int search = 0; search < 12; ++search) {
+                const Json answer = ask(player, search % 2 == 0 ? "/room/trade/search" : "/room/thief/search");
+                ++answered;
+                bots += codeOf(answer) == 2002 ? 1 : 0;
+            }
+        });
+    }
+    for (std::thread& thread : searching) thread.join();
+    EXPECT_EQ(bots.load(), answered.load());
+    log.take(platform::log::Level::Warning);
+}
+
+TEST_F(Matches, ShortWaitsKeepToTheSteadyClockWhateverIsDoneToTheWallClock) {
+    config.maxRooms = 6;
+    for (const Instant shift : {-60.0, 60.0, 300.0}) {
+        restart();
+        Player flooder = newPlayer("a"), host = newPlayer("b"), guest = newPlayer("c"), other = newPlayer("d");
+        const Json hosted = ask(host, "/room/trade/search");
+        const std::string room = roomOf(hosted).id();
+        expectSameRoom(ask(guest, "/room/thief/search"), hosted);
+        bothCome(room, host, guest);
+        const Json waiting = ask(other, "/room/trade/search");
+        EXPECT_EQ(seat(roomOf(waiting).id(), other, "trade"), 200);
+        expectSameRoom(ask(flooder, "/room/thief/search"), waiting);
+        ask(flooder, "/room/thief/search");
+
+        wallClockShift += shift;
+        now += 3;
+        master().reapRooms();
+        EXPECT_TRUE(roomOf(hosted).exists()) << shift << ": a room lives its own time";
+        ask(host, "/room/trade/search");
+        EXPECT_TRUE(roomOf(hosted).exists()) << shift << ": the guest sits in battle";
+        now += 6.9;
+        EXPECT_NE(ticketOf(ask(flooder, "/room/thief/search"))["room"], ticketOf(waiting)["room"]) << shift;
+        now += 10;
+        expectSameRoom(ask(flooder, "/room/thief/search"), waiting);
+    }
+}
+
 TEST_F(Matches, AMatchIsCountedAndPaidOnceEvenAcrossARestart) {
     Player trader = newPlayer("a"), thief = newPlayer("b");
     edit(trader, [](Account& account) { account.trophies = 50; });
@@ -321,7 +471,9 @@ TEST_F(Matches, AMatchIsCountedAndPaidOnceEvenAcrossARestart) {
 TEST_F(Matches, AQuestReportCountsTheMatchOfItsOwnRoomOnceAndOnlyForItsTwoPlayers) {
     Player trader = newPlayer("a"), thief = newPlayer("b"), stranger = newPlayer("c");
     const std::string first = startMatch(trader, thief);
+    bothCome(first, trader, thief);
     now += kLongestBattle;
+    report("/inter/room/remove", {{"roomid", first}});
     const std::string second = startMatch(trader, thief);
     const auto reportFrom = [&](const std::string& room, const std::vector<std::string>& aliases, int count) {
         Form form = countsFor(aliases, count);

@@ -16,7 +16,18 @@ ScriptedHttp& ScriptedHttp::install() {
 
 std::shared_ptr<const http::Transfer> ScriptedHttp::send(const http::Request& request) {
     exchanges_.push_back({request, std::make_shared<http::Transfer>()});
+    for (const auto& [path, text] : standingAnswers_) {
+        if (request.url.find(path) != std::string::npos) *exchanges_.back().transfer = {true, "", text};
+    }
     return exchanges_.back().transfer;
+}
+
+void ScriptedHttp::answerAtOnce(const std::string& path, std::optional<std::string> text) {
+    if (text) {
+        standingAnswers_[path] = std::move(*text);
+    } else {
+        standingAnswers_.erase(path);
+    }
 }
 
 std::vector<http::Request> ScriptedHttp::sent(std::string_view path) const {

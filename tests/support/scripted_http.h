@@ -1,6 +1,8 @@
 #pragma once
 
+#include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -27,6 +29,9 @@ public:
     /// These end the oldest open request whose address holds `path`, and fail the test when there is none.
     void answer(std::string_view path, std::string text) { finish(path, {true, "", std::move(text)}); }
     void fail(std::string_view path) { finish(path, {true, "the line is dead", ""}); }
+    /// From now on every request whose address holds `path` is answered so as soon as it is sent; with nothing, such
+    /// requests wait for the test again.
+    void answerAtOnce(const std::string& path, std::optional<std::string> text);
 
     std::shared_ptr<const platform::http::Transfer> send(const platform::http::Request& request) override;
     void run(platform::Phase) override {}
@@ -35,6 +40,7 @@ private:
     void finish(std::string_view path, platform::http::Transfer outcome);
 
     std::vector<Exchange> exchanges_;
+    std::map<std::string, std::string> standingAnswers_;
 };
 
 }  // namespace duskwend

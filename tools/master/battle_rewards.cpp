@@ -113,7 +113,7 @@ Json handOutBot(Context& context, const Account& account, Side botSide, int map)
 Json requestBot(Context& context, Account& account) {
     // A client names its own side here, where a room names the bot's.
     const Side botSide = opposite(context.request.side("bottype"));
-    context.rooms.release(account.alias, context.instant);
+    context.rooms.release(account.alias, context.steady);
     return success(handOutBot(context, account, botSide, context.tables.mapOf(account.trophies)));
 }
 

@@ -21,6 +21,9 @@ struct Context {
     const Time now;
     /// The same moment as finely as the clock tells it.
     const Instant instant;
+    /// The moment on a clock that only moves forward, whatever is done to the wall clock, for the master's own short
+    /// waits: those of its rooms.
+    const Instant steady;
     const Config& config;
     const Tables& tables;
     const std::vector<Bot>& bundledBots;
@@ -31,6 +34,8 @@ struct Context {
     const bool mayUseRooms;
     /// Set by a search: the answer is held back until this room listens.
     std::shared_ptr<Room> awaitedRoom;
+    /// Whose seat there the answer gives.
+    std::string awaitedBy;
 };
 
 }  // namespace master

@@ -38,6 +38,11 @@ std::optional<Options> readOptions(const std::vector<std::string>& arguments) {
     return options.dataFolder.empty() ? std::nullopt : std::optional(options);
 }
 
+template <class Clock>
+double secondsOn() {
+    return std::chrono::duration<double>(Clock::now().time_since_epoch()).count();
+}
+
 /// Before any thread starts, so that all of them leave these signals to the main thread's wait.
 sigset_t holdStopSignals() {
     sigset_t signals;
@@ -61,10 +66,8 @@ void serve(const Options& options) {
     master::Listener rooms(master::Port::Internal, "127.0.0.1", config.internalPort);
     config.internalPort = rooms.port();
     platform::Assets assets;
-    master.emplace(
-        config, master::Tables::load(assets), master::loadBundledBots(assets),
-        [] { return std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count(); },
-        std::random_device()());
+    master.emplace(config, master::Tables::load(assets), master::loadBundledBots(assets),
+                   secondsOn<std::chrono::system_clock>, secondsOn<std::chrono::steady_clock>, std::random_device()());
 
     const auto answer = [&](const master::Request& request) { return master->answer(request); };
     clients.serve(answer);

@@ -17,7 +17,10 @@ class Master {
 public:
     using Clock = std::function<Instant()>;
 
-    Master(Config config, Tables tables, std::vector<Bot> bundledBots, Clock clock, std::uint32_t seed);
+    /// `wallClock` tells the time of day, for what is stored and shown; `steadyClock` only ever moves forward, by
+    /// the same seconds, and times the rooms' short waits, which a change of the wall clock must not move.
+    Master(Config config, Tables tables, std::vector<Bot> bundledBots, Clock wallClock, Clock steadyClock,
+           std::uint32_t seed);
 
     /// Nothing for a path that the request's port does not serve.
     std::optional<std::string> answer(const Request& request);
@@ -28,6 +31,7 @@ private:
     struct Outcome {
         std::optional<std::string> answer;
         std::shared_ptr<Room> awaitedRoom;
+        std::string awaitedBy;
     };
 
     Outcome carryOut(const Request& request, bool mayUseRooms);
@@ -35,7 +39,8 @@ private:
     const Config config_;
     const Tables tables_;
     const std::vector<Bot> bundledBots_;
-    const Clock clock_;
+    const Clock wallClock_;
+    const Clock steadyClock_;
     std::mutex mutex_;
     Database database_;
     Dice dice_;

@@ -58,23 +58,23 @@ void seatGuest(Context& context, Room& room, const std::string& guest) {
         "INSERT OR REPLACE INTO matches (room, map, trade_alias, thief_alias, made_at) VALUES (?, ?, ?, ?, ?)",
         {room.id, room.map, hostTrades ? room.hostAlias : guest, hostTrades ? guest : room.hostAlias, context.now});
     room.guestAlias = guest;
-    room.seatedAt = context.instant;
     room.wantsGuest = false;
 }
 
 std::shared_ptr<Room> findOrOpenRoom(Context& context, const Account& account, Side side, int map) {
-    if (std::shared_ptr<Room> room = context.rooms.findWaitingFor(account.alias, side, map, context.instant)) {
+    if (std::shared_ptr<Room> room = context.rooms.findWaitingFor(account.alias, side, map, context.steady)) {
         seatGuest(context, *room, account.alias);
         return room;
     }
-    return context.rooms.open(account.alias, side, map, context.tables.rankOf(account.trophies), context.instant);
+    return context.rooms.open(account.alias, side, map, context.tables.rankOf(account.trophies), context.steady);
 }
 
 Json search(Context& context, const Account& account, Side side) {
     const int map = context.tables.mapOf(account.trophies);
-    context.rooms.reap(context.instant);
-    context.rooms.release(account.alias, context.instant);
+    context.rooms.reap(context.steady);
+    context.rooms.release(account.alias, context.steady);
     if (context.mayUseRooms) context.awaitedRoom = findOrOpenRoom(context, account, side, map);
+    context.awaitedBy = account.alias;
     if (!context.awaitedRoom)
         return answerWith(Code::BotInsteadOfRoom, handOutBot(context, account, opposite(side), map));
 
@@ -102,6 +102,13 @@ Json noteHostConnected(Context& context) {
     return success();
 }
 
+Json seatPlayer(Context& context) {
+    const bool isTheirs =
+        Rooms::seat(requestedRoom(context), context.request.text("aid"), context.request.side("side"));
+    require(isTheirs, Code::NothingThere);
+    return success();
+}
+
 Json giveRoomABot(Context& context) {
     const std::string& alias = context.request.text("aid");
     const Side botSide = context.request.side("bottype");
@@ -111,12 +118,15 @@ Json giveRoomABot(Context& context) {
     room.wantsGuest = false;
     room.hasHadBot = true;
     Json answer = handOutBot(context, loadAccount(context.database, alias), botSide, room.map);
-    answer.set("join_status", room.guestAlias.empty() ? 0 : 1);
+    // Whether the other player holds a seat here that they have not come to yet.
+    const bool otherIsOnTheWay = alias == room.hostAlias ? !room.guestAlias.empty() && !room.guestHasCome
+                                                         : !room.hostHasConnected && !room.hostHasMovedOn;
+    answer.set("join_status", otherIsOnTheWay ? 1 : 0);
     return success(answer);
 }
 
 Json removeRoom(Context& context) {
-    Rooms::close(requestedRoom(context), context.instant);
+    Rooms::close(requestedRoom(context), context.steady);
     return success();
 }
 
@@ -185,6 +195,7 @@ Json rewardMatch(Context& context) {
     storeAccount(context.database, winner);
     storeAccount(context.database, loser);
     context.database.run("UPDATE matches SET reward = ? WHERE room = ?", {answer.dump(), match.room});
+    if (const std::shared_ptr<Room> room = context.rooms.find(match.room)) room->isPaid = true;
     return answer;
 }
 

@@ -11,6 +11,8 @@ Json searchAsThief(Context& context, Account& account);
 
 // The requests of a room.
 Json noteHostConnected(Context& context);
+/// Whether the room may seat the player on that side: 201 for anyone but the one whom the master sent there.
+Json seatPlayer(Context& context);
 Json giveRoomABot(Context& context);
 Json removeRoom(Context& context);
 Json saveRecord(Context& context);

@@ -15,15 +15,13 @@ constexpr Instant kSecondsToExit = 5;
 /// A host connects two seconds after its answer, and an empty room closes after five. A guest, who needs two seconds
 /// as well, is not sent after a host who may have given up.
 constexpr Instant kSecondsForHostToConnect = 3;
-/// A client waits two seconds after its answer before it connects, so a guest seated more recently is not there yet,
-/// and no battle has begun.
-constexpr Instant kSecondsBeforeGuestConnects = 2;
-
 /// Longer than a host waits for its guest before it asks for a bot, so that a restless host's room has none.
 constexpr Instant kSecondsRestless = 10;
 
-bool guestMayBeThere(const Room& room, Instant now) {
-    return !room.guestAlias.empty() && now - room.seatedAt >= kSecondsBeforeGuestConnects;
+/// Whether the match of the room is still to be played, so that a player who leaves it now may leave somebody without
+/// an opponent.
+bool isStillToBePlayed(const Room& room) {
+    return !room.isPaid && !room.isClosing;
 }
 
 }  // namespace
@@ -86,36 +84,50 @@ int Rooms::countInUse() const {
     return static_cast<int>(std::ranges::count(rooms_, false, &Room::isClosing));
 }
 
+bool Rooms::seat(Room& room, const std::string& alias, Side side) {
+    if (room.isClosing || alias.empty()) return false;
+    if (side == room.hostSide) {
+        if (alias != room.hostAlias || room.hostHasMovedOn) return false;
+        room.hostHasConnected = true;
+        return true;
+    }
+    if (alias != room.guestAlias || room.guestHasMovedOn) return false;
+    room.guestHasCome = true;
+    return true;
+}
+
 void Rooms::release(const std::string& alias, Instant now) {
     std::erase_if(rooms_, [&](const std::shared_ptr<Room>& room) {
         if (room->hostAlias != alias || room->hostHasMovedOn) return false;
-        if (guestMayBeThere(*room, now)) {
+        if (isStillToBePlayed(*room) && !room->guestAlias.empty()) restless_[alias] = now;
+        if (room->guestHasCome) {
             moveOn(*room, room->hostHasMovedOn, now);
             return false;
         }
-        // Stopped here rather than left to close, so that its port and its place under the limit are free at once.
+        // No guest is there, and none can come once it has stopped. It is stopped here rather than left to close, so
+        // that its port and its place under the limit are free at once.
+        room->hostHasMovedOn = true;
         room->wantsGuest = false;
         room->process->stop();
-        const bool wasJustOpened = now - room->openedAt < kSecondsBeforeGuestConnects;
-        if (!room->guestAlias.empty() || (wasJustOpened && !room->hostHasConnected)) restless_[alias] = now;
         return true;
     });
     for (const std::shared_ptr<Room>& room : rooms_) {
         if (room->guestAlias != alias || room->guestHasMovedOn) continue;
-        if (guestMayBeThere(*room, now)) {
+        if (isStillToBePlayed(*room)) restless_[alias] = now;
+        if (room->guestHasCome) {
             moveOn(*room, room->guestHasMovedOn, now);
             continue;
         }
-        // The match stays on record until another guest is seated, so that the host is still paid if this one comes
-        // after all with the ticket that it was given.
+        // The room has not asked for this player, and will be told no if it does, so the seat is free for another
+        // guest. The match stays on record until one is seated.
         room->guestAlias.clear();
         room->wantsGuest = !room->hasHadBot && !room->isClosing;
-        restless_[alias] = now;
     }
 }
 
 void Rooms::moveOn(Room& room, bool& hasMovedOn, Instant now) {
-    // The battle may have begun, so the room plays on for the other player, but it is no longer this one's. Once both
+    // The other player has come and the battle may have begun, so the room plays on for them, but it is no longer this
+    // one's. Once both
     // have gone it is of use to nobody, and has only a moment to send what it owes.
     hasMovedOn = true;
     if (room.hostHasMovedOn && room.guestHasMovedOn) close(room, now);

@@ -97,6 +97,7 @@ constexpr Route kClientRoutes[] = {
 
 constexpr Route kInternalRoutes[] = {
     {"/inter/room/reset/connect", room<noteHostConnected>},
+    {"/inter/room/seat", room<seatPlayer>},
     {"/inter/room/remove", room<removeRoom>},
     {"/inter/record/reqbot", room<giveRoomABot>},
     {"/inter/record/save", room<saveRecord>},

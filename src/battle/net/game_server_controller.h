@@ -1,10 +1,13 @@
 #pragma once
 
 #include <array>
+#include <map>
 
 #include "battle/net/player_data.h"
 #include "battle/net/seat_ticket.h"
 #include "battle/units/character_types.h"
+#include "data/card_total_data_manager.h"
+#include "platform/net/fault_log.h"
 #include "platform/net/manager.h"
 #include "shell/prelude.h"
 
@@ -69,10 +72,14 @@ public:
     /// Opens the room that the program's arguments describe (position 0 is the program). Throws an Error when
     /// they are malformed or the port is taken.
     void f_Public_StartServer(const std::vector<std::string>& arguments);
-    /// Seats a player who has introduced themselves, on the side, with the level and the cards that the ticket of their
-    /// greeting gives, and sets their `m_MyPlayerData` to what the opponent will be shown. Anyone else is dropped, and
-    /// a BadMessage says why.
-    bool f_Public_ClientRequest_Admit(cPlayer& player, const PLAYER_DATA& playerData);
+    /// A player has introduced themselves. One whose greeting's ticket gives them a free seat is seated once the
+    /// master server says that the seat is still theirs (`f_Public_GameServerRequest_SeatAnswered`), on the side, with
+    /// the level and the cards that the ticket gives; their `m_MyPlayerData` is then what the opponent will be shown.
+    /// Anyone else is dropped, and a BadMessage says why.
+    void f_Public_ClientRequest_Admit(cPlayer& player, const PLAYER_DATA& playerData);
+    /// The master server's word on the seat of the player of that connection: only the player whom it sent to a seat,
+    /// and who has not moved on since, may take it, so that no seat is ever held by one and promised to another.
+    void f_Public_GameServerRequest_SeatAnswered(platform::net::ConnectionId connection, bool isTheirs);
     void f_Public_ClientRequest_ChangeScene();
     void f_Public_ClientRequest_SpawnTrader();
     /// The master server's answer to the bot request: "null" for both texts when it has none.
@@ -130,6 +137,12 @@ public:
 private:
     enum class RECONNECTION { NONE, CONNECTING, CONNECTED };
 
+    /// A player whose seat the room has asked the master server about, and the deck that they may fight with.
+    struct SEAT_CLAIM {
+        Handle<cPlayer> m_Player;
+        cCardTotalDataManager m_Deck;
+    };
+
     /// One side of the match, as the room admitted it.
     struct SEAT {
         PLAYER_DATA m_PlayerData;
@@ -157,6 +170,7 @@ private:
                                           const PLAYER_DATA& playerData) const;
     /// Drops the connection, and throws a BadMessage that says why, when `refusal` is not empty.
     void f_Private_DropUnless(platform::net::ConnectionId connection, std::string_view refusal);
+    void f_Private_TakeSeat(cPlayer& player, const SEAT_TICKET& ticket, cCardTotalDataManager deck);
     void f_Private_CloseRoom();
     /// A battle that is over holds the room open until its result is out and its quests are counted, or given up.
     bool f_Private_IsStillPaying() const { return m_IsBattleOver && !(m_IsResultSent && m_IsQuestReportSettled); }
@@ -186,6 +200,10 @@ private:
     /// In the order in which they started.
     std::vector<Handle<cPlayer>> m_AllPlayerList;
     std::array<SEAT, 2> m_Seats;
+    /// Those who wait for the master server's word on their seat, by connection.
+    std::map<platform::net::ConnectionId, SEAT_CLAIM> m_SeatClaims;
+    /// Players whom the master server turns away hold real tickets, and may come back as often as they like.
+    platform::net::FaultLog m_SeatRefusals{"Players whom the master sent elsewhere keep coming; no more are logged"};
     /// Admitted players who are still connected.
     int m_CountClientConnect = 0;
     int m_ClientRequestSpawnTrader = 0;

@@ -108,16 +108,47 @@ void cNetworkGameServerController::f_Private_ReadArguments(const std::vector<std
     m_RankID = arguments[RANK];
 }
 
-bool cNetworkGameServerController::f_Public_ClientRequest_Admit(cPlayer& player, const PLAYER_DATA& playerData) {
+void cNetworkGameServerController::f_Public_ClientRequest_Admit(cPlayer& player, const PLAYER_DATA& playerData) {
     const ConnectionId connection = player.identity()->owner();
+    // One who has introduced themselves waits for the master server's word, and what they say meanwhile changes
+    // nothing, as it changes nothing once they sit.
+    if (m_SeatClaims.contains(connection)) return;
     const std::optional<SEAT_TICKET> ticket = f_Private_TicketOf(connection);
     f_Private_DropUnless(connection, f_Private_RefuseSeat(ticket, playerData));
+    // Judged now, so that a deck that is no card list is this message's fault and the player may introduce themselves
+    // again.
+    cCardTotalDataManager deck = f_LegalDeck(playerData.m_SelectedTroops, ticket->m_Cards);
+    // A ticket shows whom the master sent, but not whether they have moved on since and the seat gone to another: only
+    // the master knows that, so it is asked, once for each connection, and its word is final.
+    m_SeatClaims.emplace(connection, SEAT_CLAIM{&player, std::move(deck)});
+    cNetworkMasterServerRequestPackageHandler::Instance()->f_Public_GSRMS_SeatPlayer(
+        m_RoomID, ticket->m_AliasID, ticket->m_JobType, static_cast<std::uint32_t>(connection));
+}
 
-    const JOB_TYPE side = ticket->m_JobType;
-    cCardTotalDataManager& deck = f_Battle_RoomDeck(side) = f_LegalDeck(playerData.m_SelectedTroops, ticket->m_Cards);
-    player.m_MyPlayerData = f_FitToPassOn(*ticket, deck.f_Public_GetSavingString());
+void cNetworkGameServerController::f_Public_GameServerRequest_SeatAnswered(ConnectionId connection, bool isTheirs) {
+    auto claim = m_SeatClaims.extract(connection);
+    if (claim.empty() || !claim.mapped().m_Player) return;
+    SEAT_CLAIM& seatClaim = claim.mapped();
+    const std::optional<SEAT_TICKET> ticket = f_Private_TicketOf(connection);
+    // Another connection of the same player may have taken the seat meanwhile.
+    const std::string_view refusal =
+        isTheirs ? f_Private_RefuseTicket(ticket) : "the master server has not given it that seat, or no longer does";
+    if (!refusal.empty()) {
+        drop(connection);
+        m_SeatRefusals.warning("the client has no seat in this room: {}", refusal);
+        return;
+    }
+    f_Private_TakeSeat(*seatClaim.m_Player, *ticket, std::move(seatClaim.m_Deck));
+}
+
+void cNetworkGameServerController::f_Private_TakeSeat(cPlayer& player, const SEAT_TICKET& ticket,
+                                                      cCardTotalDataManager deck) {
+    const ConnectionId connection = player.identity()->owner();
+    const JOB_TYPE side = ticket.m_JobType;
+    player.m_MyPlayerData = f_FitToPassOn(ticket, deck.f_Public_GetSavingString());
+    f_Battle_RoomDeck(side) = std::move(deck);
     f_Private_Seat(side) = {player.m_MyPlayerData, connection};
-    if (side == JOB_TYPE::PROTECTOR) f_Battle_SetTraderLevel(ticket->m_PlayerLevel);
+    if (side == JOB_TYPE::PROTECTOR) f_Battle_SetTraderLevel(ticket.m_PlayerLevel);
     admit(connection);
 
     log::info("A client has connected: m_CountClientConnect = {}", ++m_CountClientConnect);
@@ -125,7 +156,7 @@ bool cNetworkGameServerController::f_Public_ClientRequest_Admit(cPlayer& player,
         log::info("Host connect to server: Time = {}", world().clock().unscaledNow());
         cNetworkMasterServerRequestPackageHandler::Instance()->f_Public_GSRMS_HostConnected(m_RoomID);
     }
-    return true;
+    player.f_Public_ServerCallback_Seated();
 }
 
 /// A seat is for whoever shows the master server's ticket to it: the host's side for the host alone, the other for
@@ -168,6 +199,7 @@ void cNetworkGameServerController::onServerConnect(ConnectionId connection) {
 }
 
 void cNetworkGameServerController::onServerDisconnect(ConnectionId connection) {
+    m_SeatClaims.erase(connection);
     if (std::ranges::find(m_Seats, connection, &SEAT::m_Connection) == m_Seats.end()) return;
     log::info("A client has disconnected: m_CountClientConnect = {}", m_CountClientConnect);
     --m_CountClientConnect;

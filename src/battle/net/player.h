@@ -64,6 +64,10 @@ public:
     void f_Public_ServerRequest_DestroyCharacter(NodeRef charGO);
     void f_Public_ServerRequest_TraderLevel(int traderLevel);
 
+    /// In the room: the player has taken their seat. What they asked for while the room waited for the master server's
+    /// word on it is done now.
+    void f_Public_ServerCallback_Seated();
+
     /// The local player leaves the room and forgets the battle's mode and deck.
     void f_Public_CancelSearch();
     /// The local player leaves the room.
@@ -101,7 +105,8 @@ private:
 
     bool m_IsQuit = false;
     bool m_IsAdmitted = false;
-    // Each of the room's two gates counts a player once.
+    // Each of the room's two gates counts a player once, and counts one who asked before they were seated as soon as
+    // they are.
     bool m_HasRequestedScene = false;
     bool m_HasRequestedTrader = false;
     // Until these times the room passes over another such command.

@@ -23,18 +23,23 @@ bool f_TakeTurn(float& nextTime, float interval) {
 }  // namespace
 
 void cPlayer::Cmd_PlayerTroop(const PLAYER_DATA& playerData) {
-    if (m_IsAdmitted) return;
-    m_IsAdmitted = cNetworkGameServerController::Instance()->f_Public_ClientRequest_Admit(*this, playerData);
+    if (!m_IsAdmitted) cNetworkGameServerController::Instance()->f_Public_ClientRequest_Admit(*this, playerData);
+}
+
+void cPlayer::f_Public_ServerCallback_Seated() {
+    m_IsAdmitted = true;
+    if (m_HasRequestedScene) cNetworkGameServerController::Instance()->f_Public_ClientRequest_ChangeScene();
+    if (m_HasRequestedTrader) startRoutine(f_Private_WaitServerAndLoadGO());
 }
 
 void cPlayer::Cmd_RequestChangeScene() {
-    if (!m_IsAdmitted || std::exchange(m_HasRequestedScene, true)) return;
-    cNetworkGameServerController::Instance()->f_Public_ClientRequest_ChangeScene();
+    if (!std::exchange(m_HasRequestedScene, true) && m_IsAdmitted) {
+        cNetworkGameServerController::Instance()->f_Public_ClientRequest_ChangeScene();
+    }
 }
 
 void cPlayer::Cmd_RequestSpawnTrader() {
-    if (!m_IsAdmitted || std::exchange(m_HasRequestedTrader, true)) return;
-    startRoutine(f_Private_WaitServerAndLoadGO());
+    if (!std::exchange(m_HasRequestedTrader, true) && m_IsAdmitted) startRoutine(f_Private_WaitServerAndLoadGO());
 }
 
 Routine cPlayer::f_Private_WaitServerAndLoadGO() {

@@ -2,6 +2,7 @@
 
 #include "battle/net/game_server_controller.h"
 #include "net/master/answer.h"
+#include "platform/core/parse_number.h"
 #include "platform/services/device.h"
 #include "shell/log.h"
 
@@ -62,6 +63,15 @@ void Handler::f_CallBack_GSR_RequestChestReward(const cRequestDataBase& requestD
         winningSide, hasEgg ? answer["chtid"].asInt() : noEgg, hasEgg ? answer["chtkey"].asString() : "none",
         hasEgg ? minutes * k_SecondsPerMinute : 0, answer["slot"].asInt(), winner.m_Total, winner.m_Change,
         loser.m_Total, loser.m_Change);
+}
+
+void Handler::f_CallBack_GSR_SeatPlayer(const cRequestDataBase& requestData, const std::string& result) {
+    const cAnswer answer(__func__, requestData, result);
+    const std::optional<std::uint32_t> connection =
+        platform::parseNumber<std::uint32_t>(requestData.m_Args[0]._string());
+    // No answer, or any but a yes, seats nobody.
+    cNetworkGameServerController::Instance()->f_Public_GameServerRequest_SeatAnswered(
+        platform::net::ConnectionId{connection.value_or(0)}, answer._code() == RESPONSE_TYPE::SUCCESS);
 }
 
 void Handler::f_CallBack_GSR_ExitServer(const cRequestDataBase&, const std::string& result) {

@@ -27,14 +27,15 @@ void Handler::f_Private_Request(REQUEST_PACKAGE_TYPE type, Builder builder, ANSW
     if (!m_NetworkMasterServerRequestPackage) throw platform::Error("{} before OnInit", f_RequestName(type));
     // Before the duplicate check: a player who taps again while the first request hangs is warned again.
     if (f_IsWatched(type)) cNetworkExpireController::Instance()->f_Public_Request_Start(type);
-    f_Private_Cache_Clean(type);
-    if (f_Private_Cache_CheckRequesting(type)) return;
+    const bool isCached = !f_IsSentForEachPlayer(type);
+    if (isCached) f_Private_Cache_Clean(type);
+    if (isCached && f_Private_Cache_CheckRequesting(type)) return;
 
     CallBackFunc_ServerDetailReturn callback;
     if (handler) callback = std::bind_front(handler, this);
     const RequestRef request =
         std::invoke(builder, *m_NetworkMasterServerRequestPackage, type, parameters..., callback);
-    m_CachedRequestDataList.push_back({type, request, true});
+    if (isCached) m_CachedRequestDataList.push_back({type, request, true});
 }
 
 void Handler::f_Public_ClientRequest_LoginToMasterServer(bool useOldVersion, bool isOtherDevice) {
@@ -241,6 +242,12 @@ void Handler::f_Public_GSRMS_RequestChestReward(JOB_TYPE winnerJobType, int mapI
 
 void Handler::f_Public_GSRMS_CountEnergySearch() {
     f_Private_Request(HTTP_GSR_COUNT_ENERGY_SEARCH, &Package::f_Public_GSR_CountEnergySearch, nullptr);
+}
+
+void Handler::f_Public_GSRMS_SeatPlayer(const std::string& roomID, const std::string& userAliasID, JOB_TYPE side,
+                                        std::uint32_t connection) {
+    f_Private_Request(HTTP_GSR_SEAT_PLAYER, &Package::f_Public_GSR_SeatPlayer, &Handler::f_CallBack_GSR_SeatPlayer,
+                      roomID, userAliasID, side, connection);
 }
 
 }  // namespace duskwend

@@ -47,7 +47,7 @@ void Handler::f_CallBack_NetworkControl_General(bool isNetworkSuccess, const Req
     }
 
     log::warning("Can't not connect to server, error = {}", result);
-    const bool wasAwaited = f_Private_Cache_CheckRequesting(type);
+    const bool wasAwaited = f_IsSentForEachPlayer(type) || f_Private_Cache_CheckRequesting(type);
     // It stays in flight meanwhile, so that nothing sends a second one beside it.
     if (wasAwaited && f_IsKeptInternalRequest(type) && !m_IsResendingStopped) {
         startRoutine(f_Callback_ResendKeptRequest(requestDataBase), k_ResendRoutine);

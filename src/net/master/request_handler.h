@@ -87,6 +87,10 @@ public:
     void f_Public_GSRMS_RequestChestReward(JOB_TYPE winnerJobType, int mapID, const std::string& roomID,
                                            bool thiefDisconnect, bool tradeDisconnect);
     void f_Public_GSRMS_CountEnergySearch();
+    /// Asks whether the room may seat the player of that connection on the side that their ticket gives. Sent for
+    /// each player on its own, and answered to the room manager either way.
+    void f_Public_GSRMS_SeatPlayer(const std::string& roomID, const std::string& userAliasID, JOB_TYPE side,
+                                   std::uint32_t connection);
     /// The room has run out of time to wait: what is still to be sent again is dropped, and what is under way is
     /// handled as a refusal if it fails.
     void f_Public_GSRMS_StopResending();
@@ -159,6 +163,7 @@ private:
     ANSWER f_CallBack_GSR_ExitServer;
     ANSWER f_CallBack_GSR_QuestAndAchievement;
     ANSWER f_CallBack_GSR_RequestChestReward;
+    ANSWER f_CallBack_GSR_SeatPlayer;
 
     void f_Private_SearchAnswer(std::string_view handlerName, const cRequestDataBase& requestData,
                                 const std::string& result);

@@ -323,4 +323,11 @@ RequestRef Package::f_Public_GSR_CountEnergySearch(TYPE requestType, CALLBACK ca
     return f_Private_Build(__func__, requestType, callbackFunc);
 }
 
+RequestRef Package::f_Public_GSR_SeatPlayer(TYPE requestType, const std::string& roomID, const std::string& userAliasID,
+                                            JOB_TYPE side, std::uint32_t connection, CALLBACK callbackFunc) {
+    return f_Private_Build(__func__, requestType, callbackFunc,
+                           {{"pwd", f_Password()}, {"roomid", roomID}, {"aid", userAliasID}, {"side", f_Text(side)}},
+                           {std::to_string(connection)});
+}
+
 }  // namespace duskwend

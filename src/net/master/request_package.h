@@ -87,6 +87,9 @@ public:
                                         bool thiefDisconnect, bool tradeDisconnect, const std::string& tradeAliasID,
                                         const std::string& thiefAliasID, CALLBACK callbackFunc);
     RequestRef f_Public_GSR_CountEnergySearch(TYPE requestType, CALLBACK callbackFunc);
+    /// Its context is the player's connection to the room.
+    RequestRef f_Public_GSR_SeatPlayer(TYPE requestType, const std::string& roomID, const std::string& userAliasID,
+                                       JOB_TYPE side, std::uint32_t connection, CALLBACK callbackFunc);
 
     /// Sends a record again, under its old request id.
     void f_Public_Retry(TYPE requestPackageType, const RequestRef& requestDataBase);

@@ -54,6 +54,7 @@ constexpr CATALOGUE_ROW k_Catalogue[] = {
     {HTTP_GSR_HOST_CONNECTED, "HTTP_GSR_HOST_CONNECTED", "/inter/room/reset/connect"},
     {HTTP_GSR_QUEST_AND_ACHIEVEMENT, "HTTP_GSR_QUEST_AND_ACHIEVEMENT", "/inter/quest/update"},
     {HTTP_GSR_COUNT_ENERGY_SEARCH, "HTTP_GSR_COUNT_ENERGY_SEARCH", "/inter/count/search"},
+    {HTTP_GSR_SEAT_PLAYER, "HTTP_GSR_SEAT_PLAYER", "/inter/room/seat"},
 };
 
 CATALOGUE_ROW f_Row(REQUEST_PACKAGE_TYPE type) {
@@ -72,7 +73,11 @@ std::string_view f_RequestPath(REQUEST_PACKAGE_TYPE type) {
 }
 
 bool f_IsInternalRequest(REQUEST_PACKAGE_TYPE type) {
-    return type >= HTTP_GSR_SAVE_RECORD && type <= HTTP_GSR_COUNT_ENERGY_SEARCH;
+    return type >= HTTP_GSR_SAVE_RECORD && type <= HTTP_GSR_SEAT_PLAYER;
+}
+
+bool f_IsSentForEachPlayer(REQUEST_PACKAGE_TYPE type) {
+    return type == HTTP_GSR_SEAT_PLAYER;
 }
 
 bool f_IsKeptInternalRequest(REQUEST_PACKAGE_TYPE type) {

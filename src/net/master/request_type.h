@@ -45,6 +45,8 @@ enum class REQUEST_PACKAGE_TYPE {
     HTTP_GSR_HOST_CONNECTED = 37,
     HTTP_GSR_QUEST_AND_ACHIEVEMENT = 38,
     HTTP_GSR_COUNT_ENERGY_SEARCH = 39,
+    /// Whether the room may seat a player who shows a ticket: the master says yes only to the one it sent there.
+    HTTP_GSR_SEAT_PLAYER = 40,
 };
 
 /// The member's name, for log lines.
@@ -53,6 +55,9 @@ std::string_view f_RequestName(REQUEST_PACKAGE_TYPE type);
 std::string_view f_RequestPath(REQUEST_PACKAGE_TYPE type);
 /// True for the requests of a game-server instance, which go to the internal port.
 bool f_IsInternalRequest(REQUEST_PACKAGE_TYPE type);
+/// True for the requests that a room sends for each player on their own, so that several may be on their way at
+/// once: none waits for another's answer, and none is dropped for another.
+bool f_IsSentForEachPlayer(REQUEST_PACKAGE_TYPE type);
 /// True for a room's requests whose loss would cost its players what they won: the quest report, which counts their
 /// quests and achievements, and the reward request. A room sends them again until they are answered.
 bool f_IsKeptInternalRequest(REQUEST_PACKAGE_TYPE type);

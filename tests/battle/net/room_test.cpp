@@ -26,10 +26,13 @@ using enum CHAR_CARD_ID;
 using enum JOB_TYPE;
 using SPELL_CARD_ID::S001_STONE_RAIN;
 using SPELL_CARD_ID::S003_HEAL;
+using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::SizeIs;
+
+constexpr const char* k_Seat = "/inter/room/seat";
 
 const std::vector<std::string> k_CommandLine{"room",  "--room", "r7",     "--port", "0",      "--side", "trade",
                                              "--map", "1",      "--host", "ann",    "--rank", "2"};
@@ -118,7 +121,12 @@ protected:
     }
     static cNetworkGameServerController& room() { return *cNetworkGameServerController::Instance(); }
 
-    ScriptedHttp& http = ScriptedHttp::install();
+    /// The master sent every player with an honest ticket, and none of them has moved on since.
+    ScriptedHttp& http = []() -> ScriptedHttp& {
+        ScriptedHttp& line = ScriptedHttp::install();
+        line.answerAtOnce(k_Seat, R"({"code": 200})");
+        return line;
+    }();
     std::list<MatchPuppet> puppets;
     MatchPuppet* ann = nullptr;
     MatchPuppet* bob = nullptr;
@@ -264,6 +272,86 @@ INSTANTIATE_TEST_SUITE_P(
         SeatCase{"InTheHostsTakenSeat", [] { return sealedTicket(honestTicket(host(), "r7")); }, host(),
                  "seat is taken"}),
     [](const auto& info) { return info.param.name; });
+
+struct MastersWord {
+    const char* name;
+    /// Ends the room's question about the guest's seat.
+    std::function<void(ScriptedHttp&)> answer;
+    bool seats;
+};
+
+class SeatOnTheMastersWord : public RoomTest, public testing::WithParamInterface<MastersWord> {};
+
+TEST_P(SeatOnTheMastersWord, SeatsTheGuestOnlyWhenTheMasterSaysTheSeatIsTheirs) {
+    open();
+    http.answerAtOnce(k_Seat, std::nullopt);
+    ann = &join(host());
+    http.answer(k_Seat, R"({"code": 200})");
+    exchange();
+    bob = &join(guest());
+    // Whatever it asks for meanwhile waits for the master's word.
+    for (MatchPuppet* puppet : {ann, bob}) puppet->command(cPlayer::kCmdCmd_RequestChangeScene);
+    exchange();
+    const auto asked = http.sent(k_Seat);
+    ASSERT_THAT(asked, SizeIs(2));
+    for (const auto& [name, value] : {std::pair("roomid", "r7"), std::pair("aid", "bob"), std::pair("side", "thief")}) {
+        EXPECT_EQ(*asked[1].form.find(name), value) << name;
+    }
+    EXPECT_EQ(ann->scene(), "");
+    EXPECT_EQ(room().f_Public_GetPlayerData(ATTACKER).m_AliasID, "");
+
+    GetParam().answer(http);
+    exchange();
+    EXPECT_EQ(bob->wasDropped(), !GetParam().seats);
+    EXPECT_EQ(room().f_Public_GetPlayerData(ATTACKER).m_AliasID, GetParam().seats ? "bob" : "");
+    EXPECT_EQ(ann->scene(), GetParam().seats ? "action_phase_map01" : "");
+    const auto warnings = logged.take(platform::log::Level::Warning);
+    if (GetParam().seats) {
+        EXPECT_THAT(warnings, IsEmpty());
+        return;
+    }
+    EXPECT_THAT(warnings, Contains(HasSubstr("has not given it that seat")));
+
+    // The seat stays free for the guest whom the master sent instead.
+    http.answerAtOnce(k_Seat, R"({"code": 200})");
+    const PLAYER_DATA other{"cid", guest().m_SelectedTroops, ATTACKER, 2, "Cid", 40};
+    MatchPuppet& next = join(other);
+    next.command(cPlayer::kCmdCmd_RequestChangeScene);
+    exchange();
+    EXPECT_EQ(next.scene(), "action_phase_map01");
+    EXPECT_EQ(room().f_Public_GetPlayerData(ATTACKER).m_AliasID, "cid");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Room, SeatOnTheMastersWord,
+    testing::Values(MastersWord{"Yes", [](ScriptedHttp& http) { http.answer(k_Seat, R"({"code": 200})"); }, true},
+                    MastersWord{"No", [](ScriptedHttp& http) { http.answer(k_Seat, R"({"code": 201})"); }, false},
+                    MastersWord{"NoAnswer", [](ScriptedHttp& http) { http.fail(k_Seat); }, false}),
+    [](const auto& info) { return info.param.name; });
+
+TEST_F(RoomTest, AsksTheMasterOnceForEachConnectionAndForgetsOneThatLeaves) {
+    open();
+    http.answerAtOnce(k_Seat, std::nullopt);
+    ann = &join(host());
+    ann->introduce(host());
+    exchange();
+    EXPECT_THAT(http.sent(k_Seat), SizeIs(1)) << "a second introduction asks nothing more";
+    ann->leave();
+    exchange();
+    http.answer(k_Seat, R"({"code": 200})");
+    exchange();
+    EXPECT_EQ(room().f_Public_GetPlayerData(PROTECTOR).m_AliasID, "") << "nobody sits for a connection that has gone";
+
+    // The same player on two connections at once: the master says yes to both, and the room seats the first.
+    MatchPuppet& first = join(host());
+    MatchPuppet& second = join(host());
+    http.answer(k_Seat, R"({"code": 200})");
+    http.answer(k_Seat, R"({"code": 200})");
+    exchange();
+    EXPECT_FALSE(first.wasDropped());
+    EXPECT_TRUE(second.wasDropped());
+    EXPECT_THAT(logged.take(platform::log::Level::Warning), ElementsAre(HasSubstr("seat is taken")));
+}
 
 TEST_F(RoomTest, StrangersWhoKeepComingBackKeepNeitherPlayerOut) {
     open();

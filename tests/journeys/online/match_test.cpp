@@ -368,6 +368,46 @@ TEST_F(OnlineMatch, TellsBothPlayersWhenTheRoomHasDied) {
     protector->waitForState(GAME_STATE::MAIN_MENU);
 }
 
+TEST_F(OnlineMatch, AGuestWhoSitsAtOnceAndSearchesAgainKeepsItsSeatAndItsBattleIsPaid) {
+    open({.wayPoints = 3});
+    protector->search(PROTECTOR);
+    protector->waitUntil("a room", [&] { return !master->rooms().empty(); });
+    PuppetAccount quick(*master), next(*master);
+    master->execute(
+        fmt::format("UPDATE accounts SET trophies = {} WHERE alias = '{}'", kTrophiesBefore, quick.alias()));
+    const int port = quick.search(ATTACKER);
+    // It connects and greets on its answer at once, without the client's two seconds, and searches again as soon as
+    // it sits, while it stays in the room.
+    MatchPuppet guest(port, quick.ticket(), quick.connectCode());
+    const auto pumpUntil = [&](std::string_view what, const std::function<bool()>& condition) {
+        protector->waitUntil(
+            what, [&] { return guest.pump(), condition(); }, 30);
+    };
+    pumpUntil("its player object", [&] { return guest.hasPlayer(); });
+    guest.introduce({quick.alias(), "[]", ATTACKER, 0, "", 0});
+    for (const auto call : {cPlayer::kCmdCmd_RequestChangeScene, cPlayer::kCmdCmd_RequestSpawnTrader})
+        guest.command(call);
+    pumpUntil("its seat", [&] { return master->log().find("m_CountClientConnect = 1") != std::string::npos; });
+    EXPECT_NE(quick.search(ATTACKER), port);
+
+    // So the seat stays with it: the next guest is sent elsewhere, and is let in there.
+    const int elsewhere = next.search(ATTACKER);
+    EXPECT_NE(elsewhere, port);
+    MatchPuppet nextGuest(elsewhere, next.ticket(), next.connectCode());
+    pumpUntil("the next guest's player object", [&] { return nextGuest.pump(), nextGuest.hasPlayer(); });
+    EXPECT_FALSE(nextGuest.wasDropped());
+
+    // The battle that the two play is theirs, and is paid once.
+    pumpUntil("the result", [&] { return static_cast<bool>(protector->visible("dummy_endgame_win")); });
+    EXPECT_GT(protector->trophies(), kTrophiesBefore);
+    EXPECT_LT(quick.state()["trophy_score"].asInt(), kTrophiesBefore);
+    EXPECT_THAT(master->log(), testing::Not(HasSubstr("Paid nobody")));
+    EXPECT_THAT(master->log(), testing::Not(HasSubstr("seat is taken")));
+    guest.leave();
+    nextGuest.leave();
+    expectRoomToEnd(*protector);
+}
+
 TEST_F(OnlineMatch, AHostileOpponentAndAStrangerChangeNothing) {
     open({.wayPoints = 3});
     protector->search(PROTECTOR);

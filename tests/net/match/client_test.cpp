@@ -29,6 +29,8 @@ protected:
                                                    logInAlias(), "--rank", "0"};
         room.makeCurrent();
         roomHttp = &ScriptedHttp::install();
+        // The master sent both players to their seats.
+        roomHttp->answerAtOnce("/inter/room/seat", R"({"code": 200})");
         room.provide<platform::Device>(std::make_shared<platform::Device>(commandLine));
         room.loadSceneNow("start");
         cMain::Instance()->f_Public_SelectServerRole();
