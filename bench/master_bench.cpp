@@ -1,5 +1,6 @@
-// What the local master keeps on its disk while one player keeps asking, with the real tables and no sockets; and what
-// one account that searches flat out leaves of the real master's rooms to honest players.
+// What the local master keeps on its disk while one player keeps asking, with the real tables and no sockets; what
+// accounts that search flat out, or take seats and give them up at any timing, leave of the real master's rooms to
+// honest players; and what a search is answered when every room ends before it listens.
 
 #include <fmt/format.h>
 
@@ -7,10 +8,13 @@
 #include <filesystem>
 #include <fstream>
 #include <list>
+#include <map>
+#include <random>
 #include <thread>
 
 #include "budget.h"
 #include "master/master.h"
+#include "platform/http/curl_client.h"
 #include "support/game_test.h"
 #include "support/match_puppet.h"
 #include "support/puppet_account.h"
@@ -187,6 +191,169 @@ MEASUREMENT(OneAccountSearchingFlatOut) {
     reportAtMost("One account searching flat out: most rooms that it held at once", mostHeld, 1, "");
     reportAtLeast(fmt::format("One account searching flat out: honest pairs matched, of {}", pairs.size()),
                   static_cast<double>(std::ranges::count_if(pairs, isMatched)), static_cast<double>(pairs.size()), "");
+}
+
+/// An account that takes seats and rooms and gives them up at any timing. It strikes when a host has just begun to
+/// wait, as anybody can tell from the count of hosts who wait. Mostly it searches as a guest and comes to its seat at
+/// once on the answer, without the client's two seconds: either it searches again 0 to 60 ms after it has introduced
+/// itself, which is either side of the moment that the room seats it, or it searches again first and then comes with
+/// its first ticket all the same. Now and then it hosts a room instead that it never comes to, and gives that up later.
+class SeatTaker {
+public:
+    SeatTaker(const LocalMaster& master, std::uint32_t seed) : account_(master), random_(seed) {}
+
+    void strikeWithin(std::chrono::milliseconds time) {
+        nextSearch_ = std::min(nextSearch_, Steady::now() + std::chrono::milliseconds(random_() % time.count()));
+    }
+
+    void pump() {
+        if (puppet_) puppet_->pump();
+        if (puppet_ && puppet_->hasPlayer() && !std::exchange(hasIntroduced_, true)) {
+            puppet_->introduce({account_.alias(), deckText({{CHAR_CARD_ID::C001_BIG_CROOD, 0}}), JOB_TYPE::ATTACKER});
+            for (const auto call : {cPlayer::kCmdCmd_RequestChangeScene, cPlayer::kCmdCmd_RequestSpawnTrader})
+                puppet_->command(call);
+            if (searchesAgainOnceSeated_) nextSearch_ = Steady::now() + std::chrono::milliseconds(random_() % 61);
+        }
+        if (Steady::now() < nextSearch_) return;
+        puppet_.reset();
+        hasIntroduced_ = false;
+        nextSearch_ = Steady::time_point::max();
+        const bool isGuest = random_() % 4 != 0;
+        searchesAgainOnceSeated_ = isGuest && random_() % 2 == 0;
+        try {
+            const int port = account_.search(isGuest ? JOB_TYPE::ATTACKER : JOB_TYPE::PROTECTOR);
+            const std::string ticket = account_.ticket();
+            const std::uint32_t code = account_.connectCode();
+            if (isGuest && !searchesAgainOnceSeated_) {
+                ++searches;
+                account_.search(JOB_TYPE::ATTACKER);
+            }
+            if (isGuest) puppet_.emplace(port, ticket, code);
+        } catch (const std::exception&) {
+            // A bot.
+        }
+        ++searches;
+    }
+
+    int searches = 0;
+
+private:
+    PuppetAccount account_;
+    std::mt19937 random_;
+    std::optional<MatchPuppet> puppet_;
+    bool hasIntroduced_ = false;
+    bool searchesAgainOnceSeated_ = false;
+    Steady::time_point nextSearch_ = Steady::time_point::max();
+};
+
+int linesHolding(const std::string& log, std::string_view text) {
+    int lines = 0;
+    for (std::size_t at = log.find(text); at != std::string::npos; at = log.find(text, at + 1)) ++lines;
+    return lines;
+}
+
+/// Honest pairs come every 1.5 s beside the seat takers, for 20 s. A match is lost when an honest player ends with a
+/// bot, or with nobody, or with a seat taker, where without the takers they would have met another honest player.
+void measureSeatTakers(int takers) {
+    constexpr auto kTaking = 20s;
+    constexpr auto kBetweenPairs = 1500ms;
+    const TestWorld game;
+    const ShortMatch content({.wayPoints = 6, .cardCost = 0});
+    const LocalMaster master(content.masterOptions());
+
+    std::list<SeatTaker> seatTakers;
+    for (int number = 0; number < takers; ++number) seatTakers.emplace_back(master, number + 1);
+    std::list<std::unique_ptr<HonestPlayer>> honest;
+    std::list<Steady::time_point> guestsToCome;
+    const Steady::time_point start = Steady::now();
+    Steady::time_point nextPair = start + 500ms;
+    const auto pumpAll = [&](bool takersGoOn) {
+        if (takersGoOn) {
+            for (SeatTaker& taker : seatTakers) taker.pump();
+        }
+        for (const auto& player : honest) player->pump();
+        std::this_thread::sleep_for(16ms);
+    };
+    int pairs = 0;
+    while (Steady::now() - start < kTaking) {
+        if (Steady::now() >= nextPair) {
+            honest.push_back(std::make_unique<HonestPlayer>(master, JOB_TYPE::PROTECTOR));
+            guestsToCome.push_back(Steady::now() + 1s);
+            for (SeatTaker& taker : seatTakers) taker.strikeWithin(800ms);
+            nextPair += kBetweenPairs;
+            ++pairs;
+        }
+        while (!guestsToCome.empty() && Steady::now() >= guestsToCome.front()) {
+            honest.push_back(std::make_unique<HonestPlayer>(master, JOB_TYPE::ATTACKER));
+            guestsToCome.pop_front();
+        }
+        pumpAll(true);
+    }
+    for (; !guestsToCome.empty(); guestsToCome.pop_front()) {
+        honest.push_back(std::make_unique<HonestPlayer>(master, JOB_TYPE::ATTACKER));
+    }
+    // The last to come need their two seconds, and a room its nine before it gives a lone host a bot.
+    for (const auto settled = Steady::now() + 12s; Steady::now() < settled;) pumpAll(false);
+
+    std::map<int, int> honestPlayingAt;
+    for (const auto& player : honest) {
+        if (player->isPlaying() && !player->hasHadBot()) ++honestPlayingAt[player->port];
+    }
+    const auto matched = std::ranges::count_if(honestPlayingAt, [](const auto& room) { return room.second == 2; });
+    int searches = 0;
+    for (const SeatTaker& taker : seatTakers) searches += taker.searches;
+    const std::string log = master.log();
+    const std::string who = fmt::format("{} seat taker{} beside honest pairs", takers, takers == 1 ? "" : "s");
+    report(fmt::format("{}: their searches", who), searches, "");
+    report(fmt::format("{}: honest pairs that came", who), pairs, "");
+    report(fmt::format("{}: battles between two honest players", who), static_cast<double>(matched), "");
+    // Each taker is restless for ten seconds after each match it spoils.
+    const double mayLose = takers * std::chrono::duration<double>(kTaking).count() / 10;
+    reportAtMost(fmt::format("{}: honest matches lost", who), pairs - static_cast<double>(matched), mayLose, "");
+    reportAtMost(fmt::format("{}: players refused at a greeting for a seat that the master gave", who),
+                 linesHolding(log, "seat is taken"), 0, "");
+    reportAtMost(fmt::format("{}: battles that paid nobody", who), linesHolding(log, "Paid nobody"), 0, "");
+}
+
+MEASUREMENT(OneSeatTaker) {
+    measureSeatTakers(1);
+}
+
+MEASUREMENT(FiveSeatTakers) {
+    measureSeatTakers(5);
+}
+
+MEASUREMENT(RoomsThatEndBeforeTheyListen) {
+    constexpr int kAccounts = 8;
+    constexpr int kSearches = 40;
+    const TestWorld game;
+    const ShortMatch content({});
+    LocalMaster::Options options = content.masterOptions();
+    options["room_program"] = "/bin/false";
+    const LocalMaster master(options);
+    // Held while the threads search, so that none of them is the first or the last user of the HTTP library.
+    const platform::http::CurlClient http;
+
+    std::atomic<int> bots = 0, rooms = 0;
+    std::vector<std::thread> searching;
+    for (int number = 0; number < kAccounts; ++number) {
+        searching.emplace_back([&, number] {
+            PuppetAccount account(master);
+            for (int search = 0; search < kSearches; ++search) {
+                try {
+                    account.search((search + number) % 2 == 0 ? JOB_TYPE::ATTACKER : JOB_TYPE::PROTECTOR);
+                    ++rooms;
+                } catch (const std::exception&) {
+                    bots += account.lastCode() == 2002 ? 1 : 0;
+                }
+            }
+        });
+    }
+    for (std::thread& thread : searching) thread.join();
+    report("Rooms that end before they listen: searches answered with the dead room's port", rooms, "");
+    reportAtLeast(
+        fmt::format("Rooms that end before they listen: searches answered with a bot, of {}", kAccounts * kSearches),
+        bots, kAccounts * kSearches, "");
 }
 
 }  // namespace

@@ -55,8 +55,8 @@ Json PuppetAccount::ask(const std::string& path, platform::Form form) {
         std::this_thread::sleep_for(100us);
     }
     const Json answer = Json::parse(transfer->text);
-    if (answer["code"].asInt() != 200)
-        throw platform::Error("{} answered {}{:.80}", path, transfer->error, transfer->text);
+    lastCode_ = answer["code"].asInt();
+    if (lastCode_ != 200) throw platform::Error("{} answered {}{:.80}", path, transfer->error, transfer->text);
     return answer;
 }
 

@@ -20,6 +20,8 @@ public:
     const std::string& ticket() const { return ticket_; }
     /// And the seat's connect code.
     std::uint32_t connectCode() const { return connectCode_; }
+    /// The code of the last answer, also of one that `search` threw for: 2002 for a bot.
+    int lastCode() const { return lastCode_; }
     /// What a fresh login is told of the account, as the master keeps it now.
     platform::Json state();
 
@@ -35,6 +37,7 @@ private:
     std::string ticket_;
     std::uint32_t connectCode_ = 0;
     int requests_ = 0;
+    int lastCode_ = 0;
 };
 
 }  // namespace duskwend
