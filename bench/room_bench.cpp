@@ -480,6 +480,72 @@ MEASUREMENT(SeatedHostConnectsAgain) {
     }
 }
 
+/// A place of the host's code on the guest's address, as one who holds the host's code and shares the guest's machine,
+/// household router or carrier can make it: it never finishes its handshake, and sends junk instead, four bytes at a
+/// time, so many a second. It connects again every tenth of a second, so that it has a place again as soon as the room
+/// takes one back.
+class PlaceFlooder {
+public:
+    PlaceFlooder(int roomPort, std::uint32_t code, double aSecond)
+        : thread_([this, roomPort, code, aSecond](const std::stop_token& stop) {
+              const LooseSocket socket("127.0.0.1");
+              const Steady::time_point start = Steady::now();
+              Steady::time_point nextConnect = start;
+              std::uint32_t connectId = 0xF100'D000;
+              for (long sent = 0; !stop.stop_requested(); std::this_thread::sleep_for(200us)) {
+                  if (Steady::now() >= nextConnect) {
+                      socket.send(roomPort, connectDatagram(code, ++connectId));
+                      nextConnect += 100ms;
+                  }
+                  for (const auto owed = static_cast<long>(secondsSince(start) * aSecond); sent < owed; ++sent) {
+                      socket.send(roomPort, platform::net::Bytes(4));
+                  }
+                  while (socket.receive()) ++answers_;
+              }
+          }) {}
+
+    /// The datagrams that the room has sent to the flooder's places, which tells that it had one.
+    int end() {
+        thread_ = {};
+        return answers_;
+    }
+
+private:
+    std::atomic<int> answers_ = 0;
+    std::jthread thread_;
+};
+
+MEASUREMENT(FloodBesideTheGuest) {
+    constexpr int kTries = 4;
+    const TestWorld game;
+    const ShortMatch content({.wayPoints = 40, .cardCost = 0});
+    const LocalMaster master(content.masterOptions());
+    for (const double aSecond : {2000.0, 10000.0}) {
+        int seated = 0, answered = 0;
+        double slowest = 0;
+        for (int attempt = 0; attempt < kTries; ++attempt) {
+            std::list<Contender> contenders;
+            Contender& host = contenders.emplace_back(master, JOB_TYPE::PROTECTOR);
+            if (!pumpUntil(contenders, 3s, [&] { return host.puppet.hasPlayer(); })) continue;
+            PlaceFlooder flooder(host.port, host.account().connectCode(), aSecond);
+            pumpUntil(contenders, 300ms, [] { return false; });
+
+            // The guest's connect goes out with its first pump.
+            Contender& guest = contenders.emplace_back(master, JOB_TYPE::ATTACKER);
+            const Steady::time_point connected = Steady::now();
+            const bool sat = pumpUntil(contenders, 5s, [&] { return guest.puppet.hasPlayer(); });
+            const double waited = sat ? secondsSince(connected) * 1000 : 1e6;
+            answered += flooder.end() > 0 ? 1 : 0;
+            seated += sat && waited <= 1000 ? 1 : 0;
+            slowest = std::max(slowest, waited);
+        }
+        const std::string name = fmt::format("Place flood beside the guest, {:g}/s", aSecond);
+        reportAtLeast(name + ": flooder had a place", answered, kTries, "");
+        reportAtLeast(name + ": guests seated within 1 s", seated, kTries, "");
+        reportAtMost(name + ": connect to seat (slowest)", slowest, 1000, "ms");
+    }
+}
+
 MEASUREMENT(RoomUnderJunk) {
     constexpr int kSenders = 4;
     constexpr double kDatagramsASecond = 120000;

@@ -14,6 +14,7 @@ bool Allowance::take(int& left) {
 }
 
 void Admission::startRound() {
+    for (auto& [id, place] : places_) place.datagrams = kPlaceDatagramsARound;
     strangersDatagrams_.clear();
 }
 
@@ -25,10 +26,18 @@ void Admission::refill(Allowance& allowance) {
 bool Admission::letsIn(Address from, std::optional<Connect> connect, std::span<const Held> held,
                        Clock::time_point now) {
     settle(held);
-    const bool holdsAPlace = std::ranges::any_of(held, [&](const Held& place) { return place.id.from == from; });
+    if (!connect) {
+        // A socket holds one place at most, which is the first of its own in the order of places.
+        const auto place = places_.lower_bound(PlaceId{from, 0});
+        if (place == places_.end() || place->first.from != from || place->second.datagrams == 0) return false;
+        --place->second.datagrams;
+        return true;
+    }
     // A connect from a socket that holds a place is a new place all the same, or ENet's own resend of the one it has.
-    if (!connect) return holdsAPlace && spendStrangersDatagram(from.host);
-    if (holdsAPlace || !mayTakePlace(from, connect->code) || !spendStrangersDatagram(from.host)) return false;
+    const bool holdsAPlace = std::ranges::any_of(held, [&](const Held& place) { return place.id.from == from; });
+    if (holdsAPlace || !mayTakePlace(from, connect->code) || !spendStrangersDatagram(from.host, connect->code)) {
+        return false;
+    }
     // Should ENet refuse the connect after all, it is forgotten when next the host's places are looked at.
     places_.insert_or_assign(PlaceId{from, connect->id}, Place{connect->code, now});
     return true;
@@ -58,8 +67,9 @@ bool Admission::mayTakePlace(Address from, std::uint32_t code) const {
     return (codes_.empty() || byCode < kPlacesACode) && byAddress < kPlacesAnAddress;
 }
 
-bool Admission::spendStrangersDatagram(std::uint32_t host) {
-    return strangersDatagrams_[host]++ < kStrangersDatagramsARound;
+bool Admission::spendStrangersDatagram(std::uint32_t host, std::uint32_t code) {
+    // Without codes any connect may take a place, and only its address tells senders apart.
+    return strangersDatagrams_[{host, codes_.empty() ? 0 : code}]++ < kStrangersDatagramsARound;
 }
 
 std::vector<Admission::PlaceId> Admission::reviewPlaces(Clock::time_point now, std::span<const Held> held) {

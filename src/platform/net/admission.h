@@ -15,9 +15,13 @@
 //   acknowledged.
 // - What is counted is what the host really holds: a place is the host's peer of one socket and connect id, and it is
 //   forgotten as soon as the host holds no such peer, so that a connect which ENet itself refuses holds nothing.
-// - A place is a connection in the making until its handshake is done. Its datagrams spend an allowance of its
-//   address, which all its places share, and it is taken back if it is not a connection two seconds after its connect.
-//   So is a place in the making that the door never let in.
+// - A place is a connection in the making until its handshake is done. Its datagrams spend an allowance of its own,
+//   so many a round, so that a place which floods cannot cost another place of the same address its handshake; and it
+//   is taken back if it is not a connection two seconds after its connect. So is a place in the making that the door
+//   never let in.
+// - The connects of senders without a place, which are all that the host reads of them, spend an allowance of their
+//   address and code, so that more ports buy no more, and whoever has one seat's code cannot spend the other seat's.
+//   As an address holds few places, all that the host reads of one address in a round stays bounded.
 // - Everything else that strangers send is thrown away unread.
 
 #include <chrono>
@@ -26,6 +30,7 @@
 #include <map>
 #include <optional>
 #include <span>
+#include <utility>
 #include <vector>
 
 #include "platform/net/fault_log.h"
@@ -73,7 +78,9 @@ public:
     static constexpr int kPlacesAnAddress = 2 * kPlacesACode;
     /// An honest peer makes its connection in one round trip, and has time for two repeats.
     static constexpr Clock::duration kTimeToConnect = std::chrono::seconds(2);
-    /// Datagrams a round for all the places of one address that are still connections in the making.
+    /// Datagrams a round for each place: an honest handshake takes two or three, and a few repeats.
+    static constexpr int kPlaceDatagramsARound = 16;
+    /// Connects a round for all the senders without a place of one address, with one code.
     static constexpr int kStrangersDatagramsARound = 16;
 
     enum class PlaceState { Gone, Making, Made };
@@ -129,18 +136,19 @@ private:
         std::uint32_t code;
         Clock::time_point since;
         bool isMade = false;
+        int datagrams = kPlaceDatagramsARound;  ///< Still to be read in this round.
     };
 
     /// Forgets the places that the host no longer holds, and notes those that are connections now.
     void settle(std::span<const Held> held);
     bool mayTakePlace(Address from, std::uint32_t code) const;
-    bool spendStrangersDatagram(std::uint32_t host);
+    bool spendStrangersDatagram(std::uint32_t host, std::uint32_t code);
 
     bool takesConnects_;
     std::vector<std::uint32_t> codes_;
     std::map<PlaceId, Place> places_;
-    /// This round's datagrams of places in the making, by address alone, so that more ports buy no more.
-    std::map<std::uint32_t, int> strangersDatagrams_;
+    /// This round's connects of senders without a place, by address and code.
+    std::map<std::pair<std::uint32_t, std::uint32_t>, int> strangersDatagrams_;
     FaultLog floods_{"Peers keep sending too much; the rest of it goes unlogged"};
 };
 

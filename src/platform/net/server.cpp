@@ -117,7 +117,8 @@ void Server::endConnections() {
             connection.outbox.sendTo(*transport_, id);
             transport_->close(id);
         } else {
-            // Nothing it was sent matters to one that was never let in, and its place is free for the next at once.
+            // Nothing that waits for one that was never let in matters to it, but that it is dropped: an honest client
+            // refused at its greeting hears so at once. Its place is free for the next at once.
             transport_->cut(id);
         }
         if (connection.player) {

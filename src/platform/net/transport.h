@@ -59,7 +59,7 @@ public:
     /// Closes a connection once what was sent on it has arrived. It raises no more events.
     void close(ConnectionId connection);
     /// Closes a connection now, with what is waiting on it unsent, and frees its place at once rather than when the
-    /// peer has heard of it. It raises no more events.
+    /// peer has heard of it. The peer is told in one datagram, which is not sent again. It raises no more events.
     void cut(ConnectionId connection);
     void flush();
 

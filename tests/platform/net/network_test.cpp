@@ -67,12 +67,15 @@ private:
 class Hall : public Manager {
 public:
     bool admitsAll = true;
+    /// As a room drops one whose ticket gives it no seat, in the frame that it greets.
+    bool refusesAll = false;
     std::vector<ConnectionId> guests;
 
 private:
     std::vector<const CallTable*> callTables() const override { return {&Lamp::callTable()}; }
     void onServerConnect(ConnectionId connection) override {
         guests.push_back(connection);
+        if (refusesAll) return drop(connection);
         if (admitsAll) admit(connection);
     }
     void onServerDisconnect(ConnectionId) override { note("left"); }
@@ -393,6 +396,98 @@ TEST_F(FloodersWhoComeBack, ThrownAwayByBothTheTransportAndTheServerShareOneLog)
     EXPECT_THAT(floods, testing::SizeIs(testing::Le(FaultLog::kLines)));
     EXPECT_THAT(floods, Contains(testing::HasSubstr("the rest of it goes unlogged")));
 }
+
+/// A client of ENet's own, which notes the commands of every datagram that the server sends it once it has greeted, up
+/// to the first that carries a packet.
+struct Listener {
+    static inline std::vector<std::uint8_t>* heard = nullptr;
+
+    std::unique_ptr<ENetHost, decltype(&enet_host_destroy)> enet{enet_host_create(nullptr, 1, 1, 0, 0),
+                                                                 &enet_host_destroy};
+    ENetPeer* peer = nullptr;
+    std::vector<std::uint8_t> commands;
+    bool isConnected = false, isDisconnected = false;
+
+    explicit Listener(int port) {
+        ENetAddress server{};
+        enet_address_set_host(&server, "127.0.0.1");
+        server.port = static_cast<enet_uint16>(port);
+        peer = enet_host_connect(enet.get(), &server, 1, 0);
+        enet->intercept = &Listener::note;
+    }
+    void greet(std::uint32_t digest) {
+        Writer body;
+        body.write(digest);
+        body.writeString("");
+        const Bytes greeting = frame(MessageType::Greeting, body);
+        enet_peer_send(peer, 0, enet_packet_create(greeting.data(), greeting.size(), ENET_PACKET_FLAG_RELIABLE));
+        heard = &commands;
+    }
+    void pump() {
+        for (ENetEvent event{}; enet_host_service(enet.get(), &event, 0) > 0;) {
+            isConnected = isConnected || event.type == ENET_EVENT_TYPE_CONNECT;
+            isDisconnected = isDisconnected || event.type == ENET_EVENT_TYPE_DISCONNECT;
+            if (event.type == ENET_EVENT_TYPE_RECEIVE) enet_packet_destroy(event.packet);
+        }
+    }
+    ~Listener() { heard = nullptr; }
+
+private:
+    static int ENET_CALLBACK note(ENetHost* host, ENetEvent*) {
+        if (!heard) return 0;
+        const std::uint8_t* data = host->receivedData;
+        const std::size_t length = host->receivedDataLength;
+        if (length < 2) return 0;
+        std::size_t at = (data[0] << 8 | data[1]) & ENET_PROTOCOL_HEADER_FLAG_SENT_TIME ? 4 : 2;
+        while (at < length) {
+            const std::uint8_t command = data[at] & ENET_PROTOCOL_COMMAND_MASK;
+            heard->push_back(command);
+            const std::size_t bytes = enet_protocol_command_size(command);
+            if (bytes == 0 || command >= ENET_PROTOCOL_COMMAND_SEND_RELIABLE) break;
+            at += bytes;
+        }
+        return 0;
+    }
+};
+
+struct EarlyDrop {
+    const char* name;
+    bool greets;
+    bool speaksOtherMessages;
+};
+
+class DroppedBeforeItIsAdmitted : public NetworkTest, public testing::WithParamInterface<EarlyDrop> {};
+
+// An honest client refused at its greeting is better told at once than left to wait for its silence to run out, and it
+// costs the server one datagram, as few as the client itself sent to be dropped.
+TEST_P(DroppedBeforeItIsAdmitted, IsToldSoAtOnceAndSentNothingElse) {
+    server.hall->refusesAll = true;
+    spawn("lamp", 1);
+    Listener client(server.hall->port());
+    ASSERT_TRUE(runUntil([&] { return client.pump(), client.isConnected; }));
+    const std::uint32_t digest = server.hall->protocolDigest() ^ (GetParam().speaksOtherMessages ? 1 : 0);
+    if (GetParam().greets) {
+        client.greet(digest);
+    } else {
+        Listener::heard = &client.commands;
+    }
+    // Long enough on the server's clock to greet, shorter than a silent peer is given on the wall clock's.
+    for (int frame = 0; frame < 300 && !client.isDisconnected; ++frame) {
+        client.pump();
+        server.step(0.01);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    EXPECT_TRUE(client.isDisconnected);
+    EXPECT_THAT(client.commands, Contains(int{ENET_PROTOCOL_COMMAND_DISCONNECT}));
+    EXPECT_THAT(client.commands, testing::Each(testing::Lt(int{ENET_PROTOCOL_COMMAND_SEND_RELIABLE})))
+        << "nothing of what was queued for it, such as its own player";
+}
+
+INSTANTIATE_TEST_SUITE_P(NetworkTest, DroppedBeforeItIsAdmitted,
+                         testing::Values(EarlyDrop{"RefusedAtItsGreeting", true, false},
+                                         EarlyDrop{"SpeakingOtherMessages", true, true},
+                                         EarlyDrop{"SilentPastItsTimeToGreet", false, false}),
+                         [](const auto& info) { return info.param.name; });
 
 TEST_F(NetworkTest, JunkFromAnAddressWithoutAConnectionShutsNobodyOut) {
     const duskwend::LooseSocket junk;

@@ -4,6 +4,7 @@
 
 #include <enet/enet.h>
 
+#include <atomic>
 #include <thread>
 
 #include "platform/core/log.h"
@@ -273,6 +274,84 @@ INSTANTIATE_TEST_SUITE_P(Transport, ConnectsThatENetRefuses,
                          testing::Values(RefusedConnect{"NoChannels", 0, false},
                                          RefusedConnect{"DisconnectedInTheSameDatagram", 1, true}),
                          [](const auto& info) { return info.param.name; });
+
+/// How one who holds the host's code floods from the guest's address: from so many sockets that first take a place
+/// each and then never finish their handshake, and so many that hold none, so many datagrams a second in all.
+struct FloodBesideTheGuest {
+    enum What { kJunk, kHostsConnects, kConnectsThatENetRefuses };
+    const char* name;
+    bool expectsCodes;
+    int places;
+    int loose;
+    What what;
+    int aSecond;
+};
+
+class FloodOnTheGuestsAddress : public TransportTest, public testing::WithParamInterface<FloodBesideTheGuest> {};
+
+// One machine, one household router or one carrier's address can hold both seats, and the host may flood from it.
+TEST_P(FloodOnTheGuestsAddress, LeavesTheGuestItsSeat) {
+    const FloodBesideTheGuest& flood = GetParam();
+    if (flood.expectsCodes) host.transport->expectConnectCodes({kHostsCode, kGuestsCode});
+    std::vector<std::unique_ptr<duskwend::LooseSocket>> sockets;
+    for (int number = 0; number < flood.places + flood.loose; ++number) {
+        sockets.push_back(std::make_unique<duskwend::LooseSocket>("127.0.0.2"));
+    }
+    std::uint32_t lastConnectId = 0x0F10'0D00;
+    for (int number = 0; number < flood.places; ++number) {
+        sockets[number]->send(host.transport->port(), duskwend::connectDatagram(kHostsCode, ++lastConnectId));
+        bool isAnswered = false;
+        ASSERT_TRUE(pumpUntil({&host}, [&] { return isAnswered = isAnswered || sockets[number]->receive(); }))
+            << "place " << number;
+    }
+
+    std::atomic<bool> isOver = false;
+    std::jthread flooder([&] {
+        const auto start = Transport::Clock::now();
+        for (long sent = 0; !isOver; std::this_thread::sleep_for(200us)) {
+            const auto owed = static_cast<long>(std::chrono::duration<double>(Transport::Clock::now() - start).count() *
+                                                flood.aSecond);
+            for (; sent < owed; ++sent) {
+                const duskwend::LooseSocket& from = *sockets[sent % sockets.size()];
+                switch (flood.what) {
+                    case FloodBesideTheGuest::kJunk: from.send(host.transport->port(), Bytes(4)); break;
+                    case FloodBesideTheGuest::kHostsConnects:
+                        from.send(host.transport->port(), duskwend::connectDatagram(kHostsCode, ++lastConnectId));
+                        break;
+                    case FloodBesideTheGuest::kConnectsThatENetRefuses:
+                        from.send(host.transport->port(), duskwend::connectDatagram(kHostsCode, ++lastConnectId, 0));
+                }
+            }
+        }
+    });
+    std::this_thread::sleep_for(50ms);
+
+    // Frames as a room's, and a guest whose datagrams come late in them, behind most of a frame's flood.
+    End guest = connectFrom("127.0.0.2", kGuestsCode);
+    for (int frame = 0; frame < 60 && host.connections.empty(); ++frame) {
+        const auto begun = Transport::Clock::now();
+        host.pump();
+        host.transport->waitForTraffic(begun + 11ms);
+        guest.pump();
+        host.transport->waitForTraffic(begun + 16ms);
+    }
+    isOver = true;
+    EXPECT_EQ(host.connections.size(), 1u) << "the guest's, and no other";
+    EXPECT_EQ(guest.connections.size(), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Transport, FloodOnTheGuestsAddress,
+    testing::Values(FloodBesideTheGuest{"APlaceSending2000Junk", true, 1, 0, FloodBesideTheGuest::kJunk, 2000},
+                    FloodBesideTheGuest{"APlaceSending10000Junk", true, 1, 0, FloodBesideTheGuest::kJunk, 10000},
+                    FloodBesideTheGuest{"BothPlacesOfTheHostsCode", true, 2, 0, FloodBesideTheGuest::kJunk, 10000},
+                    FloodBesideTheGuest{"ThreePlacesWithoutCodes", false, 3, 0, FloodBesideTheGuest::kJunk, 10000},
+                    FloodBesideTheGuest{"APlaceThatConnectsAgain", true, 1, 0, FloodBesideTheGuest::kHostsConnects,
+                                        10000},
+                    FloodBesideTheGuest{"JunkFromManyPorts", true, 0, 16, FloodBesideTheGuest::kJunk, 10000},
+                    FloodBesideTheGuest{"ConnectsThatENetRefusesFromManyPorts", true, 0, 16,
+                                        FloodBesideTheGuest::kConnectsThatENetRefuses, 10000}),
+    [](const auto& info) { return info.param.name; });
 
 // The host's answer to a connect is lost, and the peer sends its connect again: that is the same place, not a second.
 TEST_F(TransportTest, AConnectWhoseAnswerIsLostIsAnsweredAgain) {
