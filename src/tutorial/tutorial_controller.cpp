@@ -83,9 +83,10 @@ constexpr MENU_HAND k_MenuHands[] = {
 };
 
 /// In the dialogs the fingertip takes the right end of the button, beside its words and its price or time. Under the
-/// hatching button there is room for the hand to come from below, which leaves all of the time in view; under the
-/// upgrade button lie the guide's words.
-const Vec3 k_HandOnHatchButton{205, -25, 0};
+/// hatching button there is room for the hand to come from below, which leaves all of the time in view; it touches
+/// level with the time, and taps short, so that it stays on the button as it lifts. Under the upgrade button lie the
+/// guide's words.
+const Vec3 k_HandOnHatchButton{204, -2, 0};
 const Vec3 k_HandOnUpgradeButton{175, -8, 0};
 
 void f_DealDeck(int stepNumber) {
@@ -198,7 +199,7 @@ void cTutorialController::f_Private_PointIntoDialog() {
     const int step = f_Private_StepNumber();
     if ((step == 12 || step == 29) && cMain::Instance()->f_Public_GetGameState() == GAME_STATE::MAIN_MENU) {
         pointAt(DIALOG_TYPE::EGG_INFO, "bg/dummy_open/bg_waiting_to_break/btn_startunlock", k_HandOnHatchButton,
-                "tutorial_hand_ui_below");
+                "tutorial_hand_ui_button");
     }
     if (step == 16)
         pointAt(DIALOG_TYPE::CARD_INFO, "bg/btn_cardinfo_upgrade", k_HandOnUpgradeButton, "tutorial_hand_ui");

@@ -58,7 +58,9 @@ struct FOUND_CARD_STEP {
     std::string_view m_Button;
     /// The hand points at the button from this part of the card: from the lower right at its right end, or, for a
     /// card near the screen's right edge, from the lower left at its left end. Either leaves the button's word and the
-    /// button above it in view.
+    /// button above it in view. On "Use" it touches level with the word, which leaves room below the button for the
+    /// hand above the guide's words; the word on the other button fills it nearly to its ends, so there the fingertip
+    /// lies under the word's end, on the button's lower rim.
     std::string_view m_HandParent;
     float m_HandX, m_HandY;
     float m_HandFromLeftX, m_HandFromLeftY;
@@ -66,18 +68,18 @@ struct FOUND_CARD_STEP {
 
 constexpr FOUND_CARD_STEP k_FoundCardSteps[] = {
     {15, CHAR_CARD_ID::C001_BIG_CROOD, STEP15_MAINMENU_CLICK_CARD_BIG_CROOD_DOI_CLICK_BIG_CROOD_CARD,
-     STEP15_MAINMENU_CLICK_CARD_BIG_CROOD_DOI_CLICK_BIG_CROOD_INFO_BUTTON, "btn_troop_info", "icon_troop_type", 180,
-     -93, -8, -93},
+     STEP15_MAINMENU_CLICK_CARD_BIG_CROOD_DOI_CLICK_BIG_CROOD_INFO_BUTTON, "btn_troop_info", "icon_troop_type", 156,
+     -86, 16, -86},
     {17, CHAR_CARD_ID::C004_CHUN_RIDER, STEP17_MAINMENU_CLICK_CHUNRIDER_INTRODUCE_AND_SELECT_DOI_CLICK_CHUNRIDER_CARD,
-     STEP17_MAINMENU_CLICK_CHUNRIDER_INTRODUCE_AND_SELECT_DOI_CLICK_USE_BUTTON, "btn_troop_use", "icon_troop_type", 164,
-     -173, 8, -173},
+     STEP17_MAINMENU_CLICK_CHUNRIDER_INTRODUCE_AND_SELECT_DOI_CLICK_USE_BUTTON, "btn_troop_use", "icon_troop_type", 166,
+     -143, 6, -143},
     {18, SPELL_CARD_ID::S001_STONE_RAIN,
      STEP18_MAINMENU_CLICK_SPELL_STONE_RAIN_INTRODUCE_AND_SELECT_DOI_CLICK_SPELL_CARD,
      STEP18_MAINMENU_CLICK_SPELL_STONE_RAIN_INTRODUCE_AND_SELECT_DOI_CLICK_USE_BUTTON, "btn_troop_use",
-     "txt_value_level_spell", 78, -169, -78, -169},
+     "txt_value_level_spell", 80, -139, -80, -139},
     {32, CHAR_CARD_ID::C003_GOLEM, STEP32_MAINMENU_INTRODUCE_GOLEM_AND_CLICK_SELECT_CARD_DOI_CLICK_GOLEM_CARD,
      STEP32_MAINMENU_INTRODUCE_GOLEM_AND_CLICK_SELECT_CARD_DOI_CLICK_USE_BUTTON, "btn_troop_use", "icon_troop_type",
-     164, -173, 8, -173},
+     166, -143, 6, -143},
 };
 
 /// On the army screen the hand comes from below. On a card it touches the picture, between the price above and the

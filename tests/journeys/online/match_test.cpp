@@ -303,7 +303,11 @@ TEST_F(OnlineMatch, GoesOnWithoutAPlayerWhoWasKilled) {
     meet();
     protector->keepRunning(nullptr);  // The attacker never sends another byte, not even a farewell.
     protector->waitForResult(true);
-    EXPECT_THAT(master->log(), HasSubstr("A client has disconnected: m_CountClientConnect = 2"));
+    // The room notices the silence after 5 to 8 s, which on a busy machine may come after the battle's end.
+    const auto hasNoticed = [&] {
+        return master->log().find("A client has disconnected: m_CountClientConnect = 2") != std::string::npos;
+    };
+    EXPECT_TRUE(protector->runUntil(hasNoticed, 15)) << "the room has noticed that the attacker is gone";
     expectRoomToEnd(*protector);
     EXPECT_LT(attacker->trophiesAtMaster(), kTrophiesBefore);
 }

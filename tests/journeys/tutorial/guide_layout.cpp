@@ -30,10 +30,20 @@ constexpr float kHandLifted = 0;
 constexpr float kHandTouching = 0.42f;
 constexpr float kRingSpreading[] = {0.35f, 0.45f, 0.55f, 0.65f, 0.8f};
 
-/// Where the hand's picture has ink, in its own units (180 by 220, y down): the finger, and the palm with its cuff.
+/// Where the hand's picture has ink, in its own units (180 by 220, y down): the finger, the palm with the other
+/// fingers and the thumb, and the cuff, which is narrower than the palm.
 constexpr ui::Box kFinger{{46, 4}, {94, 136}};
-constexpr ui::Box kPalm{{12, 66}, {172, 216}};
+constexpr ui::Box kPalm{{10, 66}, {172, 195}};
+constexpr ui::Box kCuff{{57, 177}, {161, 215}};
+constexpr ui::Box kHandParts[] = {kFinger, kPalm, kCuff};
 constexpr Vec2 kHandPicture{180, 220};
+/// The point that touches, in the same units: the middle of the finger's rounded end, just inside its dark outline,
+/// which reaches 4.5 further. The hand's pivot lies there too.
+constexpr Vec2 kFingertip{70, 8};
+/// How far the fingertip may lie outside the button's rectangle and still touch it, in pixels: about as far as that
+/// outline reaches (1.7 on a screen 480 across, 2 on one 540 across). No more, since a button's rectangle already
+/// takes in the shadow below it.
+constexpr float kFingertipSlack = 2;
 
 /// Where the ring's picture has ink, in its own units (256 across): a band around its middle, with the bones on its
 /// inner side. Its faint filling leaves all below it readable.
@@ -71,10 +81,10 @@ Ink inkOfHand(Node& hand) {
                 const std::optional<Vec2> share = shareOf(hand, point);
                 if (!share) return false;
                 const Vec2 inPicture = *share * kHandPicture;
-                return kFinger.contains(inPicture) || kPalm.contains(inPicture);
+                return std::ranges::any_of(kHandParts, [&](const ui::Box& part) { return part.contains(inPicture); });
             },
             {}};
-    for (const ui::Box& part : {kFinger, kPalm}) {
+    for (const ui::Box& part : kHandParts) {
         for (int x = 0; x < 8; ++x) {
             for (int y = 0; y < 8; ++y)
                 ink.points.push_back(screenPointOf(hand, part.at({(x + 0.5f) / 8, (y + 0.5f) / 8}) / kHandPicture));
@@ -205,19 +215,26 @@ void judgeFingertipOnMark(const Node& mark, Vec2 fingertip, std::vector<std::str
     }
 }
 
-/// Within the target's bounds, where a tap reaches it, and outside every other button's bounds.
-void judgeFingertipOnButton(Node& target, Vec2 fingertip, const std::vector<NodeRef>& neighbours,
-                            std::vector<std::string>& faults) {
-    if (!ui::Rect::of(target).containsScreenPoint(fingertip)) {
-        faults.push_back(fmt::format("the fingertip at ({:.0f}, {:.0f}) misses it", fingertip.x, fingertip.y));
+/// How far a point lies outside a box, in pixels; 0 inside it.
+float distanceOutside(const ui::Box& box, Vec2 point) {
+    return glm::length(glm::max(glm::max(box.min - point, point - box.max), Vec2(0)));
+}
+
+/// Within the target's bounds all the way down, and outside every other button's bounds; where it touches, a tap
+/// reaches the target.
+void judgeFingertipOnButton(Node& target, Vec2 fingertip, std::string_view when, bool isTouching,
+                            const std::vector<NodeRef>& neighbours, std::vector<std::string>& faults) {
+    const ui::Box bounds = ui::screenBox(target);
+    if (const float off = distanceOutside(bounds, fingertip); off > kFingertipSlack) {
+        faults.push_back(fmt::format("the fingertip, {}, at ({:.0f}, {:.0f}) misses it by {:.0f} px", when, fingertip.x,
+                                     fingertip.y, off));
     }
-    const NodeRef reached = ui::pressTargetAt(fingertip);
-    if (!reached || !reached->isWithin(target)) {
+    if (const NodeRef reached = ui::pressTargetAt(fingertip); isTouching && (!reached || !reached->isWithin(target))) {
         faults.push_back(fmt::format("a tap at the fingertip goes to {}", reached ? reached->path() : "nothing"));
     }
     for (const NodeRef& other : neighbours) {
         if (ui::Rect::of(*other).containsScreenPoint(fingertip))
-            faults.push_back(fmt::format("the fingertip also lies on {}", other->path()));
+            faults.push_back(fmt::format("the fingertip, {}, also lies on {}", when, other->path()));
     }
 }
 
@@ -250,6 +267,41 @@ void judgeRingOnNeighbours(const Ink& ring, const std::vector<NodeRef>& neighbou
         if (std::ranges::any_of(ring.points, [&](Vec2 point) { return place.containsScreenPoint(point); }))
             faults.push_back(fmt::format("the ring lies on {}", other->path()));
     }
+}
+
+/// The guide's speech bubble, where one is shown.
+NodeRef shownBubble(const std::vector<NodeRef>& shown) {
+    const auto words = std::ranges::find(shown, "txt_say", &Node::name);
+    return words == shown.end() ? NodeRef() : (*words)->parent();
+}
+
+/// The hand lies apart from the guide's bubble: under it, the bubble hides its palm and cuff, and over it, the hand
+/// hides his words. Each part of the hand's picture is sampled, edges included, finely enough that no corner of the
+/// bubble slips between the points.
+void judgeHandOffBubble(Node& hand, std::string_view when, const std::vector<NodeRef>& shown,
+                        std::vector<std::string>& faults) {
+    const NodeRef bubble = shownBubble(shown);
+    if (!bubble) return;
+    const ui::Box box = ui::screenBox(*bubble);
+    constexpr int kSteps = 32;
+    int covered = 0;
+    int all = 0;
+    for (const ui::Box& part : kHandParts) {
+        for (int x = 0; x <= kSteps; ++x) {
+            for (int y = 0; y <= kSteps; ++y) {
+                const Vec2 share = Vec2(x, y) / static_cast<float>(kSteps);
+                covered += box.contains(screenPointOf(hand, part.at(share) / kHandPicture)) ? 1 : 0;
+                ++all;
+            }
+        }
+    }
+    if (covered == 0) return;
+    // The nodes are listed back to front.
+    const auto place = [&](const Node& node) { return std::ranges::find(shown, &node, &NodeRef::get) - shown.begin(); };
+    const float share = 100.0f * static_cast<float>(covered) / static_cast<float>(all);
+    faults.push_back(place(*bubble) > place(hand)
+                         ? fmt::format("the guide's bubble covers {:.1f}% of the hand, {}", share, when)
+                         : fmt::format("{:.1f}% of the hand, {}, lies over the guide's bubble", share, when));
 }
 
 void judgeOnScreen(const Ink& ink, std::string_view what, std::vector<std::string>& faults) {
@@ -295,13 +347,15 @@ std::vector<std::string> guideLayoutFaults(NodeRef target, const Aimed& aimed, c
         taps.play("clip", moment);
         runFrame();
         const std::vector<NodeRef> shown = shownNodes();
-        const Vec2 tip(fingertip->position());
+        const Vec2 tip = screenPointOf(hand, kFingertip / kHandPicture);
         if (isOnGround) {
             judgeFingertipOnMark(*target, tip, faults);
         } else {
-            judgeFingertipOnButton(*target, tip, neighboursOf(*target, isOnGround, shown), faults);
+            judgeFingertipOnButton(*target, tip, when, moment == kHandTouching,
+                                   neighboursOf(*target, isOnGround, shown), faults);
         }
         const Ink handInk = inkOfHand(hand);
+        judgeHandOffBubble(hand, when, shown, faults);
         judgeLetters(fmt::format("the hand, {},", when), hiddenLetters(handInk, *target, aimed, shown), faults);
         judgeOnScreen(handInk, "the hand", faults);
         judgeAnswer(shown, faults);
