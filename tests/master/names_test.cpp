@@ -55,6 +55,24 @@ protected:
         return Json::parse(payload.value_or("{}"))["name"].asString();
     }
 
+    /// Players whose names were written straight into the data, as before the master checked them, in a room each, and
+    /// on the leader board in that order. Each owns every card at its top level, which makes the longest ticket.
+    std::vector<Player> playersWithStoredNames(const std::vector<std::string>& names) {
+        config.maxRooms = static_cast<int>(names.size());
+        std::vector<Player> players;
+        for (std::size_t at = 0; at < names.size(); ++at) {
+            players.push_back(newPlayer("device-" + std::to_string(at)));
+            edit(players.back(), [&](Account& account) {
+                account.name = names[at];
+                account.renamed = true;
+                account.trophies = 100000 - static_cast<int>(at);
+                account.level = 99;
+                for (const auto& [id, card] : tables.cards) account.cards[id] = {card.maxLevel, 1};
+            });
+        }
+        return players;
+    }
+
     int rename(Player& player, const std::string& name) {
         return codeOf(ask(player, "/auth/change/name", {{"name", name}, {"flag", "0"}}));
     }
@@ -98,16 +116,9 @@ TEST_F(Names, AShowableNameIsTakenWithItsMarksAndItsSpacesTidied) {
 // Names taken before the master checked for hidden characters are cleaned when it opens its data, so that no answer
 // serves them raw.
 TEST_F(Names, AStoredNameIsShownAsWhatItIsOnTheLeaderBoardAndInATicket) {
-    config.maxRooms = static_cast<int>(std::size(kHidden));
-    std::vector<Player> players;
-    for (std::size_t at = 0; at < std::size(kHidden); ++at) {
-        players.push_back(newPlayer("device-" + std::to_string(at)));
-        edit(players.back(), [&](Account& account) {
-            account.name = kHidden[at].name;
-            account.renamed = true;
-            account.trophies = 1000 - static_cast<int>(at);
-        });
-    }
+    std::vector<std::string> names;
+    for (const HiddenCase& hidden : kHidden) names.emplace_back(hidden.name);
+    std::vector<Player> players = playersWithStoredNames(names);
     Player nameless = newPlayer("nameless");
     Database(config.dataFolder / "master.sqlite")
         .run("UPDATE accounts SET name = NULL WHERE alias = ?", {nameless.alias});
@@ -146,18 +157,9 @@ TEST_F(Names, AStoredNameIsCutToTheRenamesLengthOnTheLeaderBoardAtLoginAndInATic
         // Marks are characters too, as the rename counts them.
         {"Nguye\u0302\u0303n Va\u0306n Long", "Nguye\u0302\u0303n Va\u0306n Lo"},
     };
-    config.maxRooms = static_cast<int>(std::size(cases));
-    std::vector<Player> players;
-    for (std::size_t at = 0; at < std::size(cases); ++at) {
-        players.push_back(newPlayer("device-" + std::to_string(at)));
-        edit(players.back(), [&](Account& account) {
-            account.name = cases[at].first;
-            account.renamed = true;
-            account.trophies = 100000 - static_cast<int>(at);
-            account.level = 99;
-            for (const auto& [id, card] : tables.cards) account.cards[id] = {card.maxLevel, 1};
-        });
-    }
+    std::vector<std::string> names;
+    for (const auto& [stored, shown] : cases) names.push_back(stored);
+    std::vector<Player> players = playersWithStoredNames(names);
     restart();
 
     const std::vector<std::string> board = leaderBoard(players.front());
