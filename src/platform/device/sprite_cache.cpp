@@ -128,17 +128,18 @@ void SpriteCache::prepare(Assets& assets, std::span<const Wanted> wanted) {
         std::exception_ptr failure;
     };
     std::vector<Job> jobs;
-    // The sizes of each drawing that this frame paints, which count as its own from the first, as they would one by
-    // one.
-    std::unordered_map<const Entry*, std::vector<int>> listed;
+    // The sizes that this frame is to paint the drawing at count as its own from the first, as they would one by one.
+    std::vector<int> listed;
     for (const auto& [sprite, scale] : wanted) {
         if (sprite->isPortrait()) continue;
         Entry& entry = entries_[sprite->path];
         if (entry.broken) continue;
-        std::vector<int>& widths = listed[&entry];
-        const int width = widthFor(entry, *sprite, scale, widths);
-        if (entry.byWidth.contains(width) || std::ranges::find(widths, width) != widths.end()) continue;
-        widths.push_back(width);
+        listed.clear();
+        for (const Job& job : jobs) {
+            if (job.entry == &entry) listed.push_back(job.width);
+        }
+        const int width = widthFor(entry, *sprite, scale, listed);
+        if (entry.byWidth.contains(width) || std::ranges::find(listed, width) != listed.end()) continue;
         const int height =
             std::max(static_cast<int>(std::lround(static_cast<float>(width) * sprite->size.y / sprite->size.x)), 1);
         jobs.push_back({&entry, width, height, sprite, {}, {}, {}});
