@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <tuple>
 
 namespace platform {
 namespace {
@@ -40,6 +41,19 @@ TEST(DisplayName, ShowsANameAsWhatItIs) {
         // A character newer than the pattern library's tables is shown, as a font that knows it draws it.
         {"Goose\U0001FABF\U0001FA77\u0378", "Goose\U0001FABF\U0001FA77\u0378", false},
         {"Kim\u3164\u115F\u1160\uFFA0\u2800", "Kim", true},
+        // Unicode sets these aside for characters that draw nothing, and they stay hidden however old the tables are,
+        // whether or not a character is assigned there yet; so do the hieroglyph format controls.
+        {"\u2065", "", true},
+        {"\U000E0000", "", true},
+        {"\U000E0002", "", true},
+        {"\uFFF0", "", true},
+        {"ab\u2065cd", "abcd", true},
+        {"\U00013439", "", true},
+        {"a\U00013430b\U0001343Fc", "abc", true},
+        {"a\u034Fb\u17B4\u17B5c\u180B\u180F\u206Fd\uFFF8e\U000E0100\U000E0FFFf\U0001BCA0\U0001D173g", "abcdefg", true},
+        // This year's emoji pass, with the selector that makes them coloured and their skin tones.
+        {"\U0001FAEA\U0001F6D8\U0001FA8A\U0001F44B\U0001F3FD\u2764\uFE0F",
+         "\U0001FAEA\U0001F6D8\U0001FA8A\U0001F44B\U0001F3FD\u2764\uFE0F", false},
         // Broken UTF-8, an overlong form and an encoded surrogate lose their bytes.
         {"ab\xFF\xC0\xAF-\xE1\xBB", "ab-", true},
         {"\xED\xA0\x80x", "x", true},
@@ -62,6 +76,23 @@ TEST(DisplayName, ShowsANameAsWhatItIs) {
         EXPECT_EQ(cleanDisplayName(shown), shown) << name.name;
         EXPECT_LE(shown.size(), name.name.size()) << name.name;
         EXPECT_LE(charactersIn(shown), charactersIn(name.name)) << name.name;
+    }
+}
+
+TEST(DisplayName, IsCutToItsLengthOnceCleanedAndTidiedAgain) {
+    const std::tuple<std::string, std::size_t, std::string> cases[] = {
+        {"ABCDEFGHIJKLMNOPQ", 16, "ABCDEFGHIJKLMNOP"},
+        {"ABCDEFGHIJKLMNOP", 16, "ABCDEFGHIJKLMNOP"},
+        // Counted in characters, not in bytes, and after the hidden ones are gone.
+        {"\U0001FABF\U0001FABF\U0001FABF", 2, "\U0001FABF\U0001FABF"},
+        {"a\u200B\u200B\u200Bb\u2065c", 2, "ab"},
+        // A cut that ends on a space leaves it off.
+        {"Hai Long", 4, "Hai"},
+        {"Hai", 0, ""},
+    };
+    for (const auto& [name, longest, shown] : cases) {
+        EXPECT_EQ(cleanDisplayName(name, longest), shown) << name;
+        EXPECT_EQ(cleanDisplayName(shown), shown) << name;
     }
 }
 

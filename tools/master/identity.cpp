@@ -54,7 +54,7 @@ void cleanStoredNames(Database& database, Dice& dice) {
     // A missing name shows nothing either, and must not keep the master from opening.
     for (const Row& row : database.rows("SELECT alias, CAST(IFNULL(name, '') AS TEXT) FROM accounts")) {
         const std::string& stored = row[1].text();
-        std::string shown = platform::cleanDisplayName(stored);
+        std::string shown = platform::cleanDisplayName(stored, kLongestName);
         if (shown.empty()) shown = givenName(dice);
         if (shown != stored) database.run("UPDATE accounts SET name = ? WHERE alias = ?", {shown, row[0].text()});
     }

@@ -7,7 +7,8 @@ namespace master {
 
 /// The name of a new account, and of one whose stored name shows nothing.
 std::string givenName(Dice& dice);
-/// Names stored before the master refused hidden characters are shown without them, once, as the master opens its data.
+/// Names stored before the master refused hidden characters or long names are shown without those characters and cut
+/// to the rename's length, once, as the master opens its data.
 void cleanStoredNames(Database& database, Dice& dice);
 
 Json changeName(Context& context, Account& account);

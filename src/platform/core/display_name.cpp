@@ -9,12 +9,18 @@
 namespace platform {
 namespace {
 
-/// Controls, format characters, surrogates, private use, line and paragraph separators, the noncharacters, and the
-/// letters that are drawn blank. A code point that is merely newer than the pattern library's tables is no
-/// noncharacter: it is left to show, so that a name of this year's emoji is neither refused nor taken from a player.
+/// Controls, format characters, surrogates, private use, line and paragraph separators, the noncharacters, the letters
+/// that are drawn blank, and what Unicode sets aside as default-ignorable, but for the variation selectors U+FE00 to
+/// U+FE0F, with which an emoji asks for its coloured form. A code point that is merely newer than the pattern library's
+/// tables is no noncharacter: it is left to show, so that a name of this year's emoji is neither refused nor taken from
+/// a player. The default-ignorable ranges and the hieroglyph format controls are written out, so that what is assigned
+/// in them later stays hidden however old the tables are.
 std::string hiddenCharacters() {
     std::string pattern =
-        R"([\p{Cc}\p{Cf}\p{Cs}\p{Co}\p{Zl}\p{Zp}\x{FDD0}-\x{FDEF}\x{115F}\x{1160}\x{3164}\x{FFA0}\x{2800})";
+        R"([\p{Cc}\p{Cf}\p{Cs}\p{Co}\p{Zl}\p{Zp}\x{FDD0}-\x{FDEF}\x{2800})"
+        R"(\x{00AD}\x{034F}\x{061C}\x{115F}\x{1160}\x{17B4}\x{17B5}\x{180B}-\x{180F}\x{200B}-\x{200F})"
+        R"(\x{202A}-\x{202E}\x{2060}-\x{206F}\x{3164}\x{FEFF}\x{FFA0}\x{FFF0}-\x{FFF8}\x{1BCA0}-\x{1BCA3})"
+        R"(\x{1D173}-\x{1D17A}\x{E0000}-\x{E0FFF}\x{13430}-\x{1343F})";
     constexpr int kPlanes = 17;
     for (int plane = 0; plane < kPlanes; ++plane) pattern += fmt::format(R"(\x{{{0:X}FFFE}}\x{{{0:X}FFFF}})", plane);
     return pattern + "]";
@@ -86,6 +92,16 @@ std::string cleanDisplayName(std::string_view name) {
     shown.erase(shown.find_last_not_of(' ') + 1);
     if (!rule().showsSomething.foundIn(shown)) return {};
     return shown;
+}
+
+std::string cleanDisplayName(std::string_view name, std::size_t longest) {
+    std::string shown = cleanDisplayName(name);
+    std::size_t end = 0;
+    for (std::size_t kept = 0; kept < longest && end < shown.size(); ++kept)
+        end += characterLength(std::string_view(shown).substr(end));
+    if (end == shown.size()) return shown;
+    shown.resize(end);
+    return cleanDisplayName(shown);
 }
 
 }  // namespace platform

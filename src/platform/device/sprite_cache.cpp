@@ -105,13 +105,14 @@ const SpritePicture& SpriteCache::picture(Assets& assets, const ui::Sprite& spri
     return found->second;
 }
 
-int SpriteCache::widthFor(const Entry& entry, const ui::Sprite& sprite, float scale) {
+int SpriteCache::widthFor(const Entry& entry, const ui::Sprite& sprite, float scale, std::span<const int> listed) {
     const float widest = kLongestSide * sprite.size.x / std::max(sprite.size.x, sprite.size.y);
     const auto pixels = [&](float width) {
         return std::max(static_cast<int>(std::lround(std::min(width, widest))), 1);
     };
     const int exact = pixels(sprite.size.x * scale);
-    if (entry.byWidth.size() < kExactSizes || entry.byWidth.contains(exact)) return exact;
+    const bool isKnown = entry.byWidth.contains(exact) || std::ranges::find(listed, exact) != listed.end();
+    if (entry.byWidth.size() + listed.size() < kExactSizes || isKnown) return exact;
     const float steps = std::ceil(std::log2(static_cast<float>(exact)) * kStepsPerDoubling);
     return pixels(std::exp2(steps / kStepsPerDoubling));
 }
@@ -127,15 +128,18 @@ void SpriteCache::prepare(Assets& assets, std::span<const Wanted> wanted) {
         std::exception_ptr failure;
     };
     std::vector<Job> jobs;
+    // The sizes that this frame is to paint the drawing at count as its own from the first, as they would one by one.
+    std::vector<int> listed;
     for (const auto& [sprite, scale] : wanted) {
         if (sprite->isPortrait()) continue;
         Entry& entry = entries_[sprite->path];
         if (entry.broken) continue;
-        const int width = widthFor(entry, *sprite, scale);
-        if (entry.byWidth.contains(width)) continue;
-        const bool isListed =
-            std::ranges::any_of(jobs, [&](const Job& job) { return job.entry == &entry && job.width == width; });
-        if (isListed) continue;
+        listed.clear();
+        for (const Job& job : jobs) {
+            if (job.entry == &entry) listed.push_back(job.width);
+        }
+        const int width = widthFor(entry, *sprite, scale, listed);
+        if (entry.byWidth.contains(width) || std::ranges::find(listed, width) != listed.end()) continue;
         const int height =
             std::max(static_cast<int>(std::lround(static_cast<float>(width) * sprite->size.y / sprite->size.x)), 1);
         jobs.push_back({&entry, width, height, sprite, {}, {}, {}});

@@ -58,7 +58,9 @@ public:
 
     /// Paints the drawings among `wanted` that are new at their size side by side on several threads, so that a
     /// screen that opens with many new sprites waits about as long as for its largest one, not for all of them in
-    /// turn. Portraits and everything that is already painted are left to `picture`.
+    /// turn. Each drawing is given the sizes that it would be given one by one, so that a drawing asked for at many
+    /// sizes at once still keeps few exact ones. Portraits and everything that is already painted are left to
+    /// `picture`.
     void prepare(Assets& assets, std::span<const Wanted> wanted);
 
 private:
@@ -67,7 +69,8 @@ private:
         bool broken = false;
     };
 
-    static int widthFor(const Entry& entry, const ui::Sprite& sprite, float scale);
+    /// `listed` are the widths that the drawing is about to be painted at besides those it has.
+    static int widthFor(const Entry& entry, const ui::Sprite& sprite, float scale, std::span<const int> listed = {});
     Bitmap paint(Assets& assets, const ui::Sprite& sprite, int width);
 
     Atlas& atlas_;
