@@ -63,14 +63,12 @@ cCardTotalDataManager f_LegalDeck(const std::string& cardList, const std::vector
 /// deck that the room will let the player use. The alias also goes into the report that carries both players' quests.
 PLAYER_DATA f_FitToPassOn(const SEAT_TICKET& ticket, std::string deck) {
     // The master server takes no name that would turn or hide the text; the same rule here is a second line, whatever
-    // the master that sealed the ticket took. A name cut short may end in a space, which the rule takes off again.
-    const std::u32string name =
-        platform::ui::decodeUtf8(platform::cleanDisplayName(ticket.m_PlayerName)).substr(0, k_LongestName);
+    // the master that sealed the ticket took.
     return {platform::ui::encodeUtf8(platform::ui::decodeUtf8(ticket.m_AliasID)),
             std::move(deck),
             ticket.m_JobType,
             ticket.m_PlayerLevel,
-            platform::cleanDisplayName(platform::ui::encodeUtf8(name)),
+            platform::cleanDisplayName(ticket.m_PlayerName, k_LongestName),
             ticket.m_PlayerRank};
 }
 
