@@ -353,6 +353,24 @@ TEST_F(RoomTest, AsksTheMasterOnceForEachConnectionAndForgetsOneThatLeaves) {
     EXPECT_THAT(logged.take(platform::log::Level::Warning), ElementsAre(HasSubstr("seat is taken")));
 }
 
+TEST_F(RoomTest, AGuestWhomTheMasterTurnsAwayAndWhoKeepsComingBackFillsNoLog) {
+    open();
+    // The master says no each time, and then cannot be reached each time: the log tells each once or a few times.
+    constexpr int k_Times = 3 * platform::net::FaultLog::kLines;
+    for (const bool isLineDead : {false, true}) {
+        http.answerAtOnce(k_Seat, isLineDead ? std::nullopt : std::optional<std::string>(R"({"code": 201})"));
+        for (int time = 0; time < k_Times; ++time) {
+            MatchPuppet& moved = join(guest());
+            if (isLineDead) http.fail(k_Seat);
+            EXPECT_TRUE(exchangeUntil([&] { return moved.wasDropped(); })) << time;
+            moved.leave();
+        }
+    }
+    EXPECT_THAT(http.sent(k_Seat), SizeIs(2 * k_Times));
+    EXPECT_THAT(logged.take(platform::log::Level::Warning), SizeIs(testing::Le(2 * platform::net::FaultLog::kLines)));
+    EXPECT_EQ(room().f_Public_GetPlayerData(ATTACKER).m_AliasID, "");
+}
+
 TEST_F(RoomTest, StrangersWhoKeepComingBackKeepNeitherPlayerOut) {
     open();
     // Thirty-one from one address, and forty-nine from as many others.
