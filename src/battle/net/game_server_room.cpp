@@ -247,7 +247,9 @@ void cNetworkGameServerController::f_Public_GameServerRequest_ProcessClientPlayW
                                                                                        const std::string& botKey,
                                                                                        int joinStatus) {
     if (!f_Private_StillNeedsBot(__func__)) return;
-    if (joinStatus == 0) return f_Private_HandOverBot(botData, botKey);
+    // The master may already have said yes to a player whom the room has not heard it for yet, and so tell of nobody
+    // on the way.
+    if (joinStatus == 0 && m_SeatClaims.empty()) return f_Private_HandOverBot(botData, botKey);
     startRoutine(f_Callback_WaitToConnectBeforePlayWithBot(m_TimeWaitingToConnectBeforePlayWithBot, botData, botKey));
 }
 

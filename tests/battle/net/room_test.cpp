@@ -506,6 +506,23 @@ INSTANTIATE_TEST_SUITE_P(
             "OrNoneThatFits", botAnswer(std::string(40000, 'A'), 0), false, {{"null", "null"}}, {{"null", "null"}}}),
     [](const auto& info) { return info.param.name; });
 
+TEST_F(RoomTest, AHostIsHandedNoBotWhileItsGuestWaitsForTheMastersWord) {
+    open();
+    const MatchPuppet& lone = join(host());
+    play(9.1);
+    ASSERT_THAT(http.sent("/inter/record/reqbot"), SizeIs(1));
+    // The guest greets just as the room asks for a bot, and the master hears of the guest first: so it tells of
+    // nobody on the way, and its yes to the guest reaches the room just after that answer.
+    http.answerAtOnce(k_Seat, std::nullopt);
+    join(guest());
+    http.answer("/inter/record/reqbot", botAnswer("rec", 0));
+    exchange();
+    http.answer(k_Seat, R"({"code": 200})");
+    play(3.5);
+    EXPECT_THAT(bots(lone), IsEmpty());
+    EXPECT_EQ(room().f_Public_GetPlayerData(ATTACKER).m_AliasID, "bob");
+}
+
 TEST_F(RoomTest, TheTraderComesWhenBothHaveAskedAndTheStartHasBeenShown) {
     open();
     ann = &join(host());
