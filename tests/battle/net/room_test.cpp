@@ -371,6 +371,29 @@ TEST_F(RoomTest, AGuestWhomTheMasterTurnsAwayAndWhoKeepsComingBackFillsNoLog) {
     EXPECT_EQ(room().f_Public_GetPlayerData(ATTACKER).m_AliasID, "");
 }
 
+class GreetingAtFiveSeconds : public RoomTest, public testing::WithParamInterface<bool> {};
+
+TEST_P(GreetingAtFiveSeconds, IsWaitedForUntilTheMastersWordAndNoLonger) {
+    const bool isHostsSeat = GetParam();
+    open();
+    http.answerAtOnce(k_Seat, std::nullopt);
+    play(4.9);
+    join(guest());
+    ann = &join(host());
+    play(0.2);
+    http.answer(k_Seat, R"({"code": 201})");
+    play(0.1);
+    EXPECT_THAT(http.sent("/inter/room/remove"), IsEmpty()) << "the host has come in time";
+
+    http.answer(k_Seat, isHostsSeat ? R"({"code": 200})" : R"({"code": 201})");
+    play(0.1);
+    EXPECT_EQ(room().f_Public_GetPlayerData(PROTECTOR).m_AliasID, isHostsSeat ? "ann" : "");
+    EXPECT_THAT(http.sent("/inter/room/remove"), SizeIs(isHostsSeat ? 0 : 1)) << "nobody sits, and nobody waits";
+    logged.take(platform::log::Level::Warning);
+}
+
+INSTANTIATE_TEST_SUITE_P(Room, GreetingAtFiveSeconds, testing::Bool());
+
 TEST_F(RoomTest, StrangersWhoKeepComingBackKeepNeitherPlayerOut) {
     open();
     // Thirty-one from one address, and forty-nine from as many others.
