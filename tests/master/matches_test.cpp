@@ -324,6 +324,29 @@ TEST_F(Matches, APlayerWhoLeavesSomebodyWithoutAnOpponentIsPairedWithNobodyForAW
     expectSameRoom(ask(flooder, "/room/thief/search"), hosted);
 }
 
+TEST_F(Matches, ThePlayerWhomTheOtherLeftFirstIsNotRestlessWhenTheyGiveUpToo) {
+    config.maxRooms = 6;
+    // The other came, and then searched again, and left this one alone in a room that no opponent will come to.
+    for (const bool hostLeavesFirst : {false, true}) {
+        restart();
+        Player host = newPlayer("a"), guest = newPlayer("b"), nextHost = newPlayer("c"), nextGuest = newPlayer("d");
+        const std::string room = startMatch(host, guest);
+        bothCome(room, host, guest);
+        Player& leaver = hostLeavesFirst ? host : guest;
+        Player& victim = hostLeavesFirst ? guest : host;
+        ask(leaver, hostLeavesFirst ? "/room/trade/search" : "/room/thief/search");
+
+        // The one left behind gives up waiting, and is paired at once, as host or as guest.
+        if (hostLeavesFirst) {
+            const Json hosted = ask(nextHost, "/room/trade/search");
+            expectSameRoom(ask(victim, "/room/thief/search"), hosted);
+        } else {
+            const Json own = ask(victim, "/room/trade/search");
+            expectSameRoom(ask(nextGuest, "/room/thief/search"), own);
+        }
+    }
+}
+
 TEST_F(Matches, ThoseWhoSearchAgainAfterTheirBattleIsPaidAreNotRestless) {
     config.maxRooms = 4;
     Player trader = newPlayer("a"), thief = newPlayer("b"), host = newPlayer("c"), guest = newPlayer("d");

@@ -18,10 +18,10 @@ constexpr Instant kSecondsForHostToConnect = 3;
 /// Longer than a host waits for its guest before it asks for a bot, so that a restless host's room has none.
 constexpr Instant kSecondsRestless = 10;
 
-/// Whether the match of the room is still to be played, so that a player who leaves it now may leave somebody without
-/// an opponent.
-bool isStillToBePlayed(const Room& room) {
-    return !room.isPaid && !room.isClosing;
+/// Whether a player who leaves the room now may leave somebody without an opponent: its match is still to be played,
+/// and the other player has not given it up already.
+bool leavesSomebody(const Room& room, bool otherHolds) {
+    return otherHolds && !room.isPaid && !room.isClosing;
 }
 
 }  // namespace
@@ -99,7 +99,7 @@ bool Rooms::seat(Room& room, const std::string& alias, Side side) {
 void Rooms::release(const std::string& alias, Instant now) {
     std::erase_if(rooms_, [&](const std::shared_ptr<Room>& room) {
         if (room->hostAlias != alias || room->hostHasMovedOn) return false;
-        if (isStillToBePlayed(*room) && !room->guestAlias.empty()) restless_[alias] = now;
+        if (leavesSomebody(*room, !room->guestAlias.empty() && !room->guestHasMovedOn)) restless_[alias] = now;
         if (room->guestHasCome) {
             moveOn(*room, room->hostHasMovedOn, now);
             return false;
@@ -113,7 +113,7 @@ void Rooms::release(const std::string& alias, Instant now) {
     });
     for (const std::shared_ptr<Room>& room : rooms_) {
         if (room->guestAlias != alias || room->guestHasMovedOn) continue;
-        if (isStillToBePlayed(*room)) restless_[alias] = now;
+        if (leavesSomebody(*room, !room->hostHasMovedOn)) restless_[alias] = now;
         if (room->guestHasCome) {
             moveOn(*room, room->guestHasMovedOn, now);
             continue;

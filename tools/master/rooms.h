@@ -64,7 +64,7 @@ struct Room {
 /// leave somebody without an opponent, is restless for a while: they are seated in nobody's room, and nobody is seated
 /// in theirs, so that searching over and over takes an honest player's match at most once in that while. A host alone
 /// in their room takes nothing from anybody, and neither does a player who searches again after a battle that has been
-/// paid, or from a room that is closing.
+/// paid, from a room that is closing, or from one that the other player has already given up.
 ///
 /// Every time here is on the master's steady clock, which a change of the wall clock does not move.
 class Rooms {

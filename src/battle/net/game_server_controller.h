@@ -177,6 +177,8 @@ private:
     /// Closes the room once it has nothing more to pay, when it is empty or its time is up.
     void f_Private_CloseRoomIfPaid();
     void f_Callback_HostCantConnectToServer();
+    /// Past `m_TimeHostCantConnectToServer`, a room where nobody sits closes, once nobody waits for the master's word.
+    void f_Private_CloseRoomIfNobodyComes();
     void f_Callback_RequestBotAfterWaiting();
     void f_Callback_AutoDisconnectGameServer();
     void f_Callback_SendResultWithoutReward();
@@ -213,6 +215,8 @@ private:
     bool m_IsQuestReportSettled = false;
     /// `m_TimeAutoDisconnect` has passed: the room closes as soon as it has paid.
     bool m_IsTimeUp = false;
+    /// `m_TimeHostCantConnectToServer` has passed.
+    bool m_IsPastTimeToCome = false;
     /// The remove-room request has gone out; nothing is begun any more.
     bool m_IsClosing = false;
     /// Game time when the players were sent the result.

@@ -134,7 +134,7 @@ void cNetworkGameServerController::f_Public_GameServerRequest_SeatAnswered(Conne
     if (!refusal.empty()) {
         drop(connection);
         m_SeatRefusals.warning("the client has no seat in this room: {}", refusal);
-        return;
+        return f_Private_CloseRoomIfNobodyComes();
     }
     f_Private_TakeSeat(*seatClaim.m_Player, *ticket, std::move(seatClaim.m_Deck));
 }
@@ -197,7 +197,7 @@ void cNetworkGameServerController::onServerConnect(ConnectionId connection) {
 }
 
 void cNetworkGameServerController::onServerDisconnect(ConnectionId connection) {
-    m_SeatClaims.erase(connection);
+    if (m_SeatClaims.erase(connection) > 0) return f_Private_CloseRoomIfNobodyComes();
     if (std::ranges::find(m_Seats, connection, &SEAT::m_Connection) == m_Seats.end()) return;
     log::info("A client has disconnected: m_CountClientConnect = {}", m_CountClientConnect);
     --m_CountClientConnect;
@@ -228,7 +228,13 @@ void cNetworkGameServerController::f_Callback_AutoDisconnectGameServer() {
 }
 
 void cNetworkGameServerController::f_Callback_HostCantConnectToServer() {
-    if (m_CountClientConnect == 0) f_Private_CloseRoom();
+    m_IsPastTimeToCome = true;
+    f_Private_CloseRoomIfNobodyComes();
+}
+
+void cNetworkGameServerController::f_Private_CloseRoomIfNobodyComes() {
+    // One who introduced themselves in time is still waited for while the master's word on their seat is on its way.
+    if (m_IsPastTimeToCome && m_SeatClaims.empty()) f_Private_CloseRoomIfPaid();
 }
 
 void cNetworkGameServerController::f_Callback_RequestBotAfterWaiting() {
@@ -245,7 +251,9 @@ void cNetworkGameServerController::f_Public_GameServerRequest_ProcessClientPlayW
                                                                                        const std::string& botKey,
                                                                                        int joinStatus) {
     if (!f_Private_StillNeedsBot(__func__)) return;
-    if (joinStatus == 0) return f_Private_HandOverBot(botData, botKey);
+    // The master may already have said yes to a player whom the room has not heard it for yet, and so tell of nobody
+    // on the way.
+    if (joinStatus == 0 && m_SeatClaims.empty()) return f_Private_HandOverBot(botData, botKey);
     startRoutine(f_Callback_WaitToConnectBeforePlayWithBot(m_TimeWaitingToConnectBeforePlayWithBot, botData, botKey));
 }
 

@@ -46,7 +46,11 @@ void Handler::f_CallBack_NetworkControl_General(bool isNetworkSuccess, const Req
         return;
     }
 
-    log::warning("Can't not connect to server, error = {}", result);
+    if (f_IsSentForEachPlayer(type)) {
+        m_PlayerRequestFailures.warning("Can't not connect to server, error = {}", result);
+    } else {
+        log::warning("Can't not connect to server, error = {}", result);
+    }
     const bool wasAwaited = f_IsSentForEachPlayer(type) || f_Private_Cache_CheckRequesting(type);
     // It stays in flight meanwhile, so that nothing sends a second one beside it.
     if (wasAwaited && f_IsKeptInternalRequest(type) && !m_IsResendingStopped) {

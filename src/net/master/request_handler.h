@@ -6,6 +6,7 @@
 
 #include "data/card_id.h"
 #include "net/master/request_data.h"
+#include "platform/net/fault_log.h"
 #include "shell/battle_types.h"
 #include "shell/prelude.h"
 
@@ -177,6 +178,9 @@ private:
     std::shared_ptr<cNetworkMasterServerRequestPackage> m_NetworkMasterServerRequestPackage;
     Handle<cNetworkMasterServerRequestConnector> m_NetworkMasterServerRequestConnector;
     bool m_IsResendingStopped = false;
+    /// A room asks for each connection that greets it, and a player whom it turns away may come back as often as they
+    /// like: while the master cannot be reached, each time would be a line.
+    platform::net::FaultLog m_PlayerRequestFailures{"The master server still cannot be reached; no more are logged"};
 };
 
 }  // namespace duskwend

@@ -353,6 +353,47 @@ TEST_F(RoomTest, AsksTheMasterOnceForEachConnectionAndForgetsOneThatLeaves) {
     EXPECT_THAT(logged.take(platform::log::Level::Warning), ElementsAre(HasSubstr("seat is taken")));
 }
 
+TEST_F(RoomTest, AGuestWhomTheMasterTurnsAwayAndWhoKeepsComingBackFillsNoLog) {
+    open();
+    // The master says no each time, and then cannot be reached each time: the log tells each once or a few times.
+    constexpr int k_Times = 3 * platform::net::FaultLog::kLines;
+    for (const bool isLineDead : {false, true}) {
+        http.answerAtOnce(k_Seat, isLineDead ? std::nullopt : std::optional<std::string>(R"({"code": 201})"));
+        for (int time = 0; time < k_Times; ++time) {
+            MatchPuppet& moved = join(guest());
+            if (isLineDead) http.fail(k_Seat);
+            EXPECT_TRUE(exchangeUntil([&] { return moved.wasDropped(); })) << time;
+            moved.leave();
+        }
+    }
+    EXPECT_THAT(http.sent(k_Seat), SizeIs(2 * k_Times));
+    EXPECT_THAT(logged.take(platform::log::Level::Warning), SizeIs(testing::Le(2 * platform::net::FaultLog::kLines)));
+    EXPECT_EQ(room().f_Public_GetPlayerData(ATTACKER).m_AliasID, "");
+}
+
+class GreetingAtFiveSeconds : public RoomTest, public testing::WithParamInterface<bool> {};
+
+TEST_P(GreetingAtFiveSeconds, IsWaitedForUntilTheMastersWordAndNoLonger) {
+    const bool isHostsSeat = GetParam();
+    open();
+    http.answerAtOnce(k_Seat, std::nullopt);
+    play(4.9);
+    join(guest());
+    ann = &join(host());
+    play(0.2);
+    http.answer(k_Seat, R"({"code": 201})");
+    play(0.1);
+    EXPECT_THAT(http.sent("/inter/room/remove"), IsEmpty()) << "the host has come in time";
+
+    http.answer(k_Seat, isHostsSeat ? R"({"code": 200})" : R"({"code": 201})");
+    play(0.1);
+    EXPECT_EQ(room().f_Public_GetPlayerData(PROTECTOR).m_AliasID, isHostsSeat ? "ann" : "");
+    EXPECT_THAT(http.sent("/inter/room/remove"), SizeIs(isHostsSeat ? 0 : 1)) << "nobody sits, and nobody waits";
+    logged.take(platform::log::Level::Warning);
+}
+
+INSTANTIATE_TEST_SUITE_P(Room, GreetingAtFiveSeconds, testing::Bool());
+
 TEST_F(RoomTest, StrangersWhoKeepComingBackKeepNeitherPlayerOut) {
     open();
     // Thirty-one from one address, and forty-nine from as many others.
@@ -487,6 +528,23 @@ INSTANTIATE_TEST_SUITE_P(
         BotCase{
             "OrNoneThatFits", botAnswer(std::string(40000, 'A'), 0), false, {{"null", "null"}}, {{"null", "null"}}}),
     [](const auto& info) { return info.param.name; });
+
+TEST_F(RoomTest, AHostIsHandedNoBotWhileItsGuestWaitsForTheMastersWord) {
+    open();
+    const MatchPuppet& lone = join(host());
+    play(9.1);
+    ASSERT_THAT(http.sent("/inter/record/reqbot"), SizeIs(1));
+    // The guest greets just as the room asks for a bot, and the master hears of the guest first: so it tells of
+    // nobody on the way, and its yes to the guest reaches the room just after that answer.
+    http.answerAtOnce(k_Seat, std::nullopt);
+    join(guest());
+    http.answer("/inter/record/reqbot", botAnswer("rec", 0));
+    exchange();
+    http.answer(k_Seat, R"({"code": 200})");
+    play(3.5);
+    EXPECT_THAT(bots(lone), IsEmpty());
+    EXPECT_EQ(room().f_Public_GetPlayerData(ATTACKER).m_AliasID, "bob");
+}
 
 TEST_F(RoomTest, TheTraderComesWhenBothHaveAskedAndTheStartHasBeenShown) {
     open();

@@ -412,6 +412,45 @@ TEST_F(OnlineMatch, AGuestWhoSitsAtOnceAndSearchesAgainKeepsItsSeatAndItsBattleI
     expectRoomToEnd(*protector);
 }
 
+TEST_F(OnlineMatch, AGuestWhoSearchesAgainAndComesAllTheSameTakesNobodysSeat) {
+    open({.wayPoints = 3});
+    protector->search(PROTECTOR);
+    protector->waitUntil("a room", [&] { return !master->rooms().empty(); });
+    PuppetAccount quick(*master), next(*master);
+    master->execute(fmt::format("UPDATE accounts SET trophies = {} WHERE alias = '{}'", kTrophiesBefore, next.alias()));
+    const int port = quick.search(ATTACKER);
+    const std::string ticket = quick.ticket();
+    const std::uint32_t code = quick.connectCode();
+    // It gives the seat up before it comes, and then comes with its first ticket at once all the same.
+    EXPECT_NE(quick.search(ATTACKER), port);
+    MatchPuppet gone(port, ticket, code);
+    const auto pumpUntil = [&](std::string_view what, const std::function<bool()>& condition) {
+        protector->waitUntil(
+            what, [&] { return gone.pump(), condition(); }, 30);
+    };
+    pumpUntil("its player object", [&] { return gone.hasPlayer() || gone.wasDropped(); });
+    gone.introduce({quick.alias(), "[]", ATTACKER, 0, "", 0});
+    for (const auto call : {cPlayer::kCmdCmd_RequestChangeScene, cPlayer::kCmdCmd_RequestSpawnTrader})
+        gone.command(call);
+    pumpUntil("the master's no", [&] { return gone.wasDropped(); });
+    EXPECT_THAT(master->log(), HasSubstr("the master server has not given it that seat"));
+
+    // The seat goes to the next guest, whose battle with the host is theirs and is paid once.
+    ASSERT_EQ(next.search(ATTACKER), port);
+    MatchPuppet guest(port, next.ticket(), next.connectCode());
+    pumpUntil("the next guest's player object", [&] { return guest.pump(), guest.hasPlayer(); });
+    guest.introduce({next.alias(), "[]", ATTACKER, 0, "", 0});
+    for (const auto call : {cPlayer::kCmdCmd_RequestChangeScene, cPlayer::kCmdCmd_RequestSpawnTrader})
+        guest.command(call);
+    pumpUntil("the result", [&] { return guest.pump(), static_cast<bool>(protector->visible("dummy_endgame_win")); });
+    EXPECT_FALSE(guest.wasDropped());
+    EXPECT_GT(protector->trophies(), kTrophiesBefore);
+    EXPECT_LT(next.state()["trophy_score"].asInt(), kTrophiesBefore);
+    EXPECT_THAT(master->log(), testing::Not(HasSubstr("Paid nobody")));
+    guest.leave();
+    expectRoomToEnd(*protector);
+}
+
 TEST_F(OnlineMatch, AHostileOpponentAndAStrangerChangeNothing) {
     open({.wayPoints = 3});
     protector->search(PROTECTOR);
