@@ -150,7 +150,8 @@ void cNetworkGameServerController::f_Private_TakeSeat(cPlayer& player, const SEA
     admit(connection);
 
     log::info("A client has connected: m_CountClientConnect = {}", ++m_CountClientConnect);
-    if (m_CountClientConnect == 1) {
+    // Only the host's own seat says that the host is there: a guest may come first.
+    if (ticket.m_AliasID == m_HostAID) {
         log::info("Host connect to server: Time = {}", world().clock().unscaledNow());
         cNetworkMasterServerRequestPackageHandler::Instance()->f_Public_GSRMS_HostConnected(m_RoomID);
     }

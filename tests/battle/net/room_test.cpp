@@ -206,6 +206,14 @@ TEST_F(RoomTest, AdmitsTheHostOnItsSideAndOneOpponent) {
     EXPECT_THAT(http.sent("/inter/room/remove"), SizeIs(1));
 }
 
+TEST_F(RoomTest, OnlyTheHostsOwnSeatSaysThatTheHostIsThere) {
+    open();
+    join(guest());
+    EXPECT_THAT(http.sent("/inter/room/reset/connect"), IsEmpty()) << "the guest may come first";
+    join(host());
+    EXPECT_EQ(field("/inter/room/reset/connect", "roomid"), "r7");
+}
+
 struct SeatCase {
     const char* name;
     std::function<std::string()> ticket;
