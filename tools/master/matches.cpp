@@ -71,10 +71,14 @@ std::shared_ptr<Room> findOrOpenRoom(Context& context, const Account& account, S
 
 Json search(Context& context, const Account& account, Side side) {
     const int map = context.tables.mapOf(account.trophies);
-    context.rooms.reap(context.steady);
-    context.rooms.release(account.alias, context.steady);
-    if (context.mayUseRooms) context.awaitedRoom = findOrOpenRoom(context, account, side, map);
-    context.awaitedBy = account.alias;
+    // A search answered anew because its room did not come up gave up what the player held when it was first carried
+    // out. Whatever they hold now, a later search of theirs gave them, and is theirs to keep.
+    if (context.mayUseRooms) {
+        context.rooms.reap(context.steady);
+        context.rooms.release(account.alias, context.steady);
+        context.awaitedRoom = findOrOpenRoom(context, account, side, map);
+        context.awaitedBy = account.alias;
+    }
     if (!context.awaitedRoom)
         return answerWith(Code::BotInsteadOfRoom, handOutBot(context, account, opposite(side), map));
 

@@ -127,8 +127,7 @@ void Rooms::release(const std::string& alias, Instant now) {
 
 void Rooms::moveOn(Room& room, bool& hasMovedOn, Instant now) {
     // The other player has come and the battle may have begun, so the room plays on for them, but it is no longer this
-    // one's. Once both
-    // have gone it is of use to nobody, and has only a moment to send what it owes.
+    // one's. Once both have gone it is of use to nobody, and has only a moment to send what it owes.
     hasMovedOn = true;
     if (room.hostHasMovedOn && room.guestHasMovedOn) close(room, now);
 }
