@@ -125,6 +125,16 @@ private:
     bool hasAsked_ = false;
 };
 
+/// The battles that two honest players fight against each other, found by the ports of their rooms. One who takes and
+/// gives up seats may change who meets whom, which costs nobody a match.
+long honestBattles(const std::vector<const HonestPlayer*>& players) {
+    std::map<int, int> playingAt;
+    for (const HonestPlayer* player : players) {
+        if (player->isPlaying() && !player->hasHadBot()) ++playingAt[player->port];
+    }
+    return std::ranges::count_if(playingAt, [](const auto& room) { return room.second == 2; });
+}
+
 MEASUREMENT(OneAccountSearchingFlatOut) {
     constexpr auto kFlood = 10s;
     constexpr auto kBetweenPairs = 1500ms;
@@ -177,20 +187,26 @@ MEASUREMENT(OneAccountSearchingFlatOut) {
     const double seconds = std::chrono::duration<double>(Steady::now() - start).count();
     flooding = false;
     flood.join();
-    const auto isMatched = [](const Pair& pair) {
-        return pair.guest && pair.host->port != 0 && pair.guest->port == pair.host->port && pair.host->isPlaying() &&
-               pair.guest->isPlaying() && !pair.host->hasHadBot() && !pair.guest->hasHadBot();
+    // The last guest comes only during this wait.
+    const auto battles = [&] {
+        std::vector<const HonestPlayer*> honest;
+        for (const Pair& pair : pairs) {
+            honest.push_back(pair.host.get());
+            if (pair.guest) honest.push_back(pair.guest.get());
+        }
+        return honestBattles(honest);
     };
     for (const auto deadline = Steady::now() + 10s; Steady::now() < deadline;) {
-        if (std::ranges::all_of(pairs, isMatched)) break;
+        if (battles() == static_cast<long>(pairs.size())) break;
         pumpAll();
     }
 
     report("One account searching flat out: searches answered a second", searches / seconds, "");
     report("One account searching flat out: of its searches, those that got a bot", bots, "");
     reportAtMost("One account searching flat out: most rooms that it held at once", mostHeld, 1, "");
-    reportAtLeast(fmt::format("One account searching flat out: honest pairs matched, of {}", pairs.size()),
-                  static_cast<double>(std::ranges::count_if(pairs, isMatched)), static_cast<double>(pairs.size()), "");
+    reportAtLeast(
+        fmt::format("One account searching flat out: battles between two honest players, of {} pairs", pairs.size()),
+        static_cast<double>(battles()), static_cast<double>(pairs.size()), "");
 }
 
 /// An account that takes seats and rooms and gives them up at any timing. It strikes when a host has just begun to
@@ -295,11 +311,9 @@ void measureSeatTakers(int takers) {
     // The last to come need their two seconds, and a room its nine before it gives a lone host a bot.
     for (const auto settled = Steady::now() + 12s; Steady::now() < settled;) pumpAll(false);
 
-    std::map<int, int> honestPlayingAt;
-    for (const auto& player : honest) {
-        if (player->isPlaying() && !player->hasHadBot()) ++honestPlayingAt[player->port];
-    }
-    const auto matched = std::ranges::count_if(honestPlayingAt, [](const auto& room) { return room.second == 2; });
+    std::vector<const HonestPlayer*> players;
+    for (const auto& player : honest) players.push_back(player.get());
+    const long matched = honestBattles(players);
     int searches = 0;
     for (const SeatTaker& taker : seatTakers) searches += taker.searches;
     const std::string log = master.log();

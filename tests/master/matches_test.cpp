@@ -304,8 +304,14 @@ TEST_F(Matches, TheRoomSeatsNobodyButThoseWhomTheMasterSentToEachSeat) {
 TEST_F(Matches, APlayerWhoLeavesSomebodyWithoutAnOpponentIsPairedWithNobodyForAWhile) {
     config.maxRooms = 6;
     Player flooder = newPlayer("a"), host = newPlayer("b"), guest = newPlayer("c");
-    // A host alone in their room takes nothing from anybody when they search again.
+    // A host who gives up a room that guests are sent to, without having come to it, is restless.
     ask(flooder, "/room/thief/search");
+    const Json offered = ask(flooder, "/room/thief/search");
+    EXPECT_NE(ticketOf(ask(guest, "/room/trade/search"))["room"], ticketOf(offered)["room"]);
+    // One who came to their room, or whose room no longer waits for them, takes nothing from anybody by leaving it.
+    now += 10;
+    const Json came = ask(flooder, "/room/thief/search");
+    EXPECT_EQ(seat(roomOf(came).id(), flooder, "thief"), 200);
     const Json alone = ask(flooder, "/room/thief/search");
     expectSameRoom(ask(guest, "/room/trade/search"), alone);
 

@@ -24,6 +24,11 @@ bool leavesSomebody(const Room& room, bool otherHolds) {
     return otherHolds && !room.isPaid && !room.isClosing;
 }
 
+/// Whether guests are sent to the room: its host has come, or has had too little time to.
+bool isHostThere(const Room& room, Instant now) {
+    return room.hostHasConnected || now - room.openedAt <= kSecondsForHostToConnect;
+}
+
 }  // namespace
 
 std::shared_ptr<Room> Rooms::open(const std::string& hostAlias, Side hostSide, int map, int rank, Instant now) {
@@ -63,8 +68,8 @@ std::shared_ptr<Room> Rooms::findWaitingFor(const std::string& guestAlias, Side 
     if (isRestless(guestAlias, now)) return nullptr;
     std::shared_ptr<Room> onOtherMap;
     for (const std::shared_ptr<Room>& room : rooms_) {
-        const bool hostIsThere = room->hostHasConnected || now - room->openedAt <= kSecondsForHostToConnect;
-        if (!room->wantsGuest || room->hostSide == side || !hostIsThere || isRestless(room->hostAlias, now)) continue;
+        if (!room->wantsGuest || room->hostSide == side || !isHostThere(*room, now) || isRestless(room->hostAlias, now))
+            continue;
         if (room->map == map) return room;
         if (!onOtherMap) onOtherMap = room;
     }
@@ -99,7 +104,11 @@ bool Rooms::seat(Room& room, const std::string& alias, Side side) {
 void Rooms::release(const std::string& alias, Instant now) {
     std::erase_if(rooms_, [&](const std::shared_ptr<Room>& room) {
         if (room->hostAlias != alias || room->hostHasMovedOn) return false;
-        if (leavesSomebody(*room, !room->guestAlias.empty() && !room->guestHasMovedOn)) restless_[alias] = now;
+        // One who gives up a room that guests are sent to on the word that they are on their way has offered
+        // themselves to others without coming, as one does who searches over and over.
+        const bool wasOfferedInVain = !room->hostHasConnected && isHostThere(*room, now);
+        const bool guestHolds = !room->guestAlias.empty() && !room->guestHasMovedOn;
+        if (leavesSomebody(*room, guestHolds || wasOfferedInVain)) restless_[alias] = now;
         if (room->guestHasCome) {
             moveOn(*room, room->hostHasMovedOn, now);
             return false;

@@ -62,9 +62,11 @@ struct Room {
 ///
 /// A player who gives up a seat, or a room that a guest was sent to, while its match is still to be played, and so may
 /// leave somebody without an opponent, is restless for a while: they are seated in nobody's room, and nobody is seated
-/// in theirs, so that searching over and over takes an honest player's match at most once in that while. A host alone
-/// in their room takes nothing from anybody, and neither does a player who searches again after a battle that has been
-/// paid, from a room that is closing, or from one that the other player has already given up.
+/// in theirs, so that searching over and over takes an honest player's match at most once in that while. So is a host
+/// who gives up a room that guests are sent to on the chance that its host is on the way, without having come to it.
+/// A host alone in a room that they came to, or that no longer waits for them, takes nothing from anybody, and neither
+/// does a player who searches again after a battle that has been paid, from a room that is closing, or from one that
+/// the other player has already given up.
 ///
 /// Every time here is on the master's steady clock, which a change of the wall clock does not move.
 class Rooms {
