@@ -372,6 +372,12 @@ TEST_F(OnlineMatch, TellsBothPlayersWhenTheRoomHasDied) {
     protector->waitForState(GAME_STATE::MAIN_MENU);
 }
 
+/// What an opponent's client says as soon as it has its player object: who it is, and that it is ready to play.
+void askToPlay(MatchPuppet& opponent, const PuppetAccount& account) {
+    opponent.introduce({account.alias(), "[]", ATTACKER, 0, "", 0});
+    opponent.command(cPlayer::kCmdCmd_RequestSpawnTrader);
+}
+
 TEST_F(OnlineMatch, AGuestWhoSitsAtOnceAndSearchesAgainKeepsItsSeatAndItsBattleIsPaid) {
     open({.wayPoints = 3});
     protector->search(PROTECTOR);
@@ -388,9 +394,7 @@ TEST_F(OnlineMatch, AGuestWhoSitsAtOnceAndSearchesAgainKeepsItsSeatAndItsBattleI
             what, [&] { return guest.pump(), condition(); }, 30);
     };
     pumpUntil("its player object", [&] { return guest.hasPlayer(); });
-    guest.introduce({quick.alias(), "[]", ATTACKER, 0, "", 0});
-    for (const auto call : {cPlayer::kCmdCmd_RequestChangeScene, cPlayer::kCmdCmd_RequestSpawnTrader})
-        guest.command(call);
+    askToPlay(guest, quick);
     pumpUntil("its seat", [&] { return master->log().find("m_CountClientConnect = 1") != std::string::npos; });
     EXPECT_NE(quick.search(ATTACKER), port);
 
@@ -429,9 +433,7 @@ TEST_F(OnlineMatch, AGuestWhoSearchesAgainAndComesAllTheSameTakesNobodysSeat) {
             what, [&] { return gone.pump(), condition(); }, 30);
     };
     pumpUntil("its player object", [&] { return gone.hasPlayer() || gone.wasDropped(); });
-    gone.introduce({quick.alias(), "[]", ATTACKER, 0, "", 0});
-    for (const auto call : {cPlayer::kCmdCmd_RequestChangeScene, cPlayer::kCmdCmd_RequestSpawnTrader})
-        gone.command(call);
+    askToPlay(gone, quick);
     pumpUntil("the master's no", [&] { return gone.wasDropped(); });
     EXPECT_THAT(master->log(), HasSubstr("the master server has not given it that seat"));
 
@@ -439,9 +441,7 @@ TEST_F(OnlineMatch, AGuestWhoSearchesAgainAndComesAllTheSameTakesNobodysSeat) {
     ASSERT_EQ(next.search(ATTACKER), port);
     MatchPuppet guest(port, next.ticket(), next.connectCode());
     pumpUntil("the next guest's player object", [&] { return guest.pump(), guest.hasPlayer(); });
-    guest.introduce({next.alias(), "[]", ATTACKER, 0, "", 0});
-    for (const auto call : {cPlayer::kCmdCmd_RequestChangeScene, cPlayer::kCmdCmd_RequestSpawnTrader})
-        guest.command(call);
+    askToPlay(guest, next);
     pumpUntil("the result", [&] { return guest.pump(), static_cast<bool>(protector->visible("dummy_endgame_win")); });
     EXPECT_FALSE(guest.wasDropped());
     EXPECT_GT(protector->trophies(), kTrophiesBefore);
