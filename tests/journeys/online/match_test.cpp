@@ -171,6 +171,20 @@ protected:
         attacker->waitForBattle();
     }
 
+    /// On a short road, the protector waits in a room of their own for an opponent.
+    void hostAlone() {
+        open({.wayPoints = 3});
+        protector->search(PROTECTOR);
+        protector->waitUntil("a room", [&] { return !master->rooms().empty(); });
+    }
+
+    /// The protector has won the battle against that account, and the master paid the two of them for it.
+    void expectPaidOnceAgainst(PuppetAccount& loser) {
+        EXPECT_GT(protector->trophies(), kTrophiesBefore);
+        EXPECT_LT(loser.state()["trophy_score"].asInt(), kTrophiesBefore);
+        EXPECT_THAT(master->log(), testing::Not(HasSubstr("Paid nobody")));
+    }
+
     void expectRoomToEnd(Player& player) {
         EXPECT_TRUE(player.runUntil([&] { return master->rooms().empty(); }, 15)) << "a room is left";
     }
@@ -379,9 +393,7 @@ void askToPlay(MatchPuppet& opponent, const PuppetAccount& account) {
 }
 
 TEST_F(OnlineMatch, AGuestWhoSitsAtOnceAndSearchesAgainKeepsItsSeatAndItsBattleIsPaid) {
-    open({.wayPoints = 3});
-    protector->search(PROTECTOR);
-    protector->waitUntil("a room", [&] { return !master->rooms().empty(); });
+    hostAlone();
     PuppetAccount quick(*master), next(*master);
     master->execute(
         fmt::format("UPDATE accounts SET trophies = {} WHERE alias = '{}'", kTrophiesBefore, quick.alias()));
@@ -407,9 +419,7 @@ TEST_F(OnlineMatch, AGuestWhoSitsAtOnceAndSearchesAgainKeepsItsSeatAndItsBattleI
 
     // The battle that the two play is theirs, and is paid once.
     pumpUntil("the result", [&] { return static_cast<bool>(protector->visible("dummy_endgame_win")); });
-    EXPECT_GT(protector->trophies(), kTrophiesBefore);
-    EXPECT_LT(quick.state()["trophy_score"].asInt(), kTrophiesBefore);
-    EXPECT_THAT(master->log(), testing::Not(HasSubstr("Paid nobody")));
+    expectPaidOnceAgainst(quick);
     EXPECT_THAT(master->log(), testing::Not(HasSubstr("seat is taken")));
     guest.leave();
     nextGuest.leave();
@@ -417,9 +427,7 @@ TEST_F(OnlineMatch, AGuestWhoSitsAtOnceAndSearchesAgainKeepsItsSeatAndItsBattleI
 }
 
 TEST_F(OnlineMatch, AGuestWhoSearchesAgainAndComesAllTheSameTakesNobodysSeat) {
-    open({.wayPoints = 3});
-    protector->search(PROTECTOR);
-    protector->waitUntil("a room", [&] { return !master->rooms().empty(); });
+    hostAlone();
     PuppetAccount quick(*master), next(*master);
     master->execute(fmt::format("UPDATE accounts SET trophies = {} WHERE alias = '{}'", kTrophiesBefore, next.alias()));
     const int port = quick.search(ATTACKER);
@@ -444,17 +452,13 @@ TEST_F(OnlineMatch, AGuestWhoSearchesAgainAndComesAllTheSameTakesNobodysSeat) {
     askToPlay(guest, next);
     pumpUntil("the result", [&] { return guest.pump(), static_cast<bool>(protector->visible("dummy_endgame_win")); });
     EXPECT_FALSE(guest.wasDropped());
-    EXPECT_GT(protector->trophies(), kTrophiesBefore);
-    EXPECT_LT(next.state()["trophy_score"].asInt(), kTrophiesBefore);
-    EXPECT_THAT(master->log(), testing::Not(HasSubstr("Paid nobody")));
+    expectPaidOnceAgainst(next);
     guest.leave();
     expectRoomToEnd(*protector);
 }
 
 TEST_F(OnlineMatch, AHostileOpponentAndAStrangerChangeNothing) {
-    open({.wayPoints = 3});
-    protector->search(PROTECTOR);
-    protector->waitUntil("a room", [&] { return !master->rooms().empty(); });
+    hostAlone();
     PuppetAccount account(*master);
     const int port = account.search(ATTACKER);
     // The stranger has somehow learnt the opponent's connect code, but not the ticket.
